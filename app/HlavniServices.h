@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DesktopOpener;
+class Dialogs;
+class MediaPlayer;
+class SessionControl;
+class TickSource;
+class TrayShell;
+class WallClock;
+
+// Everything the main window takes from the system, handed in so tests can replace it.
+struct HlavniServices {
+    TickSource* ticks = nullptr;
+    WallClock* clock = nullptr;
+    Dialogs* dialogs = nullptr;
+    MediaPlayer* player = nullptr;
+    SessionControl* session = nullptr;
+    DesktopOpener* opener = nullptr;
+    // Makes the tray icon's shell; null makes the real one.
+    std::function<std::unique_ptr<TrayShell>()> makeTrayShell;
+    QString executable; // full path of the running executable; the data folder lies beside it
+    QLocale locale;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QUrl>
+
+// Opens a file or a web address with the desktop's program for it.
+class DesktopOpener {
+public:
+    virtual ~DesktopOpener() = default;
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+class SystemDesktopOpener : public DesktopOpener {
+public:
+    bool openUrl(const QUrl& url) override;
+};

@@ -1,0 +1,88 @@
+#include "platform/Dialogs.h"
+
+#include "platform/PictureLoader.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kAppTitle = QStringLiteral("Tempik 2.1");
+
+bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+              const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void showOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, kAppTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+QString errorBoxText(const QString& text) {
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}
+
+QStringList qtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters.append(QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.simplified()));
+    }
+    return filters;
+}
+
+void QtDialogs::message(const QString& text) { showOk(parent_, QMessageBox::NoIcon, text); }
+
+bool QtDialogs::warningYesNo(const QString& text) {
+    return askYesNo(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
+
+bool QtDialogs::confirmYesNo(const QString& text) {
+    return askYesNo(parent_, QMessageBox::Question, QStringLiteral("Confirm"), text);
+}
+
+void QtDialogs::error(const QString& text) {
+    showOk(parent_, QMessageBox::Critical, errorBoxText(text));
+}
+
+QString QtDialogs::openFile(const OpenFileRequest& request) {
+    QFileDialog dialog(parent_, QString(), request.initialFolder);
+    dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(qtNameFilters(request.filter));
+    if (request.picturePreview) {
+        // Qt's own dialog, so that a preview pane can sit beside the file list.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* preview = new QLabel(&dialog);
+        preview->setFixedSize(170, 170);
+        preview->setAlignment(Qt::AlignCenter);
+        preview->setFrameShape(QFrame::StyledPanel);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
+        QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                         [preview](const QString& path) {
+                             const QImage image = tryLoadPicture(path);
+                             preview->setPixmap(image.isNull() ? QPixmap()
+                                                               : QPixmap::fromImage(image));
+                         });
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a file-open dialog is asked to show. The filter is written as description|pattern
+// pairs joined by "|", e.g. "Bitmaps (*.bmp)|*.bmp".
+struct OpenFileRequest {
+    QString initialFolder;
+    QString filter;
+    bool picturePreview = false;
+};
+
+// The boxes in which the program speaks to the user, and its file-open dialogs. Tests answer
+// them in advance through a fake.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Caption "Tempik 2.1", one OK button.
+    virtual void message(const QString& text) = 0;
+    // Caption "Warning", buttons "&Yes" (default) and "&No" (Escape); true for Yes.
+    virtual bool warningYesNo(const QString& text) = 0;
+    // Caption "Confirm", question icon, same buttons; true for Yes.
+    virtual bool confirmYesNo(const QString& text) = 0;
+    // The standard error box; the text as given, the full stop is added here.
+    virtual void error(const QString& text) = 0;
+    // The chosen file's full path, or an empty text when the dialog was cancelled.
+    virtual QString openFile(const OpenFileRequest& request) = 0;
+};
+
+// The text of the standard error box: a full stop is appended when the last character
+// sorts after ".".
+QString errorBoxText(const QString& text);
+
+// "Bitmaps (*.bmp)|*.bmp|..." as name filters of a Qt file dialog.
+QStringList qtNameFilters(const QString& filter);
+
+// The real boxes over QMessageBox and QFileDialog.
+class QtDialogs : public Dialogs {
+public:
+    void setParentWidget(QWidget* parent) { parent_ = parent; }
+    void message(const QString& text) override;
+    bool warningYesNo(const QString& text) override;
+    bool confirmYesNo(const QString& text) override;
+    void error(const QString& text) override;
+    QString openFile(const OpenFileRequest& request) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+// Adds the Tahoma and MS Sans Serif faces of the fonts-wine package to the application's
+// fonts. Call once after the application object exists.
+void registerApplicationFonts();
+
+// Fonts by the faces their Windows names stand for: Arial is Liberation Sans, Verdana is
+// DejaVu Sans; Tahoma and MS Sans Serif come from fonts-wine.
+QFont arialFont(int pixelSize);
+QFont verdanaFont(int pixelSize);
+QFont tahomaFont(int pixelSize);
+QFont msSansSerifFont(int pixelSize);

@@ -1,0 +1,83 @@
+#include "platform/PictureLoader.h"
+
+#include "platform/TempikError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <csetjmp>
+#include <cstdio>
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace {
+
+struct JpegErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onJpegError(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void silenceJpegWarning(j_common_ptr, int) {}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& data) {
+    jpeg_decompress_struct cinfo{};
+    JpegErrorManager err{};
+    cinfo.err = jpeg_std_error(&err.base);
+    err.base.error_exit = onJpegError;
+    err.base.emit_message = silenceJpegWarning;
+    QImage image;
+    // Nothing with a destructor may live between setjmp and a longjmp back to it.
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        throw TempikError(QStringLiteral("Obrázek JPEG nelze načíst: %1").arg(QString::fromLocal8Bit(err.message)));
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return image;
+}
+
+QImage loadPicture(const QString& path) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TempikError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const QByteArray data = file.readAll();
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        return decodeJpeg(data);
+    if (ext != QLatin1String("bmp") && ext != QLatin1String("png"))
+        throw TempikError(QStringLiteral("Unknown picture file extension (.%1)").arg(ext));
+    QImage image;
+    if (!image.loadFromData(data, ext == QLatin1String("bmp") ? "BMP" : "PNG"))
+        throw TempikError(QStringLiteral("Soubor %1 není platný obrázek").arg(path));
+    return image;
+}
+
+QImage tryLoadPicture(const QString& path) {
+    try {
+        return loadPicture(path);
+    } catch (const TempikError&) {
+        return QImage();
+    }
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what Tempik needs on Debian 12, only when something is missing.
+# Usage: scripts/setup.sh [run|test]   (run: + runtime; test: + test tools)
+set -euo pipefail
+
+mode=${1:-run}
+
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+  libjpeg-dev libgstreamer1.0-dev)
+runtime_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  gstreamer1.0-pulseaudio timgm6mb-soundfont fonts-liberation fonts-dejavu-core fonts-wine
+  xdg-utils libqt6svg6 qt6-gtk-platformtheme)
+test_pkgs=(xvfb xauth trayer xdotool x11-utils imagemagick dbus dbus-x11 python3 python3-dbusmock
+  pulseaudio pulseaudio-utils sox libsox-fmt-mp3 gstreamer1.0-tools desktop-file-utils dex
+  valgrind time)
+
+pkgs=("${build_pkgs[@]}" "${runtime_pkgs[@]}")
+[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,4 @@
+#pragma once
+
+// Filled in by the stopwatch work.
+class StopwatchEngine {};

@@ -1,0 +1,131 @@
+#pragma once
+
+// Ten-line fakes of the system services, for tests.
+
+#include "TrayIkona/TrayIkona.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
+#include "platform/SessionControl.h"
+#include "platform/TickSource.h"
+#include "platform/WallClock.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+class FakeTicks : public TickSource {
+public:
+    quint32 value = 1000;
+    quint32 tickCount() const override { return value; }
+    void advance(quint32 ms) { value += ms; } // wraps at 2^32 like the real count
+};
+
+class FakeWallClock : public WallClock {
+public:
+    QDateTime value{QDate(2005, 9, 18), QTime(9, 5, 3)};
+    QDateTime now() const override { return value; }
+    void advance(qint64 ms) { value = value.addMSecs(ms); }
+};
+
+// Records every box and dialog; answers the questions from queues filled in advance
+// (an empty queue answers No / Cancel).
+class FakeDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind; // "message", "warning", "confirm", "error", "open"
+        QString text; // for "open": the initial folder + "|" + the filter
+    };
+    QList<Shown> shown;
+    QQueue<bool> answers;
+    QQueue<QString> files;
+    QList<OpenFileRequest> openRequests;
+    // Called while a box is "open", like the event loop of a real modal box.
+    std::function<void()> whileOpen;
+
+    void message(const QString& text) override { record("message", text); }
+    bool warningYesNo(const QString& text) override {
+        record("warning", text);
+        return answers.isEmpty() ? false : answers.dequeue();
+    }
+    bool confirmYesNo(const QString& text) override {
+        record("confirm", text);
+        return answers.isEmpty() ? false : answers.dequeue();
+    }
+    void error(const QString& text) override { record("error", errorBoxText(text)); }
+    QString openFile(const OpenFileRequest& request) override {
+        openRequests.append(request);
+        record("open", request.initialFolder + QLatin1Char('|') + request.filter);
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QStringList texts(const QString& kind = QString()) const {
+        QStringList out;
+        for (const Shown& s : shown)
+            if (kind.isEmpty() || s.kind == kind)
+                out.append(s.text);
+        return out;
+    }
+    void clear() { shown.clear(); }
+
+private:
+    void record(const char* kind, const QString& text) {
+        shown.append({QString::fromLatin1(kind), text});
+        if (whileOpen)
+            whileOpen();
+    }
+};
+
+class FakeMediaPlayer : public MediaPlayer {
+public:
+    QStringList calls; // "file:<path>", "open", "play", "stop"
+    QString openError; // when set, open() throws it
+    void setFileName(const QString& path) override { calls.append(QStringLiteral("file:") + path); }
+    void open() override;
+    void play() override { calls.append(QStringLiteral("play")); }
+    void stop() override { calls.append(QStringLiteral("stop")); }
+};
+
+class FakeSessionControl : public SessionControl {
+public:
+    QStringList calls;
+    SessionReply reply; // the answer to every request
+    SessionReply canPowerOff() override { return answer("CanPowerOff"); }
+    SessionReply canReboot() override { return answer("CanReboot"); }
+    SessionReply powerOff() override { return answer("PowerOff"); }
+    SessionReply reboot() override { return answer("Reboot"); }
+    SessionReply logOff() override { return answer("LogOff"); }
+
+private:
+    SessionReply answer(const char* call) {
+        calls.append(QString::fromLatin1(call));
+        return reply;
+    }
+};
+
+class FakeDesktopOpener : public DesktopOpener {
+public:
+    QList<QUrl> opened;
+    bool openUrl(const QUrl& url) override {
+        opened.append(url);
+        return true;
+    }
+};
+
+// Records the shell calls of a TTrayIkona; press() plays a mouse press on the icon.
+class RecordingTrayShell : public TrayShell {
+public:
+    struct Call {
+        TrayShellMessage message;
+        unsigned flags;
+        QString tip;
+        bool iconNull;
+    };
+    QList<Call>* calls; // lives in the test, so it outlives the shell
+    explicit RecordingTrayShell(QList<Call>* sink) : calls(sink) {}
+    void notify(TrayShellMessage message, unsigned flags, const QIcon& icon,
+                const QString& tip) override {
+        calls->append({message, flags, tip, icon.isNull()});
+    }
+    void setTaskbarButtonHidden(bool) override {}
+    void press(Qt::MouseButton button) { mousePressed(button); }
+};

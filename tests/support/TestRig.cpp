@@ -1,0 +1,58 @@
+#include "tests/support/TestRig.h"
+
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include <QDir>
+#include <QFile>
+
+QString sourceDir() { return QStringLiteral(TEMPIK_SOURCE_DIR); }
+
+TestRig::TestRig(bool shipData) {
+    QDir(dir_.path()).mkpath(QStringLiteral("Data"));
+    if (!shipData)
+        return;
+    QDir(dir_.path()).mkpath(QStringLiteral("Data/Skiny"));
+    for (const char* name : {"Skiny/Hodiny.bmp", "Alarm.mid", "Help.html"}) {
+        QFile::copy(sourceDir() + QStringLiteral("/Data/") + QLatin1String(name),
+                    dataFile(QLatin1String(name)));
+        QFile(dataFile(QLatin1String(name)))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+QStringList TestRig::readData(const QString& name) const {
+    QFile file(dataFile(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<missing>")};
+    QString text = QString::fromUtf8(file.readAll());
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TestRig::writeData(const QString& name, const QByteArray& bytes) const {
+    QFile file(dataFile(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+HlavniServices TestRig::services() {
+    HlavniServices s;
+    s.ticks = &ticks;
+    s.clock = &clock;
+    s.dialogs = &dialogs;
+    s.player = &player;
+    s.session = &session;
+    s.opener = &opener;
+    s.executable = dir_.path() + QStringLiteral("/tempik");
+    s.locale = locale;
+    s.makeTrayShell = [this]() -> std::unique_ptr<TrayShell> {
+        auto shell = std::make_unique<RecordingTrayShell>(&trayCalls);
+        trayShell = shell.get();
+        return shell;
+    };
+    return s;
+}
+
+Program TestRig::start() { return createProgram(services()); }

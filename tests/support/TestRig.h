@@ -1,0 +1,42 @@
+#pragma once
+
+// A whole program on fakes: a temporary folder with a stand-in executable and a data folder
+// holding the files that ship, injected clocks, boxes answered in advance.
+
+#include "app/Program.h"
+#include "tests/support/Fakes.h"
+
+#include <QTemporaryDir>
+
+class TestRig {
+public:
+    // shipData: copy the shipped Data/ files (face, melody, help page) into the folder.
+    explicit TestRig(bool shipData = true);
+
+    QString folder() const { return dir_.path(); }
+    QString dataFolder() const { return dir_.path() + QStringLiteral("/Data/"); }
+    QString dataFile(const QString& name) const { return dataFolder() + name; }
+    // The lines of a file of the data folder (CR LF split), or {"<missing>"}.
+    QStringList readData(const QString& name) const;
+    void writeData(const QString& name, const QByteArray& bytes) const;
+
+    HlavniServices services();
+    // Runs the program entry: the three windows, start-up included.
+    Program start();
+
+    FakeTicks ticks;
+    FakeWallClock clock;
+    FakeDialogs dialogs;
+    FakeMediaPlayer player;
+    FakeSessionControl session;
+    FakeDesktopOpener opener;
+    QList<RecordingTrayShell::Call> trayCalls;
+    RecordingTrayShell* trayShell = nullptr; // owned by the tray icon of the last start
+    QLocale locale{QLocale::Czech, QLocale::CzechRepublic};
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The folder of the project's sources (for the shipped files).
+QString sourceDir();

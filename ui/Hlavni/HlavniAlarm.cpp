@@ -1,0 +1,10 @@
+#include "ui/Hlavni/TfrmHlavni.h"
+
+void TfrmHlavni::RGroupAlarmClick() {}
+
+void TfrmHlavni::btnZmenitMelodiiClick() {}
+
+void TfrmHlavni::btnAlarmClick() {}
+
+void TfrmHlavni::TimerAlarmTimer() {}
+

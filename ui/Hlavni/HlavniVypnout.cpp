@@ -1,0 +1,8 @@
+#include "ui/Hlavni/TfrmHlavni.h"
+
+void TfrmHlavni::RGroupVypnoutClick() {}
+
+void TfrmHlavni::btnVypnoutClick() {}
+
+void TfrmHlavni::TimerVypnoutTimer() {}
+

@@ -1,0 +1,256 @@
+#pragma once
+
+// TfrmHlavni, the main window: six tabs (clock, stopwatch, alarm, shutdown timer, run
+// history, settings), the menu bar, four timers and the tray icon. The window only binds
+// controls to handlers; the arithmetic, formats and files live in the core library.
+//
+// Handlers are split by tab into the HlavniXxx.cpp files beside this one. Every handler runs
+// inside runGuarded, so an error it does not catch shows the standard error box.
+
+#include "app/HlavniServices.h"
+#include "schedule/TimingRules.h"
+#include "stopwatch/StopwatchEngine.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimeEdit;
+class QTimer;
+class QToolButton;
+class ClockFaceView;
+class ClickableImage;
+class RadioGroup;
+class TTrayIkona;
+class TfrmOAplikaci;
+class TfrmStopky;
+
+class TfrmHlavni : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds every control and runs the start-up sequence FormCreate.
+    explicit TfrmHlavni(HlavniServices services, QWidget* parent = nullptr);
+    ~TfrmHlavni() override;
+
+    // The other two windows, created after this one.
+    void setForms(TfrmOAplikaci* about, TfrmStopky* stopky);
+
+    // False when start-up found the data folder unusable; the program then ends.
+    bool startupSucceeded() const { return startupOk_; }
+
+    // The system asks the program to close (session end, signal): always allowed.
+    void systemCloseRequest();
+
+    // ---- controls, named as in the window's design -------------------------------------
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* Stopky = nullptr;
+    QWidget* Alarm = nullptr;
+    QWidget* Vypnout = nullptr;
+    QWidget* Historie = nullptr;
+    QWidget* Nastaveni = nullptr;
+
+    // "Hodiny"
+    QFrame* PanelHodiny = nullptr;
+    ClockFaceView* Image = nullptr;
+    QLabel* lblTime = nullptr;
+    QLabel* lblSpusteneWin = nullptr;
+    QLabel* lblDobaSpustenychWin = nullptr;
+    QLabel* lblCelkemBeziWin = nullptr;
+    QLabel* lblSpustenehoPC = nullptr;
+    ClickableImage* Image1 = nullptr;
+    QCalendarWidget* MonthCalendar = nullptr;
+
+    // "Stopky"
+    QFrame* PanelStopky = nullptr;
+    QLabel* lblH = nullptr;
+    QLabel* lblM = nullptr;
+    QLabel* lblSMS = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* BitBtnSave = nullptr;
+    QPushButton* btnStopky = nullptr;
+    QListWidget* lbxStopky = nullptr;
+    QPushButton* btnUpravit = nullptr;
+    QPushButton* btnSmazat = nullptr;
+    QPushButton* btnSmazatVse = nullptr;
+    QPushButton* btnStopkyReset = nullptr;
+    QPushButton* btnNacist = nullptr;
+
+    // "Alarm"
+    RadioGroup* RGroupAlarm = nullptr;
+    QWidget* MediaPlayer1 = nullptr; // the hidden button bar; the sound is services_.player
+    QCheckBox* CheckBoxPouzitMelodii = nullptr;
+    QPushButton* btnZmenitMelodii = nullptr;
+    QDateEdit* DateTimePicker3 = nullptr;
+    QPushButton* btnAlarm = nullptr;
+    QTimeEdit* DateTimePicker4 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* lblMelodie = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* lblDoAlarmu = nullptr;
+
+    // "Vypínač PC"
+    QDateEdit* DateTimePicker1 = nullptr;
+    RadioGroup* RGroupVypnout = nullptr;
+    QCheckBox* CheckBoxJisteneVyp = nullptr;
+    QTimeEdit* DateTimePicker2 = nullptr;
+    QComboBox* ComboBoxVyberVyp = nullptr;
+    QPushButton* btnVypnout = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* lblDoVypnuti = nullptr;
+    QLabel* Label9 = nullptr;
+
+    // "Historie spuštění programu"
+    QLabel* Label5 = nullptr;
+    QListWidget* LBoxHistorie = nullptr;
+
+    // "Nastavení"
+    QGroupBox* GBAutoSpousteni = nullptr;
+    QPushButton* btnPridejDoReg = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* btnOdebratZReg = nullptr;
+    QLabel* Label10 = nullptr;
+    QGroupBox* GBZavirani = nullptr;
+    QCheckBox* CheckBoxZavirani = nullptr;
+
+    // Components without a place on screen
+    QTimer* TimerHodiny = nullptr;
+    QTimer* TimerStopky = nullptr;
+    QTimer* TimerAlarm = nullptr;
+    QTimer* TimerVypnout = nullptr;
+    TTrayIkona* TrayIkona1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* Soubor1 = nullptr;
+    QAction* Skrt1 = nullptr;
+    QAction* Konec1 = nullptr;
+    QMenu* Napoveda = nullptr;
+    QAction* Npovdakprogramu1 = nullptr;
+    QAction* Oaplikaci1 = nullptr;
+    QAction* Zobrazit1 = nullptr;
+    QAction* Konec2 = nullptr;
+    OpenFileRequest OpenPictureDlgSkin;
+    OpenFileRequest OpenDlgMelodie;
+
+    // ---- state of the main window's unit ------------------------------------------------
+    QString DataFolder;
+    QString SkinFile;
+    QString MelodyFile;
+    QString TotalRunText;
+    QString TodayRunText;
+    QString FirstRunFlag;
+    bool CloseAllowed = false;
+    quint32 StartTick = 0;
+    QString StartDateText;
+    QString StartTimeText;
+    QString LastDateText;
+    quint16 NowHour = 0;
+    quint16 NowMinute = 0;
+    quint16 NowSecond = 0;
+    qint32 SavedDays = 0, SavedHours = 0, SavedMinutes = 0, SavedSeconds = 0;
+    qint32 TotalDays = 0, TotalHours = 0, TotalMinutes = 0, TotalSeconds = 0;
+    QString EndTimeText;
+
+    // Stopwatch and its saved times
+    StopwatchEngine stopwatch;
+    bool StopkyNewEntry = true;
+    int StopkyEditIndex = -1;
+
+    // Alarm
+    TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
+    TimeLeft AlarmLeft;    // AlarmLeftHours, AlarmLeftMinutes, AlarmLeftSeconds
+    bool MelodyPlaying = false;
+
+    // Shutdown timer
+    TimeOfDay ShutdownTarget;
+    TimeLeft ShutdownLeft;
+
+public slots:
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormShow();
+    void FormHide();
+    void TimerHodinyTimer();
+    void Image1Click();
+    void btnStopkyClick();
+    void btnStopkyResetClick();
+    void TimerStopkyTimer();
+    void BitBtnSaveClick();
+    void lbxStopkyClick();
+    void btnUpravitClick();
+    void btnSmazatClick();
+    void btnSmazatVseClick();
+    void btnNacistClick();
+    void RGroupAlarmClick();
+    void btnZmenitMelodiiClick();
+    void btnAlarmClick();
+    void TimerAlarmTimer();
+    void RGroupVypnoutClick();
+    void btnVypnoutClick();
+    void TimerVypnoutTimer();
+    void btnPridejDoRegClick();
+    void btnOdebratZRegClick();
+    void Npovdakprogramu1Click();
+    void Oaplikaci1Click();
+    void Skrt1Click();
+    void Konec1Click();
+    void Zobrazit1Click();
+    void Konec2Click();
+    void TrayIkona1Click();
+    void AppDeactivate();
+
+public:
+    const HlavniServices& services() const { return services_; }
+
+    // Stores the entry dialog's line (new at the top or in place of the edited one) and
+    // writes Stopky.txt; throws TempikError when the file cannot be written.
+    void storeStopkyEntry(const QString& line);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildHodiny();
+    void buildStopky();
+    void buildAlarm();
+    void buildVypnout();
+    void buildHistorie();
+    void buildNastaveni();
+    void buildMenus();
+    void bindHandlers();
+    void guarded(void (TfrmHlavni::*handler)());
+
+    void runTimeStep();
+    void drawFace();
+    void exitSave();
+    void hideToTray();
+    void showFromTray();
+    void setSelectionButtonsEnabled(bool enabled);
+    void showStopwatchReading();
+    void fireAlarm();
+    void fireShutdown();
+
+    HlavniServices services_;
+    TfrmOAplikaci* frmOAplikaci = nullptr;
+    TfrmStopky* frmStopky = nullptr;
+    bool startupOk_ = true;
+    bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
+    bool exitSaved_ = false;     // a run is saved once: one run, one history line
+    bool systemClosing_ = false;
+};

@@ -1,0 +1,5 @@
+#include "ui/OAplikaci/TfrmOAplikaci.h"
+
+#include "ui/Hlavni/TfrmHlavni.h"
+
+TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner) {}
