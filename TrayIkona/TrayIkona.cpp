@@ -1,33 +1,125 @@
 #include "TrayIkona/TrayIkona.h"
 
-#include <QMenu>
+#include "TrayIkona/QtTrayShell.h"
 
-// Placeholder until the component is written.
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QStyle>
+
+namespace {
+constexpr unsigned AllFlags = TrayFlags::Message | TrayFlags::Icon | TrayFlags::Tip;
+constexpr qsizetype MaxTipLength = 63;
+} // namespace
+
 struct TTrayIkona::Impl {
     std::unique_ptr<TrayShell> shell;
     QIcon icon;
+    QIcon fallback;
+    bool fallbackPicked = false;
     QString hint;
     bool visible = false;
     bool hideTask = false;
-    QPointer<QMenu> menu;
+    QPointer<QMenu> menu; // not owned; reads empty once the menu is destroyed
     std::function<void(QObject*)> onClick;
 };
 
 TTrayIkona::TTrayIkona(QObject* owner, std::unique_ptr<TrayShell> shell)
     : QObject(owner), d(std::make_unique<Impl>()) {
-    d->shell = std::move(shell);
+    d->shell = shell ? std::move(shell) : std::make_unique<QtTrayShell>();
+    d->shell->setMouseHandler([this](Qt::MouseButton button) { mousePressed(button); });
 }
-TTrayIkona::~TTrayIkona() = default;
-QIcon TTrayIkona::Icon() const { return d->icon; }
-void TTrayIkona::setIcon(const QIcon& icon) { d->icon = icon; }
-bool TTrayIkona::HideTask() const { return d->hideTask; }
-void TTrayIkona::setHideTask(bool hide) { d->hideTask = hide; }
-QString TTrayIkona::Hint() const { return d->hint; }
-void TTrayIkona::setHint(const QString& hint) { d->hint = hint; }
-bool TTrayIkona::IconVisible() const { return d->visible; }
-void TTrayIkona::setIconVisible(bool visible) { d->visible = visible; }
-QMenu* TTrayIkona::PopupMenu() const { return d->menu; }
-void TTrayIkona::setPopupMenu(QMenu* menu) { d->menu = menu; }
-void TTrayIkona::setOnClick(std::function<void(QObject*)> handler) { d->onClick = std::move(handler); }
-QString TTrayIkona::shellTip(const QString& hint) { return hint.left(63); }
-QIcon TTrayIkona::PickFallbackIcon() { return QIcon(); }
+
+TTrayIkona::~TTrayIkona() {
+    setIconVisible(false);
+    d->shell->setMouseHandler({});
+}
+
+QIcon TTrayIkona::Icon() const {
+    return d->icon;
+}
+
+void TTrayIkona::setIcon(const QIcon& icon) {
+    d->icon = icon;
+    if (d->visible)
+        notifyShell(TrayShellMessage::Modify, TrayFlags::Icon);
+}
+
+bool TTrayIkona::HideTask() const {
+    return d->hideTask;
+}
+
+void TTrayIkona::setHideTask(bool hide) {
+    if (hide == d->hideTask)
+        return;
+    d->hideTask = hide;
+    d->shell->setTaskbarButtonHidden(hide);
+}
+
+QString TTrayIkona::Hint() const {
+    return d->hint;
+}
+
+void TTrayIkona::setHint(const QString& hint) {
+    if (hint == d->hint)
+        return;
+    d->hint = hint;
+    if (d->visible)
+        notifyShell(TrayShellMessage::Modify, TrayFlags::Tip);
+}
+
+bool TTrayIkona::IconVisible() const {
+    return d->visible;
+}
+
+void TTrayIkona::setIconVisible(bool visible) {
+    if (visible == d->visible)
+        return;
+    d->visible = visible;
+    notifyShell(visible ? TrayShellMessage::Add : TrayShellMessage::Delete, AllFlags);
+}
+
+QMenu* TTrayIkona::PopupMenu() const {
+    return d->menu;
+}
+
+void TTrayIkona::setPopupMenu(QMenu* menu) {
+    d->menu = menu;
+}
+
+void TTrayIkona::setOnClick(std::function<void(QObject*)> handler) {
+    d->onClick = std::move(handler);
+}
+
+QString TTrayIkona::shellTip(const QString& hint) {
+    return hint.left(MaxTipLength);
+}
+
+QIcon TTrayIkona::PickFallbackIcon() {
+    return QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+}
+
+QIcon TTrayIkona::currentIcon() {
+    if (!d->icon.isNull())
+        return d->icon;
+    // Picked on first use rather than in the constructor, so a subclass's choice counts.
+    if (!d->fallbackPicked) {
+        d->fallback = PickFallbackIcon();
+        d->fallbackPicked = true;
+    }
+    return d->fallback;
+}
+
+void TTrayIkona::notifyShell(TrayShellMessage message, unsigned flags) {
+    d->shell->notify(message, flags, currentIcon(), shellTip(d->hint));
+}
+
+void TTrayIkona::mousePressed(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        if (d->onClick)
+            d->onClick(this);
+    } else if (button == Qt::RightButton) {
+        if (d->menu)
+            d->menu->popup(QCursor::pos());
+    }
+}

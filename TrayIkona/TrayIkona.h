@@ -68,10 +68,14 @@ public:
     static QString shellTip(const QString& hint);
 
 protected:
-    // The icon shown while Icon is empty.
+    // The icon shown while Icon is empty; asked once, when the shell first needs it.
     virtual QIcon PickFallbackIcon();
 
 private:
+    QIcon currentIcon();
+    void notifyShell(TrayShellMessage message, unsigned flags);
+    void mousePressed(Qt::MouseButton button);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

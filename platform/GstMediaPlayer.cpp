@@ -1,1 +1,178 @@
 #include "platform/GstMediaPlayer.h"
+
+#include "platform/TempikError.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <gst/gst.h>
+
+namespace {
+
+// Opening a file and stopping wait at most this long for the pipeline.
+constexpr int WaitMs = 10000;
+constexpr GstClockTime PollStep = 50 * GST_MSECOND;
+
+// playbin's flags: audio only, with its own volume. A picture inside an MP3 must not ask
+// for a video output.
+constexpr guint PlayFlagAudio = 0x2;
+constexpr guint PlayFlagSoftVolume = 0x10;
+
+// The General MIDI sound font for FluidSynth: the system's chosen one, else ours.
+const char* const SoundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2",
+                                  "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+
+void ensureGstInit() {
+    if (!gst_is_initialized())
+        gst_init(nullptr, nullptr);
+}
+
+void onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
+    GstElementFactory* factory = gst_element_get_factory(element);
+    if (!factory || qstrcmp(GST_OBJECT_NAME(factory), "fluiddec") != 0)
+        return;
+    for (const char* font : SoundFonts) {
+        if (QFileInfo::exists(QString::fromLatin1(font))) {
+            g_object_set(element, "soundfont", font, nullptr);
+            return;
+        }
+    }
+}
+
+// The text of the first error on the bus, waiting for it at most `wait`; or an empty text.
+QString takeError(GstBus* bus, GstClockTime wait = 0) {
+    GstMessage* msg = gst_bus_timed_pop_filtered(bus, wait, GST_MESSAGE_ERROR);
+    if (!msg)
+        return QString();
+    GError* err = nullptr;
+    gst_message_parse_error(msg, &err, nullptr);
+    QString text = QString::fromUtf8(err ? err->message : "unknown error");
+    g_clear_error(&err);
+    gst_message_unref(msg);
+    return text;
+}
+
+} // namespace
+
+GstMediaPlayer::GstMediaPlayer(const QString& sinkDescription) {
+    ensureGstInit();
+    playbin_ = gst_element_factory_make("playbin", nullptr);
+    if (!playbin_) {
+        sinkError_ = QStringLiteral("GStreamer nemá prvek playbin (chybí gstreamer1.0-plugins-base)");
+        return;
+    }
+    gst_object_ref_sink(playbin_);
+    g_object_set(playbin_, "flags", PlayFlagAudio | PlayFlagSoftVolume, nullptr);
+    g_signal_connect(playbin_, "deep-element-added", G_CALLBACK(onElementAdded), nullptr);
+
+    QString description = sinkDescription;
+    if (description.isEmpty())
+        description = qEnvironmentVariable("TEMPIK_AUDIO_SINK");
+    if (description.isEmpty())
+        return; // playbin picks the desktop's output by itself
+    GError* err = nullptr;
+    GstElement* sink = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &err);
+    if (!sink) {
+        sinkError_ = QStringLiteral("zvukový výstup \"%1\" nelze vytvořit: %2")
+                         .arg(description, QString::fromUtf8(err ? err->message : ""));
+        g_clear_error(&err);
+        return;
+    }
+    g_clear_error(&err); // a warning that still gave a sink
+    g_object_set(playbin_, "audio-sink", sink, nullptr);
+}
+
+GstMediaPlayer::~GstMediaPlayer() {
+    if (!playbin_)
+        return;
+    gst_element_set_state(playbin_, GST_STATE_NULL);
+    gst_object_unref(playbin_);
+}
+
+QString GstMediaPlayer::failure(const QString& reason) const {
+    return QStringLiteral("Melodii %1 nelze přehrát: %2").arg(fileName_, reason);
+}
+
+void GstMediaPlayer::open() {
+    opened_ = false;
+    if (!playbin_ || !sinkError_.isEmpty())
+        throw TempikError(failure(sinkError_));
+
+    gst_element_set_state(playbin_, GST_STATE_NULL);
+    GstBus* bus = gst_element_get_bus(playbin_);
+    gst_bus_set_flushing(bus, TRUE); // drops what earlier runs left on the bus
+    gst_bus_set_flushing(bus, FALSE);
+
+    const QByteArray uri = QUrl::fromLocalFile(fileName_).toEncoded();
+    g_object_set(playbin_, "uri", uri.constData(), nullptr);
+
+    QString error;
+    if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+        error = takeError(bus, GST_SECOND);
+    QElapsedTimer waited;
+    waited.start();
+    bool ready = false;
+    while (!ready && error.isEmpty()) {
+        // An error in a streaming thread may leave the state change pending, so the bus
+        // is watched between short waits.
+        error = takeError(bus);
+        if (!error.isEmpty())
+            break;
+        const GstStateChangeReturn r =
+            gst_element_get_state(playbin_, nullptr, nullptr, PollStep);
+        if (r == GST_STATE_CHANGE_FAILURE) {
+            // The failing element posts its error from its own thread, maybe a moment later.
+            error = takeError(bus, GST_SECOND);
+            if (error.isEmpty())
+{ GstMessage* m; while ((m = gst_bus_pop(bus))) { qWarning("msg %s from %s", GST_MESSAGE_TYPE_NAME(m), GST_OBJECT_NAME(m->src)); gst_message_unref(m);} error = QStringLiteral("soubor nelze otevřít"); }
+        } else if (r != GST_STATE_CHANGE_ASYNC) {
+            ready = true;
+        } else if (waited.elapsed() > WaitMs) {
+            error = QStringLiteral("otevření souboru trvá příliš dlouho");
+        }
+    }
+    if (ready) {
+        gint audioStreams = 0;
+        g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
+        if (audioStreams <= 0)
+            error = QStringLiteral("soubor neobsahuje zvuk");
+    }
+    gst_object_unref(bus);
+    if (!error.isEmpty()) {
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+        throw TempikError(failure(error));
+    }
+    opened_ = true;
+}
+
+void GstMediaPlayer::play() {
+    if (!opened_)
+        return;
+    gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
+                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
+    gst_element_set_state(playbin_, GST_STATE_PLAYING);
+}
+
+void GstMediaPlayer::stop() {
+    if (!opened_)
+        return;
+    gst_element_set_state(playbin_, GST_STATE_PAUSED);
+    gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
+                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
+    gst_element_get_state(playbin_, nullptr, nullptr, WaitMs * GST_MSECOND);
+}
+
+bool GstMediaPlayer::waitForEnd(int timeoutMs) {
+    if (!opened_)
+        return false;
+    GstBus* bus = gst_element_get_bus(playbin_);
+    GstMessage* msg = gst_bus_timed_pop_filtered(
+        bus, GstClockTime(timeoutMs) * GST_MSECOND,
+        GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    const bool ended = msg && GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS;
+    if (msg)
+        gst_message_unref(msg);
+    gst_object_unref(bus);
+    return ended;
+}

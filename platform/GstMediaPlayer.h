@@ -2,11 +2,31 @@
 
 #include "platform/MediaPlayer.h"
 
-// Placeholder until the GStreamer player is written.
+typedef struct _GstElement GstElement;
+
+// The melody player over one GStreamer playbin. The sink is a GStreamer launch description
+// ("wavenc ! filesink location=out.wav" renders to a file); without one the player takes
+// TEMPIK_AUDIO_SINK from the environment, else the desktop's default output.
 class GstMediaPlayer : public MediaPlayer {
 public:
-    void setFileName(const QString&) override {}
-    void open() override {}
-    void play() override {}
-    void stop() override {}
+    explicit GstMediaPlayer(const QString& sinkDescription = QString());
+    ~GstMediaPlayer() override;
+    GstMediaPlayer(const GstMediaPlayer&) = delete;
+    GstMediaPlayer& operator=(const GstMediaPlayer&) = delete;
+
+    void setFileName(const QString& path) override { fileName_ = path; }
+    void open() override;
+    void play() override;
+    void stop() override;
+
+    // Waits until the melody has played to its end; false on an error or after timeoutMs.
+    bool waitForEnd(int timeoutMs);
+
+private:
+    QString failure(const QString& reason) const;
+
+    GstElement* playbin_ = nullptr;
+    QString sinkError_;
+    QString fileName_;
+    bool opened_ = false;
 };

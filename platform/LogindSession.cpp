@@ -1,1 +1,86 @@
 #include "platform/LogindSession.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.login1");
+const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
+// logind's name for "the session of the caller".
+const QString kAutoSessionPath = QStringLiteral("/org/freedesktop/login1/session/auto");
+
+// logind answers at once when it need not ask anyone; a hung bus must not freeze the window
+// for D-Bus's default 25 s.
+constexpr int kTimeoutMs = 10000;
+
+} // namespace
+
+LogindSession::LogindSession(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+SessionReply LogindSession::canPowerOff() {
+    return call(kManagerPath, kManager, QStringLiteral("CanPowerOff"));
+}
+
+SessionReply LogindSession::canReboot() {
+    return call(kManagerPath, kManager, QStringLiteral("CanReboot"));
+}
+
+SessionReply LogindSession::powerOff() {
+    return call(kManagerPath, kManager, QStringLiteral("PowerOff"), {false});
+}
+
+SessionReply LogindSession::reboot() {
+    return call(kManagerPath, kManager, QStringLiteral("Reboot"), {false});
+}
+
+SessionReply LogindSession::logOff() {
+    QString sessionPath = kAutoSessionPath;
+    QDBusMessage byPid = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
+                                                        QStringLiteral("GetSessionByPID"));
+    byPid << quint32(getpid());
+    const QDBusMessage found = bus_.call(byPid, QDBus::Block, kTimeoutMs);
+    if (found.type() == QDBusMessage::ReplyMessage && !found.arguments().isEmpty()) {
+        const QString path = found.arguments().constFirst().value<QDBusObjectPath>().path();
+        if (!path.isEmpty())
+            sessionPath = path;
+    }
+    return call(sessionPath, kSession, QStringLiteral("Terminate"));
+}
+
+SessionReply LogindSession::call(const QString& path, const QString& interface,
+                                 const QString& method, const QVariantList& args) {
+    SessionReply reply;
+    if (!bus_.isConnected()) {
+        // The reason the bus could not be reached is more useful than "not connected".
+        const QDBusError why = bus_.lastError();
+        reply.ok = false;
+        reply.errorName =
+            why.isValid() ? why.name() : QStringLiteral("org.freedesktop.DBus.Error.Disconnected");
+        reply.errorMessage =
+            why.isValid() ? why.message() : QStringLiteral("Not connected to the system bus");
+        return reply;
+    }
+    QDBusMessage request = QDBusMessage::createMethodCall(kService, path, interface, method);
+    request.setArguments(args);
+    const QDBusMessage answer = bus_.call(request, QDBus::Block, kTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage) {
+        reply.ok = false;
+        reply.errorName = answer.errorName();
+        reply.errorMessage = answer.errorMessage();
+        if (reply.errorName.isEmpty()) {
+            const QDBusError why = bus_.lastError();
+            reply.errorName =
+                why.isValid() ? why.name() : QStringLiteral("org.freedesktop.DBus.Error.Failed");
+            reply.errorMessage = why.message();
+        }
+        return reply;
+    }
+    if (!answer.arguments().isEmpty())
+        reply.value = answer.arguments().constFirst().toString();
+    return reply;
+}

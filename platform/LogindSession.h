@@ -2,12 +2,26 @@
 
 #include "platform/SessionControl.h"
 
-// Placeholder until the logind client is written.
+#include <QDBusConnection>
+#include <QVariantList>
+
+// Ends the session through systemd-logind on the system bus. Every request passes
+// interactive=false, so logind never stops to ask the user; a refusal comes back as the
+// D-Bus error. The connection is handed in so tests can point it at a private bus.
 class LogindSession : public SessionControl {
 public:
-    SessionReply canPowerOff() override { return {}; }
-    SessionReply canReboot() override { return {}; }
-    SessionReply powerOff() override { return {}; }
-    SessionReply reboot() override { return {}; }
-    SessionReply logOff() override { return {}; }
+    explicit LogindSession(QDBusConnection bus = QDBusConnection::systemBus());
+
+    SessionReply canPowerOff() override;
+    SessionReply canReboot() override;
+    SessionReply powerOff() override;
+    SessionReply reboot() override;
+    // Terminates the session this process belongs to.
+    SessionReply logOff() override;
+
+private:
+    SessionReply call(const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& args = {});
+
+    QDBusConnection bus_;
 };

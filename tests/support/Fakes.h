@@ -119,13 +119,15 @@ public:
         unsigned flags;
         QString tip;
         bool iconNull;
+        qint64 iconKey; // QIcon::cacheKey(): tells which picture the shell got
     };
     QList<Call>* calls; // lives in the test, so it outlives the shell
     explicit RecordingTrayShell(QList<Call>* sink) : calls(sink) {}
     void notify(TrayShellMessage message, unsigned flags, const QIcon& icon,
                 const QString& tip) override {
-        calls->append({message, flags, tip, icon.isNull()});
+        calls->append({message, flags, tip, icon.isNull(), icon.cacheKey()});
     }
-    void setTaskbarButtonHidden(bool) override {}
+    QList<bool> taskbarHidden; // every setTaskbarButtonHidden call
+    void setTaskbarButtonHidden(bool hidden) override { taskbarHidden.append(hidden); }
     void press(Qt::MouseButton button) { mousePressed(button); }
 };

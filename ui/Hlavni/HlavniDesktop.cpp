@@ -1,10 +1,33 @@
+// The "Nastavení" tab's autostart buttons and the "Nápověda" menu.
+
 #include "ui/Hlavni/TfrmHlavni.h"
 
-void TfrmHlavni::btnPridejDoRegClick() {}
+#include "desktop/Autostart.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
+#include "ui/OAplikaci/TfrmOAplikaci.h"
 
-void TfrmHlavni::btnOdebratZRegClick() {}
+#include <QDir>
+#include <QUrl>
 
-void TfrmHlavni::Npovdakprogramu1Click() {}
+void TfrmHlavni::btnPridejDoRegClick() {
+    Autostart::add(services_.executable);
+    services_.dialogs->message(QStringLiteral("Údaj byl přidán do registru"));
+}
 
-void TfrmHlavni::Oaplikaci1Click() {}
+void TfrmHlavni::btnOdebratZRegClick() {
+    Autostart::remove();
+    services_.dialogs->message(QStringLiteral("Údaj byl odebrán z registru"));
+}
 
+void TfrmHlavni::Npovdakprogramu1Click() {
+    // The page is found through the current directory, which stays the data folder.
+    QDir::setCurrent(DataFolder);
+    services_.opener->openUrl(
+        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Help.html"))));
+}
+
+void TfrmHlavni::Oaplikaci1Click() {
+    if (frmOAplikaci)
+        frmOAplikaci->exec();
+}

@@ -1,21 +1,168 @@
+// The "Stopky" tab: the stopwatch and the list of saved times behind Stopky.txt.
+
 #include "ui/Hlavni/TfrmHlavni.h"
 
-void TfrmHlavni::btnStopkyClick() {}
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "platform/TickSource.h"
+#include "platform/WallClock.h"
+#include "stopwatch/SavedTimes.h"
+#include "ui/Stopky/TfrmStopky.h"
 
-void TfrmHlavni::btnStopkyResetClick() {}
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 
-void TfrmHlavni::TimerStopkyTimer() {}
+namespace {
 
-void TfrmHlavni::BitBtnSaveClick() {}
+const QString kStart = QStringLiteral("Start");
+const QString kStop = QStringLiteral("Stop");
 
-void TfrmHlavni::lbxStopkyClick() {}
+// The selected entry, or -1. Edit, delete and load act only on a selected entry.
+int selectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
 
-void TfrmHlavni::btnUpravitClick() {}
+// Without the list's signals: only the user's own selection counts as a click.
+void clearSelection(QListWidget* list) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
 
-void TfrmHlavni::btnSmazatClick() {}
+void writeList(const QListWidget* list, const QString& path) {
+    QStringList lines;
+    lines.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    TextFile::writeLines(path, lines);
+}
 
-void TfrmHlavni::btnSmazatVseClick() {}
+} // namespace
 
-void TfrmHlavni::btnNacistClick() {}
+void TfrmHlavni::btnStopkyClick() {
+    if (btnStopky->text() != kStart) {
+        TimerStopky->stop();
+        btnStopky->setText(kStart);
+        return;
+    }
+    stopwatch.start(services_.ticks->tickCount());
+    TimerStopky->start();
+    btnStopky->setText(kStop);
+}
 
-void TfrmHlavni::storeStopkyEntry(const QString&) {}
+void TfrmHlavni::btnStopkyResetClick() {
+    stopwatch.reset();
+    TimerStopky->stop();
+    btnStopky->setText(kStart);
+    showStopwatchReading();
+}
+
+void TfrmHlavni::TimerStopkyTimer() {
+    stopwatch.onTimer(services_.ticks->tickCount());
+    showStopwatchReading();
+}
+
+void TfrmHlavni::showStopwatchReading() {
+    const StopwatchTime time = stopwatch.reading();
+    lblSMS->setText(stopwatchSecondsText(time.seconds, time.tenths));
+    lblM->setText(stopwatchMinutesText(time.minutes));
+    const QString hours = stopwatchHoursText(time.hours);
+    const bool wider = hours.size() != lblH->text().size();
+    lblH->setText(hours);
+    if (wider) // from 100 hours on the label takes the third digit
+        lblH->adjustSize();
+}
+
+void TfrmHlavni::BitBtnSaveClick() {
+    // The stopwatch goes on running behind the dialog; the dialog keeps the time of the click.
+    frmStopky->setTexts(lblH->text() + lblM->text() + lblSMS->text(),
+                        savedTimeDateText(services_.clock->today()), QString());
+    StopkyNewEntry = true;
+    frmStopky->exec();
+}
+
+void TfrmHlavni::btnUpravitClick() {
+    const int row = selectedRow(lbxStopky);
+    if (row < 0)
+        return;
+    StopkyEditIndex = row;
+    const SavedTimeEntry entry = splitSavedTimeLine(lbxStopky->item(row)->text());
+    frmStopky->setTexts(entry.time, entry.date, entry.note);
+    StopkyNewEntry = false;
+    frmStopky->exec();
+}
+
+void TfrmHlavni::storeStopkyEntry(const QString& line) {
+    {
+        const QSignalBlocker blocker(lbxStopky);
+        QListWidgetItem* edited = StopkyNewEntry ? nullptr : lbxStopky->item(StopkyEditIndex);
+        if (edited) {
+            edited->setText(line); // in place: the entry keeps its position
+        } else {
+            lbxStopky->insertItem(0, line);
+            // Should the write fail, "Ulož" again replaces this entry instead of adding a
+            // second copy.
+            StopkyNewEntry = false;
+            StopkyEditIndex = 0;
+        }
+    }
+    writeList(lbxStopky, DataFolder + QStringLiteral("Stopky.txt"));
+    clearSelection(lbxStopky);
+    setSelectionButtonsEnabled(false);
+}
+
+void TfrmHlavni::lbxStopkyClick() {
+    setSelectionButtonsEnabled(true);
+}
+
+void TfrmHlavni::btnSmazatClick() {
+    const int row = selectedRow(lbxStopky);
+    if (row < 0)
+        return;
+    {
+        const QSignalBlocker blocker(lbxStopky);
+        delete lbxStopky->takeItem(row);
+    }
+    // Nothing stays selected, even when the write below fails.
+    clearSelection(lbxStopky);
+    writeList(lbxStopky, DataFolder + QStringLiteral("Stopky.txt"));
+    setSelectionButtonsEnabled(false);
+}
+
+void TfrmHlavni::btnSmazatVseClick() {
+    if (!services_.dialogs->confirmYesNo(QStringLiteral("Opravdu si přejete vymazat celý seznam?")))
+        return;
+    {
+        const QSignalBlocker blocker(lbxStopky);
+        lbxStopky->clear();
+    }
+    writeList(lbxStopky, DataFolder + QStringLiteral("Stopky.txt"));
+    setSelectionButtonsEnabled(false);
+}
+
+void TfrmHlavni::btnNacistClick() {
+    const int row = selectedRow(lbxStopky);
+    if (row < 0)
+        return;
+    const SavedTimeEntry entry = splitSavedTimeLine(lbxStopky->item(row)->text());
+    const StopwatchTimeParse parsed = parseStopwatchTime(entry.time);
+    if (!parsed.time) {
+        // The stopwatch stays exactly as it was.
+        services_.dialogs->message(parsed.error);
+        return;
+    }
+    stopwatch.load(*parsed.time);
+    TimerStopky->stop();
+    btnStopky->setText(kStart);
+    showStopwatchReading();
+}
+
+void TfrmHlavni::setSelectionButtonsEnabled(bool enabled) {
+    btnUpravit->setEnabled(enabled);
+    btnNacist->setEnabled(enabled);
+    btnSmazat->setEnabled(enabled);
+}

@@ -1,8 +1,153 @@
+// The "Vypínač PC" tab: powers off, restarts or logs off at a time or after a countdown.
+// The caption of btnVypnout is the state: exactly "Zapnout časovač" means idle.
+
 #include "ui/Hlavni/TfrmHlavni.h"
 
-void TfrmHlavni::RGroupVypnoutClick() {}
+#include "platform/Dialogs.h"
+#include "platform/SessionControl.h"
+#include "platform/WallClock.h"
+#include "ui/Hlavni/Controls.h"
 
-void TfrmHlavni::btnVypnoutClick() {}
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimer>
 
-void TfrmHlavni::TimerVypnoutTimer() {}
+namespace {
 
+const QString kIdleCaption = QStringLiteral("Zapnout časovač");
+const QString kArmedCaption = QStringLiteral("Zrušit časovač");
+
+enum ShutdownAction { PowerOff = 0, Reboot = 1, LogOff = 2 };
+
+// The combo box is editable: an action counts only when the text is one of its items
+// letter for letter; anything else is no action at all.
+int selectedAction(const QComboBox* combo) {
+    return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+TimeOfDay timeOf(const QTime& time) {
+    return {quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
+}
+
+QString refusalText(int action, const SessionReply& reply) {
+    const QString what = action == Reboot ? QStringLiteral("Počítač se nepodařilo restartovat.")
+                         : action == LogOff ? QStringLiteral("Nepodařilo se odhlásit uživatele.")
+                                            : QStringLiteral("Počítač se nepodařilo vypnout.");
+    return what + QStringLiteral("\nSystém požadavek odmítl nebo není dostupný.\n") +
+           reply.errorName + QStringLiteral(": ") + reply.errorMessage;
+}
+
+} // namespace
+
+void TfrmHlavni::RGroupVypnoutClick() {
+    DateTimePicker1->setDate(services_.clock->today());
+    if (RGroupVypnout->ItemIndex() == 1) {
+        DateTimePicker1->setEnabled(false);
+        DateTimePicker2->setTime(QTime(0, 30, 0));
+    } else {
+        DateTimePicker1->setEnabled(true);
+        const QTime now = services_.clock->time();
+        DateTimePicker2->setTime(QTime(now.hour(), now.minute(), now.second()));
+    }
+}
+
+void TfrmHlavni::btnVypnoutClick() {
+    const TimeOfDay now{NowHour, NowMinute, NowSecond};
+    const QDate today = services_.clock->today();
+    const bool idle = btnVypnout->text() == kIdleCaption;
+    const bool countdown = RGroupVypnout->ItemIndex() == 1;
+
+    // The target is taken on every press, also on one that cancels.
+    if (countdown) {
+        const CountdownTarget target = countdownTarget(now, timeOf(DateTimePicker2->time()));
+        ShutdownTarget = target.time;
+        DateTimePicker1->setDate(target.tomorrow ? today.addDays(1) : today);
+    } else {
+        ShutdownTarget = timeOf(DateTimePicker2->time());
+    }
+    ShutdownLeft = remainingTime(ShutdownTarget, DateTimePicker1->date(), now, today);
+
+    if (idle && ShutdownLeft.isPast()) {
+        services_.dialogs->message(QStringLiteral("Tento čas už uplynul."));
+        return;
+    }
+    lblDoVypnuti->setText(remainingTimeText(ShutdownLeft));
+
+    if (idle) {
+        TimerVypnout->start();
+        RGroupVypnout->setEnabled(false);
+        ComboBoxVyberVyp->setEnabled(false);
+        DateTimePicker1->setEnabled(false);
+        DateTimePicker2->setEnabled(false);
+        btnVypnout->setText(kArmedCaption);
+        lblDoVypnuti->show();
+        Label13->show();
+    } else {
+        TimerVypnout->stop();
+        RGroupVypnout->setEnabled(true);
+        ComboBoxVyberVyp->setEnabled(true);
+        DateTimePicker2->setEnabled(true);
+        DateTimePicker1->setEnabled(!countdown);
+        btnVypnout->setText(kIdleCaption);
+        lblDoVypnuti->hide();
+        Label13->hide();
+    }
+}
+
+void TfrmHlavni::TimerVypnoutTimer() {
+    const TimeOfDay now{NowHour, NowMinute, NowSecond};
+    ShutdownLeft =
+        remainingTime(ShutdownTarget, DateTimePicker1->date(), now, services_.clock->today());
+    lblDoVypnuti->setText(remainingTimeText(ShutdownLeft));
+    // Only exactly zero fires: a tick that missed the target second never catches up.
+    if (ShutdownLeft.isZero())
+        fireShutdown();
+}
+
+// Saves and closes nothing itself: logind ends the session, and the close request that
+// brings runs the normal exit save, which CloseAllowed lets through.
+void TfrmHlavni::fireShutdown() {
+    TimerVypnout->stop();
+    CloseAllowed = true;
+    QDir::setCurrent(DataFolder);
+    EnableShutdownPrivilege();
+
+    SessionReply reply;
+    const int action = selectedAction(ComboBoxVyberVyp);
+    switch (action) {
+    case PowerOff:
+        reply = services_.session->powerOff();
+        break;
+    case Reboot:
+        reply = services_.session->reboot();
+        break;
+    case LogOff:
+        reply = services_.session->logOff();
+        break;
+    default:
+        return;
+    }
+    // The tab stays fired either way; a press returns it to idle.
+    if (!reply.ok)
+        services_.dialogs->message(refusalText(action, reply));
+}
+
+// logind has no privilege to switch on; the nearest thing is to ask whether we may. The
+// answer does not stop the request: logind refuses what is not allowed, and that refusal is
+// what the user gets told. Logging off one's own session needs no permission.
+void TfrmHlavni::EnableShutdownPrivilege() {
+    switch (selectedAction(ComboBoxVyberVyp)) {
+    case PowerOff:
+        services_.session->canPowerOff();
+        break;
+    case Reboot:
+        services_.session->canReboot();
+        break;
+    default:
+        break;
+    }
+}

@@ -8,6 +8,7 @@
 // inside runGuarded, so an error it does not catch shows the standard error box.
 
 #include "app/HlavniServices.h"
+#include "platform/Dialogs.h"
 #include "schedule/TimingRules.h"
 #include "stopwatch/StopwatchEngine.h"
 
@@ -211,6 +212,10 @@ public slots:
     void TrayIkona1Click();
     void AppDeactivate();
 
+signals:
+    // An allowed close has saved the run and closed the window: the program ends.
+    void programEnded();
+
 public:
     const HlavniServices& services() const { return services_; }
 
@@ -245,6 +250,7 @@ private:
     void showStopwatchReading();
     void fireAlarm();
     void fireShutdown();
+    void EnableShutdownPrivilege();
 
     HlavniServices services_;
     TfrmOAplikaci* frmOAplikaci = nullptr;

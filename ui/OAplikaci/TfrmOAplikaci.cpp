@@ -1,5 +1,112 @@
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 
+#include "desktop/Centring.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Fonts.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
-TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner) {}
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+namespace {
+
+const QString kHost = QStringLiteral("www.tempik.example");
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(left, top, width, height);
+    return l;
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
+
+} // namespace
+
+TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) {
+    setObjectName(QStringLiteral("frmOAplikaci"));
+    setWindowTitle(QStringLiteral("O aplikaci  Tempik 2.1"));
+    setWindowIcon(QIcon(QStringLiteral(":/about.png")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(230, 165);
+    move(506, 364);
+    setFont(msSansSerifFont(11));
+
+    QPalette palette = this->palette();
+    const QColor buttonFace = palette.color(QPalette::Button);
+    palette.setColor(QPalette::Window, buttonFace);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 217, 89);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFont(verdanaFont(13));
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, buttonFace);
+    memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::WindowText));
+    Memo1->setPalette(memoPalette);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(QStringLiteral("Tempik 2.1  -  Kvarton 2.1\n"
+                                       "Autor: tým Tempik\n"
+                                       "Verze 2.1 pro Linux\n"
+                                       "E-mail:  tempik@tempik.example\n"
+                                       "WWW:  ") +
+                        kHost + QStringLiteral("\nDatum: 18.9.2005"));
+
+    Label1 = label(this, "Label1", QStringLiteral("Více informací se dozvíte v nápovědě,"), 24, 112,
+                   183, 13);
+    Label1->setFont(msSansSerifFont(11));
+    setTextColour(Label1, Qt::black);
+
+    Label2 =
+        label(this, "Label2", QStringLiteral("nebo na WWW stránkách autora:"), 40, 128, 161, 13);
+
+    Label3 = label(this, "Label3", kHost, 72, 144, 86, 13);
+    QFont linkFont = msSansSerifFont(11);
+    linkFont.setUnderline(true);
+    Label3->setFont(linkFont);
+    setTextColour(Label3, QColor(0, 0, 255));
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->installEventFilter(this);
+
+    Memo1->setFocus();
+}
+
+void TfrmOAplikaci::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+bool TfrmOAplikaci::eventFilter(QObject* watched, QEvent* event) {
+    // A click is a left-button release over the label, as with a button.
+    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            Label3->rect().contains(mouse->position().toPoint())) {
+            Label3Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmOAplikaci::FormShow() {
+    // Centred over wherever the main window stands now, at every showing.
+    move(centredOver(owner_->frameGeometry(), frameGeometry().size()));
+}
+
+void TfrmOAplikaci::Label3Click() {
+    owner_->services().opener->openUrl(QUrl(QStringLiteral("http://") + kHost + QLatin1Char('/')));
+}

@@ -1,12 +1,33 @@
 #pragma once
 
+// TfrmOAplikaci, the about box: the program's name, version and author, and a link to the
+// author's web site. Created once at start and only shown and hidden afterwards, so edits in
+// its memo last until the program ends.
+
 #include <QDialog>
 
+class QLabel;
+class QPlainTextEdit;
 class TfrmHlavni;
 
-// The about box.
 class TfrmOAplikaci : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmOAplikaci(TfrmHlavni* owner);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+
+public slots:
+    void FormShow();
+    void Label3Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TfrmHlavni* owner_;
 };

@@ -1,5 +1,159 @@
 #include "ui/Stopky/TfrmStopky.h"
 
+#include "desktop/Centring.h"
+#include "platform/Fonts.h"
+#include "platform/HandlerGuard.h"
+#include "stopwatch/SavedTimes.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
-TfrmStopky::TfrmStopky(TfrmHlavni* owner) : QDialog(owner) {}
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QSize kOuterSize(383, 186);
+
+// How many characters the user may type into each box.
+constexpr int kCasLength = 10;
+constexpr int kDatumLength = 10;
+constexpr int kPoznamkyLength = 30;
+
+template <typename W> W* place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+void setBlack(QWidget* w) {
+    QPalette palette = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, Qt::black);
+    w->setPalette(palette);
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int top, int width) {
+    auto* l = place(new QLabel(text, parent), name, 8, top, width, 16);
+    QFont font = arialFont(13);
+    font.setBold(true);
+    font.setItalic(true);
+    l->setFont(font);
+    setBlack(l);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int top, int width, int maxLength) {
+    auto* e = place(new QLineEdit(parent), name, 88, top, width, 24);
+    e->setMaxLength(maxLength);
+    e->setFont(verdanaFont(13));
+    setBlack(e);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int top) {
+    auto* b = place(new QPushButton(text, parent), name, 280, top, 57, 22);
+    b->setFont(arialFont(13));
+    return b;
+}
+
+// QLineEdit cuts whatever it is given to its maximum length. A time of 100 hours or more, or
+// a field of a hand-edited file, must reach the dialog whole, so the limit is raised to the
+// text's own length; typing can still never go past the longer of the two.
+void putText(QLineEdit* edit, const QString& text, int maxLength) {
+    edit->setMaxLength(std::max<int>(maxLength, static_cast<int>(text.size())));
+    edit->setText(text);
+}
+
+} // namespace
+
+TfrmStopky::TfrmStopky(TfrmHlavni* owner) : QDialog(owner), owner_(owner) {
+    setObjectName(QStringLiteral("frmStopky"));
+    setWindowTitle(QStringLiteral("Stopky"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(kOuterSize);
+
+    PanelStopkyUloz = place(new QFrame(this), "PanelStopkyUloz", -4, 2, 369, 129);
+    PanelStopkyUloz->setFrameStyle(QFrame::NoFrame);
+
+    HeaderControl1 = place(new QFrame(PanelStopkyUloz), "HeaderControl1", 0, 0, 369, 1);
+    HeaderControl1->setFrameStyle(QFrame::NoFrame);
+    HeaderControl1->setBackgroundRole(QPalette::Light);
+    HeaderControl1->setAutoFillBackground(true);
+
+    lblCas = caption(PanelStopkyUloz, "lblCas", QStringLiteral("Čas:"), 17, 26);
+    lblDatum = caption(PanelStopkyUloz, "lblDatum", QStringLiteral("Datum:"), 49, 44);
+    lblPoznamky = caption(PanelStopkyUloz, "lblPoznamky", QStringLiteral("Poznámky:"), 81, 69);
+
+    edtCas = edit(PanelStopkyUloz, "edtCas", 9, 97, kCasLength);
+    edtDatum = edit(PanelStopkyUloz, "edtDatum", 41, 97, kDatumLength);
+    edtPoznamky = edit(PanelStopkyUloz, "edtPoznamky", 73, 250, kPoznamkyLength);
+    edtPoznamky->setToolTip(
+        QStringLiteral("Sem si můžete vložit libovolnou poznámku (např. co jste měřili)"));
+
+    btnUloz = button(PanelStopkyUloz, "btnUloz", QStringLiteral("Ulož"), 9);
+    btnUloz->setDefault(true);
+    btnStorno2 = button(PanelStopkyUloz, "btnStorno2", QStringLiteral("Storno"), 41);
+
+    setTabOrder(btnUloz, btnStorno2);
+    setTabOrder(btnStorno2, edtCas);
+    setTabOrder(edtCas, edtDatum);
+    setTabOrder(edtDatum, edtPoznamky);
+
+    connect(btnUloz, &QPushButton::clicked, this,
+            [this] { runGuarded(*owner_->services().dialogs, [this] { btnUlozClick(); }); });
+    connect(btnStorno2, &QPushButton::clicked, this,
+            [this] { runGuarded(*owner_->services().dialogs, [this] { btnStorno2Click(); }); });
+}
+
+void TfrmStopky::setTexts(const QString& cas, const QString& datum, const QString& poznamky) {
+    putText(edtCas, cas, kCasLength);
+    putText(edtDatum, datum, kDatumLength);
+    putText(edtPoznamky, poznamky, kPoznamkyLength);
+}
+
+void TfrmStopky::btnUlozClick() {
+    // A failed write throws out of here: the dialog stays open with what the user typed.
+    owner_->storeStopkyEntry(savedTimeLine(edtDatum->text(), edtCas->text(), edtPoznamky->text()));
+    accept();
+}
+
+void TfrmStopky::btnStorno2Click() {
+    reject();
+}
+
+QSize TfrmStopky::outerSize() const {
+    // Until the window manager has framed the dialog, its frame is taken to be the main
+    // window's.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        frame = owner_->frameGeometry().size() - owner_->size();
+    return size() + frame;
+}
+
+void TfrmStopky::FormShow() {
+    if (!sized_) {
+        // The outer size is fixed, so the client area is what the frame leaves of it.
+        resize(kOuterSize - (owner_->frameGeometry().size() - owner_->size()));
+        sized_ = true;
+    }
+    move(centredOver(owner_->frameGeometry(), outerSize()));
+}
+
+void TfrmStopky::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmStopky::keyPressEvent(QKeyEvent* event) {
+    // No button answers Escape: the dialog closes only by its buttons or its close box.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -2,11 +2,46 @@
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class TfrmHlavni;
 
-// The stopwatch-entry dialog: date, time and note of one saved time.
+// The stopwatch-entry dialog: date, time and note of one saved time. The main window fills
+// the three boxes and says whether a new entry is made or one is edited; "Ulož" hands the
+// line back to it.
 class TfrmStopky : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmStopky(TfrmHlavni* owner);
+
+    // Puts the texts in whole: the length limits of the boxes hold only for typing.
+    void setTexts(const QString& cas, const QString& datum, const QString& poznamky);
+
+    QFrame* PanelStopkyUloz = nullptr;
+    QFrame* HeaderControl1 = nullptr;
+    QLabel* lblCas = nullptr;
+    QLabel* lblDatum = nullptr;
+    QLabel* lblPoznamky = nullptr;
+    QLineEdit* edtCas = nullptr;
+    QLineEdit* edtDatum = nullptr;
+    QLineEdit* edtPoznamky = nullptr;
+    QPushButton* btnUloz = nullptr;
+    QPushButton* btnStorno2 = nullptr;
+
+public slots:
+    void FormShow();
+    void btnUlozClick();
+    void btnStorno2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QSize outerSize() const;
+
+    TfrmHlavni* owner_;
+    bool sized_ = false;
 };

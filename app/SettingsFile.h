@@ -1,0 +1,25 @@
+#pragma once
+
+// Tempik.dat: four lines, meaning by position: skin path, melody path, total run time
+// (duration text), first-run flag ("True"/"False").
+
+#include <QString>
+#include <QStringList>
+
+struct Settings {
+    QString skinFile;
+    QString melodyFile;
+    QString totalRunText;
+    QString firstRunFlag;
+};
+
+namespace SettingsFile {
+
+constexpr const char* kFileName = "Tempik.dat";
+
+Settings defaults(const QString& dataFolder);
+QStringList toLines(const Settings& settings);
+// Lines beyond the fourth are ignored; missing lines take their defaults.
+Settings fromLines(const QStringList& lines, const QString& dataFolder);
+
+} // namespace SettingsFile

@@ -1,0 +1,134 @@
+// LogindSession against python-dbusmock's logind template on a private bus.
+
+#include "platform/LogindSession.h"
+#include "tests/support/LogindMock.h"
+
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kManager = QString::fromLatin1(LogindMock::kManager);
+const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
+const QString kAccessDenied = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
+const QString kAuthRequired =
+    QStringLiteral("org.freedesktop.login1.InteractiveAuthorizationRequired");
+
+using Request = SessionReply (SessionControl::*)();
+
+} // namespace
+
+Q_DECLARE_METATYPE(Request)
+
+class TestLogindSession : public QObject {
+    Q_OBJECT
+
+    LogindMock* mock_ = nullptr;
+
+private slots:
+    void init() {
+        mock_ = new LogindMock;
+        QVERIFY2(mock_->start(), qPrintable(mock_->error()));
+    }
+    void cleanup() {
+        delete mock_;
+        mock_ = nullptr;
+    }
+
+    void requestSendsExactlyItsCall_data() {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("power off") << &SessionControl::powerOff << "PowerOff false";
+        QTest::newRow("reboot") << &SessionControl::reboot << "Reboot false";
+        QTest::newRow("can power off") << &SessionControl::canPowerOff << "CanPowerOff";
+        QTest::newRow("can reboot") << &SessionControl::canReboot << "CanReboot";
+    }
+    void requestSendsExactlyItsCall() {
+        QFETCH(Request, request);
+        QFETCH(QString, call);
+        LogindSession session(mock_->connection());
+        const SessionReply reply = (session.*request)();
+        QVERIFY2(reply.ok, qPrintable(reply.errorName + QLatin1Char(' ') + reply.errorMessage));
+        QCOMPARE(mock_->calls(), QStringList{call});
+    }
+
+    void canQuestionsCarryTheAnswer() {
+        QVERIFY(mock_->addMethod(kManager, QStringLiteral("CanReboot"), QString(),
+                                 QStringLiteral("s"), QStringLiteral("ret = 'challenge'")));
+        LogindSession session(mock_->connection());
+        QCOMPARE(session.canPowerOff().value, QStringLiteral("yes"));
+        QCOMPARE(session.canReboot().value, QStringLiteral("challenge"));
+    }
+
+    void logOffTerminatesTheSessionOfOurProcess() {
+        const QString own = mock_->addSession(QStringLiteral("c7"));
+        const QString other = mock_->addSession(QStringLiteral("auto"));
+        QVERIFY(!own.isEmpty() && !other.isEmpty());
+        QVERIFY(mock_->addMethod(kManager, QStringLiteral("GetSessionByPID"), QStringLiteral("u"),
+                                 QStringLiteral("o"), QStringLiteral("ret = '%1'").arg(own)));
+        mock_->clearCalls(); // adding the sessions is logged too
+        LogindSession session(mock_->connection());
+        QVERIFY(session.logOff().ok);
+        QCOMPARE(mock_->calls(), QStringList{QStringLiteral("GetSessionByPID %1").arg(getpid())});
+        QCOMPARE(mock_->calls(own), QStringList{QStringLiteral("Terminate")});
+        QCOMPARE(mock_->calls(other), QStringList{});
+    }
+
+    // Without GetSessionByPID (the template lacks it) logind's own "auto" path is used.
+    void logOffFallsBackToTheAutoSession() {
+        const QString automatic = mock_->addSession(QStringLiteral("auto"));
+        LogindSession session(mock_->connection());
+        QVERIFY(session.logOff().ok);
+        QCOMPARE(mock_->calls(automatic), QStringList{QStringLiteral("Terminate")});
+    }
+
+    void refusalComesBackAsTheError_data() {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("errorName");
+        QTest::newRow("power off, access denied")
+            << &SessionControl::powerOff << "PowerOff" << kAccessDenied;
+        QTest::newRow("reboot, needs authorisation")
+            << &SessionControl::reboot << "Reboot" << kAuthRequired;
+        QTest::newRow("log off, access denied")
+            << &SessionControl::logOff << "Terminate" << kAccessDenied;
+    }
+    void refusalComesBackAsTheError() {
+        QFETCH(Request, request);
+        QFETCH(QString, method);
+        QFETCH(QString, errorName);
+        const QString automatic = mock_->addSession(QStringLiteral("auto"));
+        const bool onSession = method == QLatin1String("Terminate");
+        QVERIFY(mock_->addFailingMethod(
+            onSession ? kSession : kManager, method, onSession ? QString() : QStringLiteral("b"),
+            errorName, QStringLiteral("Zamítnuto."),
+            onSession ? automatic : QString::fromLatin1(LogindMock::kManagerPath)));
+        LogindSession session(mock_->connection());
+        const SessionReply reply = (session.*request)();
+        QVERIFY(!reply.ok);
+        QCOMPARE(reply.errorName, errorName);
+        QCOMPARE(reply.errorMessage, QStringLiteral("Zamítnuto."));
+    }
+
+    // logind missing from the bus, and no bus at all: an error with a name and a text.
+    void unreachableLogindIsAnError() {
+        mock_->stop();
+        LogindMock busOnly;
+        QVERIFY2(busOnly.startBusOnly(), qPrintable(busOnly.error()));
+        LogindSession withoutLogind(busOnly.connection());
+        const SessionReply missing = withoutLogind.powerOff();
+        QVERIFY(!missing.ok);
+        QCOMPARE(missing.errorName, QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"));
+
+        LogindSession withoutBus(QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=/nonexistent/tempik-bus"), QStringLiteral("nobus")));
+        const SessionReply noBus = withoutBus.reboot();
+        QVERIFY(!noBus.ok);
+        QVERIFY(!noBus.errorName.isEmpty());
+        QVERIFY(!noBus.errorMessage.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogindSession)
+#include "tst_logindsession.moc"

@@ -1,0 +1,174 @@
+// The GStreamer player on real files, rendered to WAV files instead of a sound card.
+
+#include "platform/GstMediaPlayer.h"
+#include "platform/TempikError.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A Standard MIDI File of four quarter notes at 120 beats a minute: 2 s of piano.
+QByteArray fourQuarterNotes() {
+    QByteArray track;
+    track.append(char(0x00)).append("\xC0\x00", 2); // piano
+    for (const char note : {60, 64, 67, 72}) {
+        track.append(char(0x00)).append(char(0x90)).append(note).append(char(100));
+        track.append("\x83\x60", 2).append(char(0x80)).append(note).append(char(0)); // 480 ticks
+    }
+    track.append("\x00\xFF\x2F\x00", 4);
+    QByteArray file("MThd\0\0\0\x06\0\0\0\x01\x01\xE0", 14); // format 0, one track, 480/quarter
+    const quint32 n = quint32(track.size());
+    file.append("MTrk").append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(
+        char(n));
+    return file + track;
+}
+
+struct SoxStat {
+    double seconds = -1;
+    double maxAmplitude = -1;
+};
+
+SoxStat soxStat(const QString& file) {
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {file, QStringLiteral("-n"), QStringLiteral("stat")});
+    sox.waitForFinished(30000);
+    const QString out = QString::fromUtf8(sox.readAllStandardError());
+    SoxStat stat;
+    const auto value = [&out](const char* name) {
+        const QRegularExpression re(QString::fromLatin1(name) + QStringLiteral(R"(:\s+(\S+))"));
+        const QRegularExpressionMatch m = re.match(out);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    stat.seconds = value("Length \\(seconds\\)");
+    stat.maxAmplitude = value("Maximum amplitude");
+    return stat;
+}
+
+bool runSox(const QStringList& args) {
+    return QProcess::execute(QStringLiteral("sox"), args) == 0;
+}
+
+} // namespace
+
+class TestMediaPlayer : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString renderSink(const QString& out) const {
+        return QStringLiteral("audioconvert ! wavenc ! filesink location=\"%1\"").arg(out);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty(),
+                 "sox is missing: run scripts/setup.sh test");
+        const QString tone = QStringLiteral("synth 1.5 sine 440 vol 0.5");
+        QVERIFY(runSox(QStringLiteral("-n -r 44100 -c 1 %1 %2")
+                           .arg(path(QStringLiteral("tone.wav")), tone)
+                           .split(QLatin1Char(' '))));
+        QVERIFY(runSox(QStringLiteral("-n -r 44100 -c 2 %1 %2")
+                           .arg(path(QStringLiteral("tone.mp3")), tone)
+                           .split(QLatin1Char(' '))));
+        QFile midi(path(QStringLiteral("notes.mid")));
+        QVERIFY(midi.open(QIODevice::WriteOnly));
+        midi.write(fourQuarterNotes());
+        midi.close();
+        QFile text(path(QStringLiteral("letter.mid")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Dear user,\nthis is not a melody at all, just some words.\n");
+    }
+
+    void playsOnceToTheEnd_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("minSeconds");
+        QTest::addColumn<double>("maxSeconds");
+        QTest::newRow("midi") << path(QStringLiteral("notes.mid")) << 1.9 << 2.6;
+        QTest::newRow("wav") << path(QStringLiteral("tone.wav")) << 1.45 << 1.55;
+        QTest::newRow("mp3") << path(QStringLiteral("tone.mp3")) << 1.45 << 1.6;
+        QTest::newRow("shipped Alarm.mid")
+            << QStringLiteral(TEMPIK_SOURCE_DIR "/Data/Alarm.mid") << 3.0 << 60.0;
+    }
+    void playsOnceToTheEnd() {
+        QFETCH(QString, file);
+        QFETCH(double, minSeconds);
+        QFETCH(double, maxSeconds);
+        if (!QFile::exists(file))
+            QSKIP("the shipped melody is not in the tree yet");
+        const QString out = path(QString::fromLatin1(QTest::currentDataTag()) + ".out.wav");
+        {
+            GstMediaPlayer player(renderSink(out));
+            player.setFileName(file);
+            player.open();
+            player.play();
+            QVERIFY(player.waitForEnd(30000));
+        }
+        const SoxStat stat = soxStat(out);
+        qInfo() << stat.seconds << stat.maxAmplitude;
+        QVERIFY2(stat.seconds >= minSeconds && stat.seconds <= maxSeconds,
+                 qPrintable(QString::number(stat.seconds)));
+        QVERIFY2(stat.maxAmplitude > 0.01, qPrintable(QString::number(stat.maxAmplitude)));
+    }
+
+    void openFailsWithTheMediaLayersText_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing") << path(QStringLiteral("nowhere.mid"));
+        QTest::newRow("text named .mid") << path(QStringLiteral("letter.mid"));
+        QTest::newRow("empty name") << QString();
+    }
+    void openFailsWithTheMediaLayersText() {
+        QFETCH(QString, file);
+        GstMediaPlayer player(QStringLiteral("fakesink"));
+        player.setFileName(file);
+        try {
+            player.open();
+            QFAIL("open did not fail");
+        } catch (const TempikError& e) {
+            qInfo() << e.text();
+            const QString prefix = QStringLiteral("Melodii %1 nelze přehrát: ").arg(file);
+            QVERIFY2(e.text().startsWith(prefix), qPrintable(e.text()));
+            QVERIFY2(e.text().size() > prefix.size() + 3, qPrintable(e.text()));
+        }
+        player.play(); // after a failed open play and stop do nothing
+        player.stop();
+    }
+
+    void staysUsableAfterStopAndAfterAFailedOpen() {
+        GstMediaPlayer player(QStringLiteral("fakesink sync=true"));
+        player.setFileName(path(QStringLiteral("tone.wav")));
+        player.open();
+        player.play();
+        player.stop();
+        player.play();
+        QVERIFY(player.waitForEnd(10000));
+
+        player.setFileName(path(QStringLiteral("letter.mid")));
+        QVERIFY_THROWS_EXCEPTION(TempikError, player.open());
+        player.setFileName(path(QStringLiteral("notes.mid")));
+        player.open();
+        player.play();
+        QVERIFY(player.waitForEnd(10000));
+    }
+
+    void badSinkDescriptionIsReportedAtOpen() {
+        GstMediaPlayer player(QStringLiteral("no-such-element-here"));
+        player.setFileName(path(QStringLiteral("tone.wav")));
+        try {
+            player.open();
+            QFAIL("open did not fail");
+        } catch (const TempikError& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("no-such-element-here")),
+                     qPrintable(e.text()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMediaPlayer)
+#include "tst_mediaplayer.moc"

@@ -1,0 +1,35 @@
+#include "desktop/Centring.h"
+
+#include <QTest>
+
+// The entry dialog centres itself over the main window with this rule.
+class TstCentring : public QObject {
+    Q_OBJECT
+private slots:
+    void centredOver_data() {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QPoint>("expected");
+
+        QTest::newRow("whole halves")
+            << QRect(100, 50, 461, 342) << QSize(383, 186) << QPoint(139, 128);
+        QTest::newRow("40.5 and 0.5 go to even")
+            << QRect(0, 0, 464, 187) << QSize(383, 186) << QPoint(40, 0);
+        QTest::newRow("39.5 and 1.5 go to even")
+            << QRect(0, 0, 462, 189) << QSize(383, 186) << QPoint(40, 2);
+        QTest::newRow("box larger: -1.5 and -0.5")
+            << QRect(10, 20, 100, 100) << QSize(103, 101) << QPoint(8, 20);
+        QTest::newRow("owner off screen")
+            << QRect(-20, -10, 100, 100) << QSize(300, 200) << QPoint(-120, -60);
+    }
+
+    void centredOver() {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, box);
+        QFETCH(QPoint, expected);
+        QCOMPARE(::centredOver(owner, box), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCentring)
+#include "tst_centring.moc"

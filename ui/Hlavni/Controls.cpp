@@ -1,0 +1,52 @@
+#include "ui/Hlavni/Controls.h"
+
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    // Items share the height under the caption, as the radio group of the original does.
+    const int top = 16;
+    const int step = items.isEmpty() ? 0 : (73 - top - 4) / int(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        button->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
+        button->setGeometry(8, top + i * step, 420, step);
+        buttons_->addButton(button, i);
+    }
+    connect(buttons_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
+}
+
+int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+
+void RadioGroup::setItemIndex(int index) {
+    if (QAbstractButton* button = buttons_->button(index))
+        button->setChecked(true);
+}
+
+void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+#include <QPainter>
+
+MonthCalendarWidget::MonthCalendarWidget(QWidget* parent) : QCalendarWidget(parent) {
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setStyleSheet(QStringLiteral(
+        "#qt_calendar_navigationbar { background-color: rgb(166,202,240); }"
+        "#qt_calendar_navigationbar QToolButton { color: black; }"));
+}
+
+void MonthCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+    if (date.month() == monthShown()) {
+        QCalendarWidget::paintCell(painter, rect, date);
+        return;
+    }
+    painter->save();
+    painter->setPen(palette().color(QPalette::Highlight));
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    painter->restore();
+}

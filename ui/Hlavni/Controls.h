@@ -1,0 +1,50 @@
+#pragma once
+
+// Small controls the main window needs that Qt does not have as such.
+
+#include <QGroupBox>
+#include <QLabel>
+
+class QButtonGroup;
+
+// A group box of radio buttons, one below the other, with the index of the selected one.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+    int ItemIndex() const;
+    void setItemIndex(int index);
+
+signals:
+    // The user picked an item.
+    void clicked();
+
+private:
+    QButtonGroup* buttons_;
+};
+
+// A picture that reacts to a click of the left mouse button.
+class ClickableImage : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+#include <QCalendarWidget>
+
+// A month calendar whose title bar is sky blue and whose days of the neighbouring months are
+// drawn in the highlight colour.
+class MonthCalendarWidget : public QCalendarWidget {
+    Q_OBJECT
+public:
+    explicit MonthCalendarWidget(QWidget* parent = nullptr);
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+};

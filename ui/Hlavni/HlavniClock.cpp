@@ -1,0 +1,81 @@
+// The clock tick, once a second: digital time, calendar, the decoded time of day for the
+// alarm and the shutdown timer, the run-time meter and the analog face. The skin chooser.
+
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include "TrayIkona/TrayIkona.h"
+#include "app/RunTime.h"
+#include "clock/ClockFaceView.h"
+#include "platform/Dialogs.h"
+#include "platform/LocaleTexts.h"
+#include "platform/PictureLoader.h"
+#include "platform/TickSource.h"
+#include "platform/WallClock.h"
+
+#include <QCalendarWidget>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+void setLabelText(QLabel* label, const QString& text) {
+    if (label->text() == text)
+        return;
+    const bool resize = label->text().size() != text.size();
+    label->setText(text);
+    if (resize)
+        label->adjustSize();
+}
+
+} // namespace
+
+void TfrmHlavni::TimerHodinyTimer() {
+    minimiseBound_ = true;
+    const QDateTime now = services_.clock->now();
+    setLabelText(lblTime, longTimeText(now.time(), services_.locale));
+    NowHour = quint16(now.time().hour());
+    NowMinute = quint16(now.time().minute());
+    NowSecond = quint16(now.time().second());
+
+    const QString today = shortDateText(now.date(), services_.locale);
+    if (today != LastDateText) {
+        MonthCalendar->setSelectedDate(now.date());
+        LastDateText = today;
+    }
+
+    runTimeStep();
+    drawFace();
+}
+
+void TfrmHlavni::runTimeStep() {
+    const Duration run = elapsedSince(StartTick, services_.ticks->tickCount());
+    const Duration total =
+        addRunToTotal({SavedDays, SavedHours, SavedMinutes, SavedSeconds}, run);
+    TotalDays = total.days;
+    TotalHours = total.hours;
+    TotalMinutes = total.minutes;
+    TotalSeconds = total.seconds;
+    TotalRunText = durationText(total);
+    TodayRunText = durationText(run);
+    setLabelText(lblSpustenehoPC, TotalRunText);
+    setLabelText(lblSpusteneWin, TodayRunText);
+    TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + TodayRunText);
+}
+
+void TfrmHlavni::drawFace() {
+    // The skin is read from its file every tick; a file that is not a picture gets the
+    // plain circle, as a missing one does.
+    const QImage skin = QFileInfo::exists(SkinFile) ? tryLoadPicture(SkinFile) : QImage();
+    if (skin.isNull())
+        Image->drawFallbackCircle();
+    else
+        Image->setPicture(skin);
+    Image->drawHands(handsAt(NowHour, NowMinute, NowSecond));
+}
+
+void TfrmHlavni::Image1Click() {
+    OpenPictureDlgSkin.initialFolder = DataFolder + QStringLiteral("Skiny");
+    const QString chosen = services_.dialogs->openFile(OpenPictureDlgSkin);
+    if (!chosen.isEmpty())
+        SkinFile = chosen;
+}

@@ -1,0 +1,136 @@
+// The window between shown, hidden in the tray and ended; the exit save.
+
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include "TrayIkona/TrayIkona.h"
+#include "app/RunTime.h"
+#include "app/SettingsFile.h"
+#include "platform/Dialogs.h"
+#include "platform/TempikError.h"
+#include "platform/TextFile.h"
+#include "platform/WallClock.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+void TfrmHlavni::hideToTray() {
+    hide();
+    TrayIkona1->setIconVisible(true);
+    CloseAllowed = true;
+}
+
+void TfrmHlavni::showFromTray() {
+    show();
+    TrayIkona1->setIconVisible(false);
+    CloseAllowed = false;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
+void TfrmHlavni::Skrt1Click() { hideToTray(); }
+
+void TfrmHlavni::Konec1Click() {
+    if (services_.dialogs->warningYesNo(QStringLiteral(
+            "Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program "
+            "běží. Opravdu si tedy přejete program ukončit?"))) {
+        CloseAllowed = true;
+        close();
+    }
+}
+
+void TfrmHlavni::Konec2Click() { Konec1Click(); }
+
+void TfrmHlavni::Zobrazit1Click() { TrayIkona1Click(); }
+
+void TfrmHlavni::TrayIkona1Click() { showFromTray(); }
+
+void TfrmHlavni::AppDeactivate() {}
+
+void TfrmHlavni::FormShow() { CloseAllowed = false; }
+
+void TfrmHlavni::FormHide() { CloseAllowed = true; }
+
+bool TfrmHlavni::FormCloseQuery() {
+    if (!CheckBoxZavirani->isChecked())
+        CloseAllowed = true;
+    if (!CloseAllowed) {
+        hideToTray();
+        return false;
+    }
+    try {
+        exitSave();
+    } catch (const TempikError& e) {
+        if (systemClosing_) {
+            // Nobody is there to answer a box while the session ends.
+            std::fprintf(stderr, "tempik: %s\n", qPrintable(errorBoxText(e.text())));
+            return true;
+        }
+        // The user can fix the cause and quit again; nothing was half-written.
+        services_.dialogs->error(e.text());
+        return false;
+    }
+    return true;
+}
+
+void TfrmHlavni::exitSave() {
+    TextFile::writeLines(DataFolder + QLatin1String(SettingsFile::kFileName),
+                         SettingsFile::toLines({SkinFile, MelodyFile, TotalRunText, FirstRunFlag}));
+    const QDateTime now = services_.clock->now();
+    EndTimeText = timeOfDayText(now.time(), services_.locale);
+    const QString line = historyLine(StartDateText, StartTimeText, now.date(), EndTimeText,
+                                     TotalRunText, TodayRunText);
+    QStringList lines{line};
+    for (int i = 0; i < LBoxHistorie->count(); ++i)
+        lines.append(LBoxHistorie->item(i)->text());
+    // The list shows the line only once the file holds it, so a failed save can be repeated.
+    TextFile::writeLines(DataFolder + QStringLiteral("Historie.txt"), lines);
+    LBoxHistorie->insertItem(0, line);
+    exitSaved_ = true;
+}
+
+void TfrmHlavni::systemCloseRequest() {
+    if (exitSaved_)
+        return; // the SIGHUP after SIGTERM: this run is already saved
+    systemClosing_ = true;
+    CloseAllowed = true;
+    close();
+}
+
+void TfrmHlavni::closeEvent(QCloseEvent* event) {
+    const bool allowed = FormCloseQuery();
+    event->setAccepted(allowed);
+    if (allowed) {
+        TrayIkona1->setIconVisible(false);
+        emit programEnded();
+    }
+}
+
+// Only the program's own show() and hide() count; the window manager's map and unmap
+// (minimising, restoring) do not change the state.
+void TfrmHlavni::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmHlavni::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+// Once the clock has ticked, minimising the window hides it to the tray instead.
+void TfrmHlavni::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && minimiseBound_ && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            guarded(&TfrmHlavni::Skrt1Click);
+        });
+    }
+}

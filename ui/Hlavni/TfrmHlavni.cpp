@@ -1,0 +1,511 @@
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include "TrayIkona/TrayIkona.h"
+#include "clock/ClockFaceView.h"
+#include "platform/Fonts.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PictureLoader.h"
+#include "ui/Hlavni/Controls.h"
+
+#include <QBitmap>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kSkyBlue(166, 202, 240);
+
+// The window's fonts, by the letters of its design.
+enum class Font { A, B, C, D, E, F, G, H, I, J, K };
+
+QFont fontOf(Font f) {
+    QFont font;
+    switch (f) {
+    case Font::A: return arialFont(11);
+    case Font::B: return arialFont(13);
+    case Font::C: font = verdanaFont(15); font.setBold(true); return font;
+    case Font::D: font = verdanaFont(16); break;
+    case Font::E: font = verdanaFont(13); break;
+    case Font::F: return arialFont(32);
+    case Font::G: return arialFont(11);
+    case Font::H: return tahomaFont(11);
+    case Font::I: font = verdanaFont(13); break;
+    case Font::J: return arialFont(11);
+    case Font::K: return arialFont(9);
+    }
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+// Navy for A and F, the window-text colour for I and J, black otherwise.
+QColor colourOf(Font f, const QPalette& palette) {
+    switch (f) {
+    case Font::A:
+    case Font::F: return kNavy;
+    case Font::I:
+    case Font::J: return palette.color(QPalette::WindowText);
+    default: return Qt::black;
+    }
+}
+
+void setFontOf(QWidget* w, Font f) {
+    w->setFont(fontOf(f));
+    QPalette palette = w->palette();
+    const QColor colour = colourOf(f, palette);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, colour);
+    w->setPalette(palette);
+}
+
+template <typename W>
+W* place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+// A label sizes itself to its text from its place; the design size is only its start.
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top,
+              int width, int height, Font f) {
+    auto* l = place(new QLabel(text, parent), name, left, top, width, height);
+    setFontOf(l, f);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
+                    int width, int height) {
+    return place(new QPushButton(text, parent), name, left, top, width, height);
+}
+
+QWidget* sheet(QTabWidget* pages, const char* name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    pages->addTab(page, caption);
+    return page;
+}
+
+void tabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+QWidget* firstRadio(RadioGroup* group) { return group->findChildren<QWidget*>().value(0, group); }
+
+} // namespace
+
+TfrmHlavni::TfrmHlavni(HlavniServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("frmHlavni"));
+    buildControls();
+    bindHandlers();
+    FormCreate();
+}
+
+TfrmHlavni::~TfrmHlavni() = default;
+
+void TfrmHlavni::setForms(TfrmOAplikaci* about, TfrmStopky* stopky) {
+    frmOAplikaci = about;
+    frmStopky = stopky;
+}
+
+void TfrmHlavni::guarded(void (TfrmHlavni::*handler)()) {
+    runGuarded(*services_.dialogs, [this, handler] { (this->*handler)(); });
+}
+
+void TfrmHlavni::buildControls() {
+    setWindowTitle(QStringLiteral("Tempik 2.1"));
+    setWindowIcon(QIcon(QStringLiteral(":/P4.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setFixedSize(453, 315);
+    PageControl1->setUsesScrollButtons(false);
+    setFontOf(PageControl1->tabBar(), Font::A);
+    setCentralWidget(PageControl1);
+
+    TabSheet2 = sheet(PageControl1, "TabSheet2", QStringLiteral("Hodiny"));
+    Stopky = sheet(PageControl1, "Stopky", QStringLiteral("Stopky"));
+    Alarm = sheet(PageControl1, "Alarm", QStringLiteral("Alarm"));
+    Vypnout = sheet(PageControl1, "Vypnout", QStringLiteral("Vypínač PC"));
+    Historie = sheet(PageControl1, "Historie", QStringLiteral("Historie spuštění programu"));
+    Nastaveni = sheet(PageControl1, "Nastaveni", QStringLiteral("Nastavení"));
+    setFontOf(Alarm, Font::A);
+    setFontOf(Vypnout, Font::G);
+    setFontOf(Historie, Font::A);
+    setFontOf(Nastaveni, Font::G);
+
+    buildHodiny();
+    buildStopky();
+    buildAlarm();
+    buildVypnout();
+    buildHistorie();
+    buildNastaveni();
+    buildMenus();
+
+    TimerHodiny = new QTimer(this);
+    TimerHodiny->setObjectName(QStringLiteral("TimerHodiny"));
+    TimerHodiny->setInterval(1000);
+    TimerStopky = new QTimer(this);
+    TimerStopky->setObjectName(QStringLiteral("TimerStopky"));
+    TimerStopky->setInterval(100);
+    TimerStopky->setTimerType(Qt::PreciseTimer);
+    TimerAlarm = new QTimer(this);
+    TimerAlarm->setObjectName(QStringLiteral("TimerAlarm"));
+    TimerAlarm->setInterval(500);
+    TimerVypnout = new QTimer(this);
+    TimerVypnout->setObjectName(QStringLiteral("TimerVypnout"));
+    TimerVypnout->setInterval(500);
+
+    TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
+                                                              : std::unique_ptr<TrayShell>());
+    TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
+    TrayIkona1->setIcon(QIcon(QStringLiteral(":/P4.png")));
+    TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
+    TrayIkona1->setPopupMenu(PopupMenu1);
+
+    OpenPictureDlgSkin = {QStringLiteral("Data/Skiny"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"),
+                          true};
+    OpenDlgMelodie = {QString(),
+                      QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
+                                     "MIDI|*.mid"),
+                      false};
+
+    // The client area always equals the page control; the window cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(294, 171);
+}
+
+void TfrmHlavni::buildHodiny() {
+    PanelHodiny = place(new QFrame(TabSheet2), "PanelHodiny", 0, 0, 450, 290);
+    PanelHodiny->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelHodiny->setAutoFillBackground(true);
+    QPalette panel = PanelHodiny->palette();
+    panel.setColor(QPalette::Window, panel.color(QPalette::Light));
+    PanelHodiny->setPalette(panel);
+    setFontOf(PanelHodiny, Font::B);
+
+    Image = place(new ClockFaceView(PanelHodiny), "Image", 16, 16, 161, 161);
+    Image->setPicture(tryLoadPicture(QStringLiteral(":/Hodiny.bmp")));
+
+    lblTime = label(PanelHodiny, "lblTime", QStringLiteral("12:00:00"), 58, 112, 78, 18, Font::C);
+    lblTime->setAutoFillBackground(true);
+    QPalette sky = lblTime->palette();
+    sky.setColor(QPalette::Window, kSkyBlue);
+    lblTime->setPalette(sky);
+
+    lblSpusteneWin = label(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"),
+                           286, 230, 147, 18, Font::D);
+    lblDobaSpustenychWin =
+        label(PanelHodiny, "lblDobaSpustenychWin",
+              QStringLiteral("Doba po kterou dnes běží program:"), 7, 230, 255, 16, Font::E);
+    lblCelkemBeziWin = label(PanelHodiny, "lblCelkemBeziWin",
+                             QStringLiteral("Celková doba naměřená programem:"), 7, 262, 270, 16,
+                             Font::E);
+    lblSpustenehoPC = label(PanelHodiny, "lblSpustenehoPC", QStringLiteral("000 : 00 : 00 : 00"),
+                            286, 261, 147, 18, Font::D);
+    lblSpustenehoPC->setToolTip(QStringLiteral("dny:hod:min:sek"));
+
+    Image1 = place(new ClickableImage(PanelHodiny), "Image1", 67, 184, 60, 24);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFile p2(QStringLiteral(":/P2.jpg"));
+    if (p2.open(QIODevice::ReadOnly)) {
+        try {
+            Image1->setPixmap(QPixmap::fromImage(decodeJpeg(p2.readAll())));
+        } catch (const std::exception&) {
+            Image1->setText(QStringLiteral("Skiny"));
+        }
+    }
+    Image1->setCursor(Qt::PointingHandCursor);
+
+    MonthCalendar = place(new MonthCalendarWidget(PanelHodiny), "MonthCalendar", 224, 16, 197, 183);
+    setFontOf(MonthCalendar, Font::B);
+}
+
+void TfrmHlavni::buildStopky() {
+    PanelStopky = place(new QFrame(Stopky), "PanelStopky", -1, 0, 450, 290);
+    PanelStopky->setFrameStyle(QFrame::NoFrame);
+    PanelStopky->setFont(arialFont(32));
+
+    // Liberation Sans has digits of equal width, so the running display does not jitter.
+    auto digits = [this](const char* name, const QString& text, int left, int width) {
+        return label(PanelStopky, name, text, left, 18, width, 36, Font::F);
+    };
+    lblH = digits("lblH", QStringLiteral("00:"), 13, 45);
+    lblM = digits("lblM", QStringLiteral("00:"), 61, 45);
+    lblSMS = digits("lblSMS", QStringLiteral("00,0"), 109, 63);
+    Label1 = label(PanelStopky, "Label1", QStringLiteral("Čas"), 85, 73, 19, 14, Font::G);
+    Label2 = label(PanelStopky, "Label2", QStringLiteral("Datum"), 8, 73, 30, 14, Font::G);
+    Label3 = label(PanelStopky, "Label3", QStringLiteral("Poznámky"), 157, 73, 49, 14, Font::G);
+
+    BitBtnSave = button(PanelStopky, "BitBtnSave", QString(), 275, 24, 25, 25);
+    QImage glyph = tryLoadPicture(QStringLiteral(":/P3.bmp"));
+    if (!glyph.isNull()) {
+        QPixmap pixmap = QPixmap::fromImage(glyph);
+        pixmap.setMask(QBitmap::fromImage(glyph.createMaskFromColor(
+            glyph.pixel(0, glyph.height() - 1), Qt::MaskOutColor)));
+        BitBtnSave->setIcon(QIcon(pixmap));
+        BitBtnSave->setIconSize(glyph.size());
+    }
+    BitBtnSave->setToolTip(QStringLiteral("Otevře okno pro uložení času"));
+
+    btnStopky = button(PanelStopky, "btnStopky", QStringLiteral("Start"), 195, 16, 49, 20);
+    setFontOf(btnStopky, Font::H);
+    lbxStopky = place(new QListWidget(PanelStopky), "lbxStopky", 5, 90, 440, 169);
+    setFontOf(lbxStopky, Font::G);
+    lbxStopky->setFocusPolicy(Qt::ClickFocus); // the Tab key skips the list
+    lbxStopky->setUniformItemSizes(true);
+    btnUpravit = button(PanelStopky, "btnUpravit", QStringLiteral("Upravit"), 131, 263, 65, 22);
+    btnUpravit->setToolTip(QStringLiteral("Otevře okno pro úpravu dané položky"));
+    btnSmazat = button(PanelStopky, "btnSmazat", QStringLiteral("Smazat"), 208, 263, 65, 22);
+    btnSmazat->setToolTip(QStringLiteral("Smaže vybranou položku"));
+    btnSmazatVse =
+        button(PanelStopky, "btnSmazatVse", QStringLiteral("Smazat vše"), 280, 263, 81, 22);
+    btnSmazatVse->setToolTip(QStringLiteral("Vymaže celý seznam"));
+    btnStopkyReset = button(PanelStopky, "btnStopkyReset", QStringLiteral("Reset"), 195, 40, 49, 20);
+    setFontOf(btnStopkyReset, Font::H);
+    btnNacist =
+        button(PanelStopky, "btnNacist", QStringLiteral("Načíst do stopek"), 8, 263, 113, 22);
+    for (QPushButton* b : {btnUpravit, btnSmazat, btnSmazatVse, btnNacist})
+        setFontOf(b, Font::B);
+    for (QPushButton* b : {btnUpravit, btnSmazat, btnNacist})
+        b->setEnabled(false);
+    tabOrder({BitBtnSave, btnStopky, btnUpravit, btnSmazat, btnSmazatVse, btnStopkyReset,
+              btnNacist});
+}
+
+void TfrmHlavni::buildAlarm() {
+    RGroupAlarm = new RadioGroup(QStringLiteral("Vyberte způsob zapnutí alarmu: "),
+                                 {QStringLiteral("Zapnout v zadaný čas"),
+                                  QStringLiteral("Zapnout pomocí časovače")},
+                                 Alarm);
+    place(RGroupAlarm, "RGroupAlarm", 0, 8, 440, 73);
+    RGroupAlarm->setItemIndex(0);
+    setFontOf(RGroupAlarm, Font::G);
+
+    MediaPlayer1 = place(new QWidget(Alarm), "MediaPlayer1", 184, 264, 253, 20);
+    MediaPlayer1->hide();
+
+    CheckBoxPouzitMelodii = place(new QCheckBox(QStringLiteral("Při spuštění alarmu použít melodii"),
+                                                Alarm),
+                                  "CheckBoxPouzitMelodii", 11, 139, 185, 17);
+    CheckBoxPouzitMelodii->setChecked(true);
+    setFontOf(CheckBoxPouzitMelodii, Font::G);
+
+    btnZmenitMelodii = button(Alarm, "btnZmenitMelodii", QStringLiteral("Změnit melodii"), 4, 90,
+                              93, 22);
+    setFontOf(btnZmenitMelodii, Font::A);
+
+    DateTimePicker3 = place(new QDateEdit(Alarm), "DateTimePicker3", 124, 90, 113, 22);
+    DateTimePicker3->setCalendarPopup(true);
+    setFontOf(DateTimePicker3, Font::A);
+
+    btnAlarm = button(Alarm, "btnAlarm", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
+    setFontOf(btnAlarm, Font::J);
+
+    DateTimePicker4 = place(new QTimeEdit(Alarm), "DateTimePicker4", 248, 90, 73, 22);
+    DateTimePicker4->setDisplayFormat(QStringLiteral("H:mm:ss"));
+    setFontOf(DateTimePicker4, Font::A);
+
+    Label11 = label(Alarm, "Label11", QStringLiteral("Melodie:"), 11, 122, 39, 14, Font::G);
+    lblMelodie = label(Alarm, "lblMelodie", QStringLiteral("Alarm.mid"), 54, 122, 47, 14, Font::G);
+    Label12 = label(Alarm, "Label12", QStringLiteral("Do spuštění alarmu zbývá:"), 8, 160, 194, 16,
+                    Font::I);
+    lblDoAlarmu = label(Alarm, "lblDoAlarmu", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
+    Label12->hide();
+    lblDoAlarmu->hide();
+
+    tabOrder({firstRadio(RGroupAlarm), CheckBoxPouzitMelodii, btnZmenitMelodii, DateTimePicker3,
+              btnAlarm, DateTimePicker4});
+}
+
+void TfrmHlavni::buildVypnout() {
+    DateTimePicker1 = place(new QDateEdit(Vypnout), "DateTimePicker1", 124, 90, 113, 22);
+    DateTimePicker1->setCalendarPopup(true);
+    setFontOf(DateTimePicker1, Font::G);
+
+    RGroupVypnout = new RadioGroup(QStringLiteral("Vyberte způsob vypnutí"),
+                                   {QStringLiteral("Vypnout v zadaný čas"),
+                                    QStringLiteral("Vypnout pomocí časovače")},
+                                   Vypnout);
+    place(RGroupVypnout, "RGroupVypnout", 0, 8, 440, 73);
+    RGroupVypnout->setItemIndex(0);
+    setFontOf(RGroupVypnout, Font::G);
+
+    CheckBoxJisteneVyp = place(new QCheckBox(QStringLiteral("Jištěné vypnutí"), Vypnout),
+                               "CheckBoxJisteneVyp", 32, 200, 97, 17);
+    CheckBoxJisteneVyp->setToolTip(
+        QStringLiteral("U některých systémů Windows nemusí dojít k úspěšnému vypnutí PC. Proto "
+                       "pokud se tak stane, zatrhněte toto políčko a PC by se měl už určitě "
+                       "vypnout."));
+    CheckBoxJisteneVyp->hide();
+
+    DateTimePicker2 = place(new QTimeEdit(Vypnout), "DateTimePicker2", 248, 90, 73, 22);
+    DateTimePicker2->setDisplayFormat(QStringLiteral("H:mm:ss"));
+    setFontOf(DateTimePicker2, Font::G);
+
+    ComboBoxVyberVyp = place(new QComboBox(Vypnout), "ComboBoxVyberVyp", 4, 90, 113, 22);
+    ComboBoxVyberVyp->setEditable(true);
+    ComboBoxVyberVyp->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxVyberVyp->addItems({QStringLiteral("Vypnout"), QStringLiteral("Restartovat"),
+                                QStringLiteral("Odhlásit se")});
+    ComboBoxVyberVyp->setCurrentIndex(0);
+
+    btnVypnout = button(Vypnout, "btnVypnout", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
+    setFontOf(btnVypnout, Font::J);
+
+    Label13 = label(Vypnout, "Label13", QStringLiteral("Do vypnutí počítače zbývá:"), 8, 160, 196,
+                    16, Font::I);
+    lblDoVypnuti = label(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16,
+                         Font::I);
+    Label9 = label(Vypnout, "Label9",
+                   QStringLiteral("- použijte jen v případě, když normální vypínání nefunguje"),
+                   60, 218, 245, 12, Font::K);
+    Label13->hide();
+    lblDoVypnuti->hide();
+    Label9->hide();
+
+    tabOrder({DateTimePicker1, firstRadio(RGroupVypnout), CheckBoxJisteneVyp, DateTimePicker2,
+              ComboBoxVyberVyp, btnVypnout});
+}
+
+void TfrmHlavni::buildHistorie() {
+    Label5 = label(Historie, "Label5",
+                   QStringLiteral("Spuštěno                         Ukončeno                   "
+                                  "      Naměřeno (celkem / za den)"),
+                   3, 8, 379, 14, Font::G);
+    LBoxHistorie = place(new QListWidget(Historie), "LBoxHistorie", 0, 24, 443, 257);
+    LBoxHistorie->setUniformItemSizes(true);
+    setFontOf(LBoxHistorie, Font::G);
+}
+
+void TfrmHlavni::buildNastaveni() {
+    GBAutoSpousteni =
+        place(new QGroupBox(QStringLiteral("Spouštění programu při startu Windows"), Nastaveni),
+              "GBAutoSpousteni", 0, 8, 440, 105);
+    setFontOf(GBAutoSpousteni, Font::G);
+    btnPridejDoReg = button(GBAutoSpousteni, "btnPridejDoReg", QStringLiteral("Přidat do registru"),
+                            7, 24, 97, 25);
+    Label7 = label(GBAutoSpousteni, "Label7",
+                   QStringLiteral("Přidá odkaz do registru tak, že se program bude spouštět sám "
+                                  "při"),
+                   110, 23, 314, 14, Font::G);
+    Label8 = label(GBAutoSpousteni, "Label8", QStringLiteral("startu Windows"), 110, 35, 77, 14,
+                   Font::G);
+    btnOdebratZReg = button(GBAutoSpousteni, "btnOdebratZReg", QStringLiteral("Odebrat z registru"),
+                            7, 64, 97, 25);
+    btnOdebratZReg->setToolTip(QStringLiteral("Pokud jste přidali do registru odkaz na tento "
+                                              "program, tak tímto tlačítkem jej opět odeberete"));
+    Label10 = label(GBAutoSpousteni, "Label10",
+                    QStringLiteral("Odebere odkaz tohoto programu z registru systému Windows"), 110,
+                    69, 298, 14, Font::G);
+
+    GBZavirani = place(new QGroupBox(QStringLiteral("Uzavírání aplikace"), Nastaveni), "GBZavirani",
+                       0, 114, 440, 39);
+    setFontOf(GBZavirani, Font::G);
+    CheckBoxZavirani = place(
+        new QCheckBox(
+            QStringLiteral("Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat"),
+            GBZavirani),
+        "CheckBoxZavirani", 8, 17, 401, 17);
+    CheckBoxZavirani->setChecked(true);
+
+    tabOrder({btnPridejDoReg, btnOdebratZReg, CheckBoxZavirani});
+}
+
+void TfrmHlavni::buildMenus() {
+    Soubor1 = menuBar()->addMenu(QStringLiteral("Soubor"));
+    Soubor1->setObjectName(QStringLiteral("Soubor1"));
+    Skrt1 = Soubor1->addAction(QStringLiteral("Minimalizovat"));
+    Skrt1->setObjectName(QStringLiteral("Skrt1"));
+    Soubor1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Konec1 = Soubor1->addAction(QStringLiteral("Ukončit program"));
+    Konec1->setObjectName(QStringLiteral("Konec1"));
+
+    Napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    Napoveda->setObjectName(QStringLiteral("Napoveda"));
+    Npovdakprogramu1 = Napoveda->addAction(QStringLiteral("Nápověda k programu"));
+    Npovdakprogramu1->setObjectName(QStringLiteral("Npovdakprogramu1"));
+    Napoveda->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Oaplikaci1 = Napoveda->addAction(QStringLiteral("O aplikaci..."));
+    Oaplikaci1->setObjectName(QStringLiteral("Oaplikaci1"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Zobrazit1 = PopupMenu1->addAction(QStringLiteral("Zobrazit"));
+    Zobrazit1->setObjectName(QStringLiteral("Zobrazit1"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Konec2 = PopupMenu1->addAction(QStringLiteral("Ukončit program"));
+    Konec2->setObjectName(QStringLiteral("Konec2"));
+}
+
+void TfrmHlavni::bindHandlers() {
+    auto onClick = [this](QPushButton* b, void (TfrmHlavni::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    auto onTrigger = [this](QAction* a, void (TfrmHlavni::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    };
+    auto onTimer = [this](QTimer* t, void (TfrmHlavni::*handler)()) {
+        connect(t, &QTimer::timeout, this, [this, handler] { guarded(handler); });
+    };
+
+    onTimer(TimerHodiny, &TfrmHlavni::TimerHodinyTimer);
+    onTimer(TimerStopky, &TfrmHlavni::TimerStopkyTimer);
+    onTimer(TimerAlarm, &TfrmHlavni::TimerAlarmTimer);
+    onTimer(TimerVypnout, &TfrmHlavni::TimerVypnoutTimer);
+
+    connect(Image1, &ClickableImage::clicked, this, [this] { guarded(&TfrmHlavni::Image1Click); });
+
+    onClick(btnStopky, &TfrmHlavni::btnStopkyClick);
+    onClick(btnStopkyReset, &TfrmHlavni::btnStopkyResetClick);
+    onClick(BitBtnSave, &TfrmHlavni::BitBtnSaveClick);
+    onClick(btnUpravit, &TfrmHlavni::btnUpravitClick);
+    onClick(btnSmazat, &TfrmHlavni::btnSmazatClick);
+    onClick(btnSmazatVse, &TfrmHlavni::btnSmazatVseClick);
+    onClick(btnNacist, &TfrmHlavni::btnNacistClick);
+    // The user's selection, by mouse or keyboard; the program blocks this signal while it
+    // changes the items itself.
+    connect(lbxStopky, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lbxStopky->selectedItems().isEmpty())
+            guarded(&TfrmHlavni::lbxStopkyClick);
+    });
+
+    connect(RGroupAlarm, &RadioGroup::clicked, this,
+            [this] { guarded(&TfrmHlavni::RGroupAlarmClick); });
+    onClick(btnZmenitMelodii, &TfrmHlavni::btnZmenitMelodiiClick);
+    onClick(btnAlarm, &TfrmHlavni::btnAlarmClick);
+
+    connect(RGroupVypnout, &RadioGroup::clicked, this,
+            [this] { guarded(&TfrmHlavni::RGroupVypnoutClick); });
+    onClick(btnVypnout, &TfrmHlavni::btnVypnoutClick);
+
+    onClick(btnPridejDoReg, &TfrmHlavni::btnPridejDoRegClick);
+    onClick(btnOdebratZReg, &TfrmHlavni::btnOdebratZRegClick);
+
+    onTrigger(Npovdakprogramu1, &TfrmHlavni::Npovdakprogramu1Click);
+    onTrigger(Oaplikaci1, &TfrmHlavni::Oaplikaci1Click);
+    onTrigger(Skrt1, &TfrmHlavni::Skrt1Click);
+    onTrigger(Konec1, &TfrmHlavni::Konec1Click);
+    onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
+    onTrigger(Konec2, &TfrmHlavni::Konec2Click);
+    TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
+}
