@@ -41,8 +41,7 @@ class TestShutdownTab : public QObject {
     // One second on the clock, seen by both ticks of the shutdown timer.
     void secondAt(const QTime& time) {
         clockAt(time);
-        w_->TimerVypnoutTimer();
-        if (w_->TimerVypnout->isActive())
+        for (int tick = 0; tick < 2 && w_->TimerVypnout->isActive(); ++tick)
             w_->TimerVypnoutTimer();
     }
     void chooseMode(int index) {

@@ -139,6 +139,8 @@ void TfrmHlavni::buildControls() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedSize(453, 315);
     PageControl1->setUsesScrollButtons(false);
+    // Narrow tabs, so that all six captions fit in one row of the fixed width.
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     setFontOf(PageControl1->tabBar(), Font::A);
     setCentralWidget(PageControl1);
 

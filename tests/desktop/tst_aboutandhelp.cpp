@@ -1,0 +1,124 @@
+#include "desktop/Centring.h"
+#include "tests/support/TestRig.h"
+#include "ui/Hlavni/TfrmHlavni.h"
+#include "ui/OAplikaci/TfrmOAplikaci.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+class TstAboutAndHelp : public QObject {
+    Q_OBJECT
+
+    QString startDir;
+
+    // Opens the about box from the menu; returns where it stood while open.
+    static QPoint showAbout(Program& program) {
+        QPoint shownAt(-99999, -99999);
+        TfrmOAplikaci* about = program.frmOAplikaci;
+        QTimer::singleShot(0, about, [&] {
+            if (QApplication::activeModalWidget() == about)
+                shownAt = about->pos();
+            about->close();
+        });
+        program.frmHlavni->Oaplikaci1->trigger();
+        return shownAt;
+    }
+
+private slots:
+    void initTestCase() { startDir = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(startDir); }
+
+    void centredOver_data() {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("even differences")
+            << QRect(294, 171, 460, 360) << QSize(236, 190) << QPoint(294 + 112, 171 + 85);
+        QTest::newRow("halves go down to even")
+            << QRect(0, 0, 461, 361) << QSize(236, 190) << QPoint(112, 86);
+        QTest::newRow("halves go up to even")
+            << QRect(0, 0, 463, 363) << QSize(236, 190) << QPoint(114, 86);
+        QTest::newRow("box wider than the owner")
+            << QRect(100, 100, 235, 189) << QSize(236, 192) << QPoint(100, 98);
+        QTest::newRow("owner near the screen edge: off the screen")
+            << QRect(-300, 700, 461, 341) << QSize(236, 191) << QPoint(-188, 775);
+    }
+    void centredOver() {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, box);
+        QFETCH(QPoint, expected);
+        QCOMPARE(::centredOver(owner, box), expected);
+    }
+
+    void aboutBoxContent() {
+        TestRig rig;
+        Program program = rig.start();
+        TfrmOAplikaci* about = program.frmOAplikaci;
+        QCOMPARE(about->windowTitle(), QStringLiteral("O aplikaci  Tempik 2.1"));
+        QCOMPARE(about->size(), QSize(230, 165));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(!(about->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(about->Memo1->toPlainText().split(QLatin1Char('\n')),
+                 (QStringList{"Tempik 2.1  -  Kvarton 2.1", "Autor: tým Tempik",
+                              "Verze 2.1 pro Linux", "E-mail:  tempik@tempik.example",
+                              "WWW:  www.tempik.example", "Datum: 18.9.2005"}));
+        QVERIFY(!about->Memo1->isReadOnly());
+        QCOMPARE(about->Label1->text(), QStringLiteral("Více informací se dozvíte v nápovědě,"));
+        QCOMPARE(about->Label2->text(), QStringLiteral("nebo na WWW stránkách autora:"));
+        QCOMPARE(about->Label3->text(), QStringLiteral("www.tempik.example"));
+        QCOMPARE(about->Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(about->Label3->font().underline());
+        QCOMPARE(about->Label3->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // Centred over wherever the main window stands at each showing, even off the screen.
+    void aboutBoxCentresAtEveryShowing() {
+        TestRig rig;
+        Program program = rig.start();
+        TfrmHlavni& w = *program.frmHlavni;
+        w.show();
+        for (QPoint place : {QPoint(294, 171), QPoint(-350, 900)}) {
+            w.move(place);
+            const QPoint expected =
+                centredOver(w.frameGeometry(), program.frmOAplikaci->frameGeometry().size());
+            QCOMPARE(showAbout(program), expected);
+        }
+    }
+
+    void label3OpensTheWebSite() {
+        TestRig rig;
+        Program program = rig.start();
+        QTest::mouseClick(program.frmOAplikaci->Label3, Qt::LeftButton);
+        QCOMPARE(rig.opener.opened,
+                 QList<QUrl>{QUrl(QStringLiteral("http://www.tempik.example/"))});
+    }
+
+    void helpOpensThePageInTheDataFolder_data() {
+        QTest::addColumn<bool>("pagePresent");
+        QTest::newRow("page present") << true;
+        QTest::newRow("page missing") << false;
+    }
+    void helpOpensThePageInTheDataFolder() {
+        QFETCH(bool, pagePresent);
+        TestRig rig;
+        Program program = rig.start();
+        rig.dialogs.clear();
+        if (!pagePresent)
+            QFile::remove(rig.dataFile(QStringLiteral("Help.html")));
+        program.frmHlavni->Npovdakprogramu1->trigger();
+        QCOMPARE(rig.opener.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(rig.dataFile(QStringLiteral("Help.html")))});
+        QCOMPARE(QDir::current(), QDir(rig.dataFolder()));
+        QCOMPARE(rig.dialogs.texts(), QStringList{});
+    }
+};
+
+QTEST_MAIN(TstAboutAndHelp)
+#include "tst_aboutandhelp.moc"

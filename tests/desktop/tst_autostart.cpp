@@ -1,0 +1,179 @@
+#include "desktop/Autostart.h"
+#include "tests/support/TestRig.h"
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A stand-in executable that writes the path it was started by into $RECORD.
+void writeRecordingScript(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s' \"$0\" > \"$RECORD\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+class TstAutostart : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString xdg; // the machine-wide config folder of the test
+
+    QString entry() const { return xdg + QStringLiteral("/autostart/Tempik 2.desktop"); }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<QTemporaryDir>();
+        xdg = tmp->path() + QStringLiteral("/xdg");
+        qputenv("XDG_CONFIG_DIRS", (xdg + QStringLiteral(":/etc/xdg")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (tmp->path() + QStringLiteral("/home")).toLocal8Bit());
+    }
+
+    void folderIsTheFirstConfigDir_data() {
+        QTest::addColumn<QByteArray>("dirs");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("unset") << QByteArray() << "/etc/xdg/autostart";
+        QTest::newRow("first of two") << QByteArray("/a/b:/c") << "/a/b/autostart";
+        QTest::newRow("trailing slash") << QByteArray("/a/b/") << "/a/b/autostart";
+        QTest::newRow("empty and relative skipped") << QByteArray("::rel/x:/c") << "/c/autostart";
+    }
+    void folderIsTheFirstConfigDir() {
+        QFETCH(QByteArray, dirs);
+        QFETCH(QString, folder);
+        if (dirs.isNull())
+            qunsetenv("XDG_CONFIG_DIRS");
+        else
+            qputenv("XDG_CONFIG_DIRS", dirs);
+        QCOMPARE(Autostart::folder(), folder);
+        QCOMPARE(Autostart::entryPath(), folder + QStringLiteral("/Tempik 2.desktop"));
+    }
+
+    // The buttons of the "Nastavení" tab; the autostart folder does not exist yet.
+    void addTwiceThenRemoveTwice() {
+        TestRig rig;
+        Program program = rig.start();
+        TfrmHlavni& w = *program.frmHlavni;
+        rig.dialogs.clear();
+
+        QTest::mouseClick(w.btnPridejDoReg, Qt::LeftButton);
+        const QByteArray expected = "[Desktop Entry]\nType=Application\nName=Tempik 2\nExec=" +
+                                    QFile::encodeName(rig.folder()) + "/tempik\n";
+        QCOMPARE(readAll(entry()), expected);
+        QVERIFY(QFileInfo(entry()).permissions() & QFileDevice::ReadOther);
+        QTest::mouseClick(w.btnPridejDoReg, Qt::LeftButton);
+        QCOMPARE(QDir(xdg + QStringLiteral("/autostart")).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Tempik 2.desktop")});
+        QCOMPARE(readAll(entry()), expected);
+
+        QTest::mouseClick(w.btnOdebratZReg, Qt::LeftButton);
+        QVERIFY(!QFile::exists(entry()));
+        QTest::mouseClick(w.btnOdebratZReg, Qt::LeftButton); // nothing there: same message
+        QCOMPARE(rig.dialogs.texts(), (QStringList{
+                                          QStringLiteral("Údaj byl přidán do registru"),
+                                          QStringLiteral("Údaj byl přidán do registru"),
+                                          QStringLiteral("Údaj byl odebrán z registru"),
+                                          QStringLiteral("Údaj byl odebrán z registru"),
+                                      }));
+    }
+
+    // Runs as root on the build machines, so the folder is blocked by a file, not by modes.
+    void unwritableFolderGivesTheErrorBox() {
+        const QString blocked = tmp->path() + QStringLiteral("/soubor");
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_CONFIG_DIRS", blocked.toLocal8Bit());
+
+        TestRig rig;
+        Program program = rig.start();
+        rig.dialogs.clear();
+        QTest::mouseClick(program.frmHlavni->btnPridejDoReg, Qt::LeftButton);
+        QCOMPARE(rig.dialogs.shown.size(), 1);
+        QCOMPARE(rig.dialogs.shown[0].kind, QStringLiteral("error"));
+        QCOMPARE(rig.dialogs.shown[0].text,
+                 QStringLiteral("Failed to create key ") + blocked + QStringLiteral("/autostart."));
+    }
+
+    // The path the desktop would start is the executable's, whatever characters it holds.
+    void execRoundTrips_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<bool>("launch");
+        QTest::newRow("plain") << "plain"
+                               << "{}/plain/tempik" << true;
+        QTest::newRow("blank") << "Moje programy"
+                               << "\"{}/Moje programy/tempik\"" << true;
+        QTest::newRow("quote") << "a\"b"
+                               << "\"{}/a\\\\\"b/tempik\"" << true;
+        QTest::newRow("dollar") << "$HOME"
+                                << "\"{}/\\\\$HOME/tempik\"" << true;
+        QTest::newRow("backslash and backtick") << "a\\b`c"
+                                                << "\"{}/a\\\\\\\\b\\\\`c/tempik\"" << true;
+        // GLib looks the program up before it undoes %%, so it cannot start such a path;
+        // the entry itself is right.
+        QTest::newRow("percent") << "100%"
+                                 << "{}/100%%/tempik" << false;
+        QTest::newRow("Czech letters") << "Plocha čí"
+                                       << "\"{}/Plocha čí/tempik\"" << true;
+    }
+    void execRoundTrips() {
+        QFETCH(QString, folder);
+        QFETCH(QString, exec);
+        QFETCH(bool, launch);
+        const QString executable = tmp->path() + QLatin1Char('/') + folder + "/tempik";
+        writeRecordingScript(executable);
+        Autostart::add(executable);
+
+        const QByteArray text = readAll(entry());
+        QVERIFY(text.endsWith(
+            ("\nExec=" + QString(exec).replace(QStringLiteral("{}"), tmp->path()) + "\n")
+                .toUtf8()));
+
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {entry()});
+        QVERIFY(validate.waitForFinished());
+        QCOMPARE(validate.readAll(), QByteArray());
+        QCOMPARE(validate.exitCode(), 0);
+
+        if (folder == QLatin1String("Moje programy")) {
+            // dex reads no escapes inside quotes, so it serves only the plain blank.
+            QProcess dex;
+            dex.start(QStringLiteral("dex"), {QStringLiteral("-d"), entry()});
+            QVERIFY(dex.waitForFinished());
+            QCOMPARE(QString::fromUtf8(dex.readAllStandardOutput()).trimmed(),
+                     QStringLiteral("Executing command: ") + executable);
+        }
+
+        if (launch) {
+            const QString record = tmp->path() + QStringLiteral("/record");
+            QProcess gio;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("RECORD"), record);
+            gio.setProcessEnvironment(env);
+            gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), entry()});
+            QVERIFY(gio.waitForFinished());
+            QCOMPARE(gio.readAllStandardError(), QByteArray());
+            QTRY_VERIFY(QFileInfo(record).size() > 0);
+            QCOMPARE(QString::fromUtf8(readAll(record)), executable);
+        }
+    }
+};
+
+QTEST_MAIN(TstAutostart)
+#include "tst_autostart.moc"

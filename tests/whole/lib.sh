@@ -1,0 +1,206 @@
+# Harness of the whole-program tests: the real binary on a private X server (Xvfb) with a
+# window manager (openbox) and a tray host (trayer), a private session bus, optionally a
+# private "system" bus with a logind mock and a PulseAudio server with a null sink.
+#
+# Use:  source "$(dirname "$0")/lib.sh"; whole_init "$1"; start_desktop; start_tempik; ...
+# Every process started here is ended by its PID when the script exits.
+
+set -euo pipefail
+
+W=""            # the test's own folder: app/tempik, app/Data, logs, screenshots
+TEMPIK_PID=""
+_PIDS=()
+
+die() {
+    echo "FAIL: $*" >&2
+    [ -n "$W" ] && [ -f "$W/tempik.log" ] && { echo "--- tempik.log" >&2; tail -20 "$W/tempik.log" >&2; }
+    exit 1
+}
+
+_cleanup() {
+    local pid
+    for ((i = ${#_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${_PIDS[$i]}
+        kill "$pid" 2>/dev/null || true
+    done
+    sleep 0.3
+    for pid in "${_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    if [ -n "$W" ] && [ -z "${KEEP_WHOLE:-}" ]; then rm -rf "$W"; fi
+}
+
+# whole_init <tempik binary>: a fresh folder with a copy of the binary and the shipped data.
+whole_init() {
+    local bin=$1
+    W=$(mktemp -d /tmp/tempik-whole.XXXXXX)
+    trap _cleanup EXIT
+    mkdir -p "$W/app/Data/Skiny" "$W/shots" "$W/runtime"
+    chmod 700 "$W/runtime"
+    cp "$bin" "$W/app/tempik"
+    cp "$TEMPIK_SOURCE_DIR/Data/Skiny/Hodiny.bmp" "$W/app/Data/Skiny/"
+    cp "$TEMPIK_SOURCE_DIR/Data/Alarm.mid" "$TEMPIK_SOURCE_DIR/Data/Help.html" "$W/app/Data/"
+    export XDG_RUNTIME_DIR="$W/runtime" HOME="$W" LC_ALL=C.UTF-8
+    export XDG_CONFIG_DIRS="$W/xdg" XDG_CONFIG_HOME="$W/config"
+    unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER
+    export QT_QPA_PLATFORM=xcb
+}
+
+# wait_for <seconds> <command...>: polls the command every 0.1 s.
+wait_for() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.1
+    done
+}
+
+_bg() { # start a background process and remember its PID
+    "$@" &
+    _PIDS+=($!)
+}
+
+# start_bus <variable>: a private bus; its address goes into the named variable.
+start_bus() {
+    local var=$1 fifo="$W/$1.addr"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" &
+    _PIDS+=($!)
+    wait_for 10 test -s "$fifo" || die "no D-Bus daemon"
+    export "$var=$(head -n1 "$fifo")"
+}
+
+# start_desktop: Xvfb on a free display, openbox, trayer, a session bus.
+start_desktop() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$W/display" 2>"$W/xvfb.log" &
+    _PIDS+=($!)
+    wait_for 10 test -s "$W/display" || die "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$W/display")"
+    start_bus DBUS_SESSION_BUS_ADDRESS
+    _bg openbox --sm-disable >"$W/openbox.log" 2>&1
+    wait_for 10 wmctrl -m || die "no window manager"
+    _bg trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 \
+        --SetDockType true --transparent false >"$W/trayer.log" 2>&1
+    wait_for 10 xwininfo -name panel || die "no tray"
+}
+
+# start_logind_mock: a private system bus with python3-dbusmock's logind.
+start_logind_mock() {
+    start_bus DBUS_SYSTEM_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS /usr/bin/python3 -m dbusmock --template logind \
+        -l "$W/logind.log" >"$W/logind.out" 2>&1 &
+    _PIDS+=($!)
+    wait_for 10 dbus-send --bus="$DBUS_SYSTEM_BUS_ADDRESS" --print-reply \
+        --dest=org.freedesktop.login1 /org/freedesktop/login1 \
+        org.freedesktop.DBus.Peer.Ping || die "logind mock did not start"
+}
+
+# start_pulse: a PulseAudio server with the null sink "tempik_null" as its default sink.
+start_pulse() {
+    mkdir -p "$W/pulse"
+    cat >"$W/pulse/default.pa" <<PA
+load-module module-null-sink sink_name=tempik_null rate=44100
+load-module module-native-protocol-unix socket=$W/pulse/native auth-anonymous=1
+set-default-sink tempik_null
+PA
+    _bg pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --disable-shm=yes -F "$W/pulse/default.pa" >"$W/pulse.log" 2>&1
+    export PULSE_SERVER="unix:$W/pulse/native"
+    wait_for 10 pactl info || die "PulseAudio did not start"
+}
+
+# record_sink <wav>: records the null sink's monitor until stop_recording.
+RECORD_PID=""
+record_sink() {
+    parecord --device=tempik_null.monitor --file-format=wav "$1" &
+    RECORD_PID=$!
+    _PIDS+=($RECORD_PID)
+}
+stop_recording() {
+    [ -n "$RECORD_PID" ] && kill -INT "$RECORD_PID" 2>/dev/null || true
+    wait "$RECORD_PID" 2>/dev/null || true
+}
+
+# peak_amplitude <wav>: sox's maximum amplitude of the recording.
+peak_amplitude() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'; }
+
+# start_tempik [command...]: starts the program (default: the copy in $W/app).
+start_tempik() {
+    if [ $# -eq 0 ]; then set -- "$W/app/tempik"; fi
+    "$@" >"$W/tempik.log" 2>&1 &
+    TEMPIK_PID=$!
+    _PIDS+=($TEMPIK_PID)
+}
+
+# wait_exit <seconds>: waits for the program to end; fails when it does not.
+wait_exit() {
+    wait_for "$1" bash -c "! kill -0 $TEMPIK_PID" || die "the program did not end"
+    wait "$TEMPIK_PID" 2>/dev/null || true
+}
+
+# Windows of the program by title; the main window is the one 453 pixels wide.
+_windows() { xdotool search --onlyvisible --pid "$TEMPIK_PID" --name "$1" 2>/dev/null || true; }
+_width() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}'; }
+main_window() {
+    local w
+    for w in $(_windows '^Tempik 2\.1$'); do [ "$(_width "$w")" = 453 ] && { echo "$w"; return 0; }; done
+    return 1
+}
+box_window() {
+    local w
+    local width
+    for w in $(_windows "^$1\$"); do
+        width=$(_width "$w")
+        # neither the main window nor the tray icon's own small window
+        [ -n "$width" ] && [ "$width" != 453 ] && [ "$width" -gt 64 ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+# tray_icon: the X window of the program's icon docked in trayer, empty when none.
+tray_icon() {
+    local id
+    id=$(xwininfo -name panel -tree 2>/dev/null | awk '/"Tempik 2.1"/ {print $1; exit}')
+    [ -n "$id" ] && echo "$id"
+}
+
+# window_origin <id>: prints "X Y" of the window's client area on the screen.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# click_in <window> <x> <y>: a left click at x,y of the window's client area.
+click_in() {
+    local origin
+    origin=$(window_origin "$1")
+    xdotool mousemove $(( ${origin% *} + $2 )) $(( ${origin#* } + $3 )) click 1
+}
+
+# click_tray [button]: a click on the middle of the tray icon.
+click_tray() {
+    local icon=$1 button=${2:-1} origin size
+    origin=$(window_origin "$icon")
+    size=$(xwininfo -id "$icon" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    xdotool mousemove $(( ${origin% *} + ${size% *} / 2 )) $(( ${origin#* } + ${size#* } / 2 )) \
+        click "$button"
+}
+
+# screenshot <name>: the whole screen into $TEMPIK_BINARY_DIR/whole-shots/<test>-<name>.png
+screenshot() {
+    local dir="${TEMPIK_BINARY_DIR:-$W}/whole-shots"
+    mkdir -p "$dir"
+    import -window root "$dir/$(basename "$0" .sh)-$1.png" 2>/dev/null || true
+}
+
+# answer_box <title> [key]: waits for a box with that title and answers it with a key.
+answer_box() {
+    local title=$1 key=${2:-Return} win
+    wait_for 15 box_window "$title" || die "no box \"$title\""
+    win=$(box_window "$title")
+    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus "$win" || true
+    sleep 0.2
+    xdotool key "$key"
+    wait_for 10 bash -c "! xwininfo -id $win 2>/dev/null | grep -q IsViewable" || true
+}
+
+# data_lines <file>: the file of the data folder, CR LF removed.
+data_lines() { tr -d '\r' <"$W/app/Data/$1"; }
