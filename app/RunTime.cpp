@@ -77,8 +77,8 @@ Duration addRunToTotal(const Duration& saved, const Duration& run) {
 QString timeOfDayText(const QTime& time, const QLocale& locale) {
     const QString text = longTimeText(time, locale);
     // Formats that already pad the hour (HH:mm:ss) must not get a second zero.
-    return time.hour() < 10 && !text.startsWith(QLatin1Char('0')) ? QLatin1Char('0') + text
-                                                                   : text;
+    const bool padded = text.size() >= 2 && text.at(0).isDigit() && text.at(1).isDigit();
+    return time.hour() < 10 && !padded ? QLatin1Char('0') + text : text;
 }
 
 QString historyDateText(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }

@@ -59,7 +59,8 @@ GstMediaPlayer::GstMediaPlayer(const QString& sinkDescription) {
     ensureGstInit();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) {
-        sinkError_ = QStringLiteral("GStreamer nemá prvek playbin (chybí gstreamer1.0-plugins-base)");
+        sinkError_ =
+            QStringLiteral("GStreamer nemá prvek playbin (chybí gstreamer1.0-plugins-base)");
         return;
     }
     gst_object_ref_sink(playbin_);
@@ -119,13 +120,12 @@ void GstMediaPlayer::open() {
         error = takeError(bus);
         if (!error.isEmpty())
             break;
-        const GstStateChangeReturn r =
-            gst_element_get_state(playbin_, nullptr, nullptr, PollStep);
+        const GstStateChangeReturn r = gst_element_get_state(playbin_, nullptr, nullptr, PollStep);
         if (r == GST_STATE_CHANGE_FAILURE) {
             // The failing element posts its error from its own thread, maybe a moment later.
             error = takeError(bus, GST_SECOND);
             if (error.isEmpty())
-{ GstMessage* m; while ((m = gst_bus_pop(bus))) { qWarning("msg %s from %s", GST_MESSAGE_TYPE_NAME(m), GST_OBJECT_NAME(m->src)); gst_message_unref(m);} error = QStringLiteral("soubor nelze otevřít"); }
+                error = QStringLiteral("soubor nelze otevřít");
         } else if (r != GST_STATE_CHANGE_ASYNC) {
             ready = true;
         } else if (waited.elapsed() > WaitMs) {
@@ -167,9 +167,9 @@ bool GstMediaPlayer::waitForEnd(int timeoutMs) {
     if (!opened_)
         return false;
     GstBus* bus = gst_element_get_bus(playbin_);
-    GstMessage* msg = gst_bus_timed_pop_filtered(
-        bus, GstClockTime(timeoutMs) * GST_MSECOND,
-        GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    GstMessage* msg =
+        gst_bus_timed_pop_filtered(bus, GstClockTime(timeoutMs) * GST_MSECOND,
+                                   GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     const bool ended = msg && GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS;
     if (msg)
         gst_message_unref(msg);

@@ -17,24 +17,28 @@ class TstAboutAndHelp : public QObject {
 
     QString startDir;
 
-    // Opens the about box from the menu; returns where it stood while open.
-    static QPoint showAbout(Program& program) {
-        QPoint shownAt(-99999, -99999);
+    // Opens the about box from the menu and checks, while it is open, that it stands centred
+    // over the main window.
+    static void showAboutCentred(Program& program) {
+        bool checked = false;
         TfrmOAplikaci* about = program.frmOAplikaci;
+        TfrmHlavni* owner = program.frmHlavni.get();
         QTimer::singleShot(0, about, [&] {
-            if (QApplication::activeModalWidget() == about)
-                shownAt = about->pos();
+            QCOMPARE(QApplication::activeModalWidget(), about);
+            QCOMPARE(about->pos(),
+                     centredOver(owner->frameGeometry(), about->frameGeometry().size()));
+            checked = true;
             about->close();
         });
-        program.frmHlavni->Oaplikaci1->trigger();
-        return shownAt;
+        owner->Oaplikaci1->trigger();
+        QVERIFY(checked);
     }
 
 private slots:
     void initTestCase() { startDir = QDir::currentPath(); }
     void cleanup() { QDir::setCurrent(startDir); }
 
-    void centredOver_data() {
+    void centring_data() {
         QTest::addColumn<QRect>("owner");
         QTest::addColumn<QSize>("box");
         QTest::addColumn<QPoint>("expected");
@@ -49,11 +53,11 @@ private slots:
         QTest::newRow("owner near the screen edge: off the screen")
             << QRect(-300, 700, 461, 341) << QSize(236, 191) << QPoint(-188, 775);
     }
-    void centredOver() {
+    void centring() {
         QFETCH(QRect, owner);
         QFETCH(QSize, box);
         QFETCH(QPoint, expected);
-        QCOMPARE(::centredOver(owner, box), expected);
+        QCOMPARE(centredOver(owner, box), expected);
     }
 
     void aboutBoxContent() {
@@ -86,9 +90,9 @@ private slots:
         w.show();
         for (QPoint place : {QPoint(294, 171), QPoint(-350, 900)}) {
             w.move(place);
-            const QPoint expected =
-                centredOver(w.frameGeometry(), program.frmOAplikaci->frameGeometry().size());
-            QCOMPARE(showAbout(program), expected);
+            showAboutCentred(program);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 

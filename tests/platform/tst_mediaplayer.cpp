@@ -23,8 +23,11 @@ QByteArray fourQuarterNotes() {
     track.append("\x00\xFF\x2F\x00", 4);
     QByteArray file("MThd\0\0\0\x06\0\0\0\x01\x01\xE0", 14); // format 0, one track, 480/quarter
     const quint32 n = quint32(track.size());
-    file.append("MTrk").append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(
-        char(n));
+    file.append("MTrk")
+        .append(char(n >> 24))
+        .append(char(n >> 16))
+        .append(char(n >> 8))
+        .append(char(n));
     return file + track;
 }
 
@@ -111,7 +114,6 @@ private slots:
             QVERIFY(player.waitForEnd(30000));
         }
         const SoxStat stat = soxStat(out);
-        qInfo() << stat.seconds << stat.maxAmplitude;
         QVERIFY2(stat.seconds >= minSeconds && stat.seconds <= maxSeconds,
                  qPrintable(QString::number(stat.seconds)));
         QVERIFY2(stat.maxAmplitude > 0.01, qPrintable(QString::number(stat.maxAmplitude)));
@@ -131,7 +133,6 @@ private slots:
             player.open();
             QFAIL("open did not fail");
         } catch (const TempikError& e) {
-            qInfo() << e.text();
             const QString prefix = QStringLiteral("Melodii %1 nelze přehrát: ").arg(file);
             QVERIFY2(e.text().startsWith(prefix), qPrintable(e.text()));
             QVERIFY2(e.text().size() > prefix.size() + 3, qPrintable(e.text()));

@@ -223,6 +223,7 @@ private slots:
         QCOMPARE(w_->lblDoVypnuti->text(), QStringLiteral("00:00:01"));
         secondAt(QTime(10, 0, 3)); // the tick slept through 10:00:02
         QCOMPARE(w_->lblDoVypnuti->text(), QStringLiteral("-01:59:59"));
+        QVERIFY(w_->lblDoVypnuti->width() >= w_->lblDoVypnuti->sizeHint().width()); // not cut
         secondAt(QTime(10, 0, 4));
         QCOMPARE(w_->lblDoVypnuti->text(), QStringLiteral("-01:59:58"));
         QVERIFY(w_->TimerVypnout->isActive());

@@ -23,16 +23,16 @@ private slots:
         QTest::addColumn<bool>("tomorrow");
         QTest::newRow("same day") << QTime(10, 0, 0) << QTime(0, 30, 0) << QTime(10, 30, 0)
                                   << false;
-        QTest::newRow("past midnight") << QTime(23, 50, 0) << QTime(0, 30, 0) << QTime(0, 20, 0)
-                                       << true;
+        QTest::newRow("past midnight")
+            << QTime(23, 50, 0) << QTime(0, 30, 0) << QTime(0, 20, 0) << true;
         QTest::newRow("second and minute carry")
             << QTime(10, 59, 59) << QTime(0, 0, 1) << QTime(11, 0, 0) << false;
         QTest::newRow("carries into midnight")
             << QTime(23, 59, 59) << QTime(0, 0, 1) << QTime(0, 0, 0) << true;
         QTest::newRow("longest duration")
             << QTime(23, 59, 59) << QTime(23, 59, 59) << QTime(23, 59, 58) << true;
-        QTest::newRow("zero duration") << QTime(7, 8, 9) << QTime(0, 0, 0) << QTime(7, 8, 9)
-                                       << false;
+        QTest::newRow("zero duration")
+            << QTime(7, 8, 9) << QTime(0, 0, 0) << QTime(7, 8, 9) << false;
     }
     void countdownTargetCarriesOncePerField() {
         QFETCH(QTime, now);
@@ -52,20 +52,20 @@ private slots:
         QTest::addColumn<bool>("past");
         QTest::newRow("countdown past midnight")
             << QTime(0, 20, 0) << 1 << QTime(23, 50, 0) << "00:30:00" << false;
-        QTest::newRow("this very second") << QTime(10, 0, 0) << 0 << QTime(10, 0, 0)
-                                          << "00:00:00" << false;
-        QTest::newRow("one second past") << QTime(10, 0, 0) << 0 << QTime(10, 0, 1)
-                                         << "-01:59:59" << true;
-        QTest::newRow("two seconds past") << QTime(10, 0, 0) << 0 << QTime(10, 0, 2)
-                                          << "-01:59:58" << true;
-        QTest::newRow("five days ahead") << QTime(9, 5, 3) << 5 << QTime(9, 5, 3)
-                                         << "120:00:00" << false;
+        QTest::newRow("this very second")
+            << QTime(10, 0, 0) << 0 << QTime(10, 0, 0) << "00:00:00" << false;
+        QTest::newRow("one second past")
+            << QTime(10, 0, 0) << 0 << QTime(10, 0, 1) << "-01:59:59" << true;
+        QTest::newRow("two seconds past")
+            << QTime(10, 0, 0) << 0 << QTime(10, 0, 2) << "-01:59:58" << true;
+        QTest::newRow("five days ahead")
+            << QTime(9, 5, 3) << 5 << QTime(9, 5, 3) << "120:00:00" << false;
         QTest::newRow("five days ahead, a second later")
             << QTime(9, 5, 3) << 5 << QTime(9, 5, 4) << "119:59:59" << false;
         QTest::newRow("borrow through every field")
             << QTime(12, 0, 0) << 5 << QTime(8, 55, 55) << "123:04:05" << false;
-        QTest::newRow("earlier hour tomorrow") << QTime(8, 0, 0) << 1 << QTime(9, 0, 0)
-                                               << "23:00:00" << false;
+        QTest::newRow("earlier hour tomorrow")
+            << QTime(8, 0, 0) << 1 << QTime(9, 0, 0) << "23:00:00" << false;
         QTest::newRow("target date in the past")
             << QTime(10, 0, 0) << -1 << QTime(10, 0, 0) << "-24:00:00" << true;
         QTest::newRow("last second of the day")

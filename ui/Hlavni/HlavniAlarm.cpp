@@ -1,10 +1,137 @@
+// The "Alarm" tab: an alarm at a date and time or after a countdown, with a melody.
+// The caption of btnAlarm is the state: exactly "Zapnout časovač" means idle.
+
 #include "ui/Hlavni/TfrmHlavni.h"
 
-void TfrmHlavni::RGroupAlarmClick() {}
+#include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
+#include "platform/TempikError.h"
+#include "platform/WallClock.h"
+#include "ui/Hlavni/Controls.h"
 
-void TfrmHlavni::btnZmenitMelodiiClick() {}
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
 
-void TfrmHlavni::btnAlarmClick() {}
+namespace {
 
-void TfrmHlavni::TimerAlarmTimer() {}
+const QString kIdleCaption = QStringLiteral("Zapnout časovač");
+const QString kArmedCaption = QStringLiteral("Zrušit časovač");
+constexpr int kAlarmPage = 2;
 
+TimeOfDay timeOf(const QTime& time) {
+    return {quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
+}
+
+// Back to idle without touching the melody: used by cancelling and by the melody check.
+void showAlarmIdle(TfrmHlavni& w) {
+    w.TimerAlarm->stop();
+    w.RGroupAlarm->setEnabled(true);
+    w.DateTimePicker4->setEnabled(true);
+    w.DateTimePicker3->setEnabled(w.RGroupAlarm->ItemIndex() == 0);
+    w.btnAlarm->setText(kIdleCaption);
+    w.Label12->hide();
+    w.lblDoAlarmu->hide();
+}
+
+} // namespace
+
+void TfrmHlavni::RGroupAlarmClick() {
+    DateTimePicker3->setDate(services_.clock->today());
+    if (RGroupAlarm->ItemIndex() == 1) {
+        DateTimePicker3->setEnabled(false);
+        DateTimePicker4->setTime(QTime(0, 30, 0));
+    } else {
+        DateTimePicker3->setEnabled(true);
+        const QTime now = services_.clock->time();
+        DateTimePicker4->setTime(QTime(now.hour(), now.minute(), now.second()));
+    }
+}
+
+void TfrmHlavni::btnAlarmClick() {
+    const TimeOfDay now{NowHour, NowMinute, NowSecond};
+    const QDate today = services_.clock->today();
+    const bool idle = btnAlarm->text() == kIdleCaption;
+
+    // The target is taken on every press, also on one that cancels.
+    if (RGroupAlarm->ItemIndex() == 1) {
+        const CountdownTarget target = countdownTarget(now, timeOf(DateTimePicker4->time()));
+        AlarmTarget = target.time;
+        DateTimePicker3->setDate(target.tomorrow ? today.addDays(1) : today);
+    } else {
+        AlarmTarget = timeOf(DateTimePicker4->time());
+    }
+    AlarmLeft = remainingTime(AlarmTarget, DateTimePicker3->date(), now, today);
+
+    if (idle && AlarmLeft.isPast()) {
+        services_.dialogs->message(QStringLiteral("Tento čas už uplynul."));
+    } else {
+        lblDoAlarmu->setText(remainingTimeText(AlarmLeft));
+        if (idle) {
+            TimerAlarm->start();
+            RGroupAlarm->setEnabled(false);
+            DateTimePicker3->setEnabled(false);
+            DateTimePicker4->setEnabled(false);
+            btnAlarm->setText(kArmedCaption);
+            Label12->show();
+            lblDoAlarmu->show();
+        } else {
+            showAlarmIdle(*this);
+            if (MelodyPlaying)
+                services_.player->stop();
+            MelodyPlaying = false;
+        }
+    }
+
+    // After every press, whatever happened above. A folder is no melody either.
+    if (CheckBoxPouzitMelodii->isChecked() && !QFileInfo(MelodyFile).isFile()) {
+        showAlarmIdle(*this);
+        services_.dialogs->message(QStringLiteral("Nelze najít soubor ") + MelodyFile +
+                                   QStringLiteral(". Změňte tedy melodii pro alarm."));
+    }
+}
+
+void TfrmHlavni::TimerAlarmTimer() {
+    const TimeOfDay now{NowHour, NowMinute, NowSecond};
+    AlarmLeft = remainingTime(AlarmTarget, DateTimePicker3->date(), now, services_.clock->today());
+    lblDoAlarmu->setText(remainingTimeText(AlarmLeft));
+    // Only exactly zero fires: a tick that missed the target second never catches up.
+    if (AlarmLeft.isZero())
+        fireAlarm();
+}
+
+// A melody that cannot be played must not keep the alarm from waking the user: the window
+// still comes up, and the media layer's complaint is shown once, over it.
+void TfrmHlavni::fireAlarm() {
+    QString melodyError;
+    if (CheckBoxPouzitMelodii->isChecked()) {
+        try {
+            services_.player->setFileName(MelodyFile);
+            services_.player->open();
+            services_.player->play();
+            MelodyPlaying = true;
+        } catch (const TempikError& e) {
+            melodyError = e.text();
+        }
+    }
+    TimerAlarm->stop();
+    showFromTray();
+    PageControl1->setCurrentIndex(kAlarmPage);
+    if (!melodyError.isEmpty())
+        services_.dialogs->error(melodyError);
+}
+
+void TfrmHlavni::btnZmenitMelodiiClick() {
+    OpenDlgMelodie.initialFolder = DataFolder;
+    const QString chosen = services_.dialogs->openFile(OpenDlgMelodie);
+    if (!chosen.isEmpty())
+        MelodyFile = chosen;
+    lblMelodie->setText(MelodyFile);
+    lblMelodie->setFixedWidth(370);
+    lblMelodie->setToolTip(MelodyFile);
+}

@@ -33,6 +33,12 @@ TimeOfDay timeOf(const QTime& time) {
     return {quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
 }
 
+// The label sizes itself to its text, so "123:04:05" and "-01:59:59" show whole.
+void showTimeLeft(QLabel* label, const TimeLeft& left) {
+    label->setText(remainingTimeText(left));
+    label->adjustSize();
+}
+
 QString refusalText(int action, const SessionReply& reply) {
     const QString what = action == Reboot ? QStringLiteral("Počítač se nepodařilo restartovat.")
                          : action == LogOff ? QStringLiteral("Nepodařilo se odhlásit uživatele.")
@@ -75,7 +81,7 @@ void TfrmHlavni::btnVypnoutClick() {
         services_.dialogs->message(QStringLiteral("Tento čas už uplynul."));
         return;
     }
-    lblDoVypnuti->setText(remainingTimeText(ShutdownLeft));
+    showTimeLeft(lblDoVypnuti, ShutdownLeft);
 
     if (idle) {
         TimerVypnout->start();
@@ -102,7 +108,7 @@ void TfrmHlavni::TimerVypnoutTimer() {
     const TimeOfDay now{NowHour, NowMinute, NowSecond};
     ShutdownLeft =
         remainingTime(ShutdownTarget, DateTimePicker1->date(), now, services_.clock->today());
-    lblDoVypnuti->setText(remainingTimeText(ShutdownLeft));
+    showTimeLeft(lblDoVypnuti, ShutdownLeft);
     // Only exactly zero fires: a tick that missed the target second never catches up.
     if (ShutdownLeft.isZero())
         fireShutdown();
