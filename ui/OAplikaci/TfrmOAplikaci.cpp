@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -19,6 +20,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(left, top, width, height);
+    l->adjustSize(); // labels size themselves to their text from their place
     return l;
 }
 
@@ -50,6 +52,7 @@ TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) 
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 8, 217, 89);
     Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->document()->setDocumentMargin(1); // six lines barely fit: keep the margin thin
     Memo1->setFont(verdanaFont(13));
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, buttonFace);
@@ -67,7 +70,6 @@ TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) 
 
     Label1 = label(this, "Label1", QStringLiteral("Více informací se dozvíte v nápovědě,"), 24, 112,
                    183, 13);
-    Label1->setFont(msSansSerifFont(11));
     setTextColour(Label1, Qt::black);
 
     Label2 =
@@ -77,6 +79,7 @@ TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) 
     QFont linkFont = msSansSerifFont(11);
     linkFont.setUnderline(true);
     Label3->setFont(linkFont);
+    Label3->adjustSize();
     setTextColour(Label3, QColor(0, 0, 255));
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->installEventFilter(this);

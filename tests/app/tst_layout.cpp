@@ -1,0 +1,222 @@
+// The main window as built: every control's place, size, text, state and hint.
+
+#include "tests/support/TestRig.h"
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include <QPushButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void controls_data();
+    void controls();
+    void windowIsFixedWithoutMaximise();
+    void tabsMenusAndTimers();
+    void onlyTheseControlsShowHints();
+    void tabSkipsTheListOfSavedTimes();
+
+private:
+    TestRig* rig = nullptr;
+    Program program;
+    TfrmHlavni* w = nullptr;
+};
+
+void TestLayout::initTestCase() {
+    rig = new TestRig;
+    rig->writeData("Stopky.txt", "");
+    rig->writeData("Tempik.dat", rig->dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
+                                     rig->dataFile("Alarm.mid").toUtf8() +
+                                     "\r\n000 : 00 : 00 : 00\r\nFalse\r\n");
+    program = rig->start();
+    w = program.frmHlavni.get();
+}
+
+void TestLayout::cleanupTestCase() {
+    program = Program();
+    delete rig;
+}
+
+// kind: "label" checks the place only (labels size themselves to their text).
+void TestLayout::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char* name, QRect g, const char* text, bool label = false,
+                  bool hidden = false, bool enabled = true) {
+        QTest::newRow(name) << QString::fromLatin1(name) << g << QString::fromUtf8(text) << label
+                            << hidden << enabled;
+    };
+    // "Hodiny"
+    row("PanelHodiny", {0, 0, 450, 290}, "");
+    row("Image", {16, 16, 160, 160}, "");
+    row("lblTime", {58, 112, 0, 0}, "", true);
+    row("lblSpusteneWin", {286, 230, 0, 0}, "000 : 00 : 00 : 00", true);
+    row("lblDobaSpustenychWin", {7, 230, 0, 0}, "Doba po kterou dnes běží program:", true);
+    row("lblCelkemBeziWin", {7, 262, 0, 0}, "Celková doba naměřená programem:", true);
+    row("lblSpustenehoPC", {286, 261, 0, 0}, "000 : 00 : 00 : 00", true);
+    row("Image1", {67, 184, 60, 24}, "");
+    row("MonthCalendar", {224, 16, 197, 183}, "");
+    // "Stopky"
+    row("PanelStopky", {-1, 0, 450, 290}, "");
+    row("lblH", {13, 18, 0, 0}, "00:", true);
+    row("lblM", {61, 18, 0, 0}, "00:", true);
+    row("lblSMS", {109, 18, 0, 0}, "00,0", true);
+    row("Label1", {85, 73, 0, 0}, "Čas", true);
+    row("Label2", {8, 73, 0, 0}, "Datum", true);
+    row("Label3", {157, 73, 0, 0}, "Poznámky", true);
+    row("BitBtnSave", {275, 24, 25, 25}, "");
+    row("btnStopky", {195, 16, 49, 20}, "Start");
+    row("lbxStopky", {5, 90, 440, 169}, "");
+    row("btnUpravit", {131, 263, 65, 22}, "Upravit", false, false, false);
+    row("btnSmazat", {208, 263, 65, 22}, "Smazat", false, false, false);
+    row("btnSmazatVse", {280, 263, 81, 22}, "Smazat vše");
+    row("btnStopkyReset", {195, 40, 49, 20}, "Reset");
+    row("btnNacist", {8, 263, 113, 22}, "Načíst do stopek", false, false, false);
+    // "Alarm"
+    row("RGroupAlarm", {0, 8, 440, 73}, "Vyberte způsob zapnutí alarmu: ");
+    row("MediaPlayer1", {184, 264, 253, 20}, "", false, true);
+    row("CheckBoxPouzitMelodii", {11, 139, 185, 17}, "Při spuštění alarmu použít melodii");
+    row("btnZmenitMelodii", {4, 90, 93, 22}, "Změnit melodii");
+    row("DateTimePicker3", {124, 90, 113, 22}, "");
+    row("btnAlarm", {332, 90, 104, 22}, "Zapnout časovač");
+    row("DateTimePicker4", {248, 90, 73, 22}, "");
+    row("Label11", {11, 122, 0, 0}, "Melodie:", true);
+    row("lblMelodie", {54, 122, 0, 0}, "", true);
+    row("Label12", {8, 160, 0, 0}, "Do spuštění alarmu zbývá:", true, true);
+    row("lblDoAlarmu", {216, 160, 0, 0}, "0:00:00", true, true);
+    // "Vypínač PC"
+    row("DateTimePicker1", {124, 90, 113, 22}, "");
+    row("RGroupVypnout", {0, 8, 440, 73}, "Vyberte způsob vypnutí");
+    row("CheckBoxJisteneVyp", {32, 200, 97, 17}, "Jištěné vypnutí", false, true);
+    row("DateTimePicker2", {248, 90, 73, 22}, "");
+    row("ComboBoxVyberVyp", {4, 90, 113, 22}, "Vypnout");
+    row("btnVypnout", {332, 90, 104, 22}, "Zapnout časovač");
+    row("Label13", {8, 160, 0, 0}, "Do vypnutí počítače zbývá:", true, true);
+    row("lblDoVypnuti", {216, 160, 0, 0}, "0:00:00", true, true);
+    row("Label9", {60, 218, 0, 0}, "- použijte jen v případě, když normální vypínání nefunguje",
+        true, true);
+    // "Historie spuštění programu"
+    row("Label5", {3, 8, 0, 0},
+        "Spuštěno                         Ukončeno                         Naměřeno (celkem / za den)",
+        true);
+    row("LBoxHistorie", {0, 24, 443, 257}, "");
+    // "Nastavení"
+    row("GBAutoSpousteni", {0, 8, 440, 105}, "Spouštění programu při startu Windows");
+    row("btnPridejDoReg", {7, 24, 97, 25}, "Přidat do registru");
+    row("Label7", {110, 23, 0, 0}, "Přidá odkaz do registru tak, že se program bude spouštět sám při",
+        true);
+    row("Label8", {110, 35, 0, 0}, "startu Windows", true);
+    row("btnOdebratZReg", {7, 64, 97, 25}, "Odebrat z registru");
+    row("Label10", {110, 69, 0, 0}, "Odebere odkaz tohoto programu z registru systému Windows", true);
+    row("GBZavirani", {0, 114, 440, 39}, "Uzavírání aplikace");
+    row("CheckBoxZavirani", {8, 17, 401, 17},
+        "Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat");
+}
+
+void TestLayout::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, label);
+    QFETCH(bool, hidden);
+    QFETCH(bool, enabled);
+    auto* c = w->findChild<QWidget*>(name);
+    QVERIFY2(c, qPrintable(name));
+    if (label)
+        QCOMPARE(c->pos(), geometry.topLeft());
+    else
+        QCOMPARE(c->geometry(), geometry);
+    QCOMPARE(c->isHidden(), hidden);
+    QCOMPARE(c->isEnabled(), enabled);
+    if (text.isEmpty())
+        return;
+    if (auto* l = qobject_cast<QLabel*>(c))
+        QCOMPARE(l->text(), text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(c))
+        QCOMPARE(b->text(), text);
+    else if (auto* g = qobject_cast<QGroupBox*>(c))
+        QCOMPARE(g->title(), text);
+    else if (auto* cb = qobject_cast<QComboBox*>(c))
+        QCOMPARE(cb->currentText(), text);
+}
+
+void TestLayout::windowIsFixedWithoutMaximise() {
+    QCOMPARE(w->PageControl1->size(), QSize(453, 315));
+    QCOMPARE(w->centralWidget(), w->PageControl1);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    w->show();
+    QCOMPARE(w->pos(), QPoint(294, 171));
+    w->resize(800, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->PageControl1->size(), QSize(453, 315));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    w->hide();
+}
+
+void TestLayout::tabsMenusAndTimers() {
+    QStringList tabs;
+    for (int i = 0; i < w->PageControl1->count(); ++i)
+        tabs << w->PageControl1->widget(i)->objectName() + "=" + w->PageControl1->tabText(i);
+    QCOMPARE(tabs, (QStringList{"TabSheet2=Hodiny", "Stopky=Stopky", "Alarm=Alarm",
+                                "Vypnout=Vypínač PC", "Historie=Historie spuštění programu",
+                                "Nastaveni=Nastavení"}));
+    QCOMPARE(w->PageControl1->currentIndex(), 0);
+
+    auto captions = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    QCOMPARE(w->Soubor1->title(), QStringLiteral("Soubor"));
+    QCOMPARE(captions(w->Soubor1), (QStringList{"Minimalizovat", "-", "Ukončit program"}));
+    QCOMPARE(w->Napoveda->title(), QStringLiteral("Nápověda"));
+    QCOMPARE(captions(w->Napoveda), (QStringList{"Nápověda k programu", "-", "O aplikaci..."}));
+    QCOMPARE(captions(w->PopupMenu1), (QStringList{"Zobrazit", "-", "Ukončit program"}));
+
+    struct T { QTimer* timer; int interval; bool active; };
+    for (const T& t : {T{w->TimerHodiny, 1000, true}, T{w->TimerStopky, 100, false},
+                       T{w->TimerAlarm, 500, false}, T{w->TimerVypnout, 500, false}}) {
+        QCOMPARE(t.timer->interval(), t.interval);
+        QCOMPARE(t.timer->isActive(), t.active);
+    }
+    QCOMPARE(w->OpenPictureDlgSkin.filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
+    QCOMPARE(w->ComboBoxVyberVyp->count(), 3);
+    QVERIFY(w->ComboBoxVyberVyp->isEditable());
+}
+
+void TestLayout::onlyTheseControlsShowHints() {
+    QStringList withHints;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->window() == w && !c->toolTip().isEmpty() && !c->objectName().isEmpty())
+            withHints << c->objectName();
+    withHints.sort();
+    QCOMPARE(withHints, (QStringList{"BitBtnSave", "CheckBoxJisteneVyp", "btnOdebratZReg",
+                                     "btnSmazat", "btnSmazatVse", "btnUpravit", "lblMelodie",
+                                     "lblSpustenehoPC"}));
+    QCOMPARE(w->lblSpustenehoPC->toolTip(), QStringLiteral("dny:hod:min:sek"));
+    QCOMPARE(w->lblMelodie->toolTip(), rig->dataFile("Alarm.mid"));
+}
+
+void TestLayout::tabSkipsTheListOfSavedTimes() {
+    QCOMPARE(w->lbxStopky->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(w->BitBtnSave->nextInFocusChain(), w->btnStopky);
+    QCOMPARE(w->btnStopky->nextInFocusChain(), w->btnUpravit);
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,346 @@
+// The "Alarm" tab, clicked on the real main window; the melody player is a recording fake.
+
+#include "TrayIkona/TrayIkona.h"
+#include "app/SettingsFile.h"
+#include "tests/support/TestRig.h"
+#include "ui/Hlavni/Controls.h"
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+const QDate kToday(2005, 9, 18);
+const QString kIdle = QStringLiteral("Zapnout časovač");
+const QString kArmed = QStringLiteral("Zrušit časovač");
+const QString kPast = QStringLiteral("Tento čas už uplynul.");
+
+QString missingMelodyText(const QString& path) {
+    return QStringLiteral("Nelze najít soubor ") + path +
+           QStringLiteral(". Změňte tedy melodii pro alarm.");
+}
+
+} // namespace
+
+class TestAlarmTab : public QObject {
+    Q_OBJECT
+
+    TestRig* rig_ = nullptr;
+    Program program_;
+    TfrmHlavni* w_ = nullptr;
+
+    // The clock shows `time` today, and its tick decodes it.
+    void clockAt(const QTime& time) {
+        rig_->clock.value = QDateTime(kToday, time);
+        w_->TimerHodinyTimer();
+    }
+    // One second on the clock, seen by both ticks of the alarm.
+    void secondAt(const QTime& time) {
+        clockAt(time);
+        for (int tick = 0; tick < 2 && w_->TimerAlarm->isActive(); ++tick)
+            w_->TimerAlarmTimer();
+    }
+    void chooseMode(int index) {
+        const auto radios = w_->RGroupAlarm->findChildren<QRadioButton*>();
+        QCOMPARE(radios.size(), 2);
+        QRadioButton* radio = radios.at(index);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        QCOMPARE(w_->RGroupAlarm->ItemIndex(), index);
+    }
+    void press() { QTest::mouseClick(w_->btnAlarm, Qt::LeftButton); }
+    // Arms at `target` today in mode 0, with the clock at `now`.
+    void armAt(const QTime& now, const QTime& target) {
+        clockAt(now);
+        w_->DateTimePicker3->setDate(kToday);
+        w_->DateTimePicker4->setTime(target);
+        press();
+        QVERIFY(w_->TimerAlarm->isActive());
+    }
+    void verifyIdle(bool dateEnabled) {
+        QCOMPARE(w_->btnAlarm->text(), kIdle);
+        QVERIFY(!w_->TimerAlarm->isActive());
+        QVERIFY(w_->RGroupAlarm->isEnabled());
+        QVERIFY(w_->DateTimePicker4->isEnabled());
+        QCOMPARE(w_->DateTimePicker3->isEnabled(), dateEnabled);
+        QVERIFY(w_->Label12->isHidden());
+        QVERIFY(w_->lblDoAlarmu->isHidden());
+    }
+    // Armed or fired: the button alone stays usable, the time left is shown.
+    void verifyLocked(const QString& left) {
+        QCOMPARE(w_->btnAlarm->text(), kArmed);
+        QVERIFY(!w_->RGroupAlarm->isEnabled());
+        QVERIFY(!w_->DateTimePicker3->isEnabled());
+        QVERIFY(!w_->DateTimePicker4->isEnabled());
+        QVERIFY(!w_->Label12->isHidden());
+        QVERIFY(!w_->lblDoAlarmu->isHidden());
+        QCOMPARE(w_->lblDoAlarmu->text(), left);
+    }
+    // Fired: the window is up on the "Alarm" tab with the tray icon gone.
+    void verifyFiredWindow() {
+        QVERIFY(!w_->TimerAlarm->isActive());
+        QVERIFY(w_->isVisible());
+        QVERIFY(!w_->TrayIkona1->IconVisible());
+        QVERIFY(!w_->CloseAllowed);
+        QCOMPARE(w_->PageControl1->currentIndex(), 2);
+        verifyLocked(QStringLiteral("00:00:00"));
+    }
+
+private slots:
+    void init() {
+        rig_ = new TestRig;
+        // Not the first run, so the program starts hidden in the tray.
+        Settings settings = SettingsFile::defaults(rig_->dataFolder());
+        settings.firstRunFlag = QStringLiteral("False");
+        rig_->writeData(QStringLiteral("Tempik.dat"),
+                        SettingsFile::toLines(settings).join(QStringLiteral("\r\n")).toUtf8() +
+                            "\r\n");
+        rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0));
+        program_ = rig_->start();
+        w_ = program_.frmHlavni.get();
+        QVERIFY(w_->startupSucceeded());
+        QVERIFY(!w_->isVisible());
+        QCOMPARE(w_->MelodyFile, rig_->dataFile(QStringLiteral("Alarm.mid")));
+        // The user brings the window up and goes to the tab.
+        w_->TrayIkona1Click();
+        w_->PageControl1->setCurrentWidget(w_->Alarm);
+        rig_->dialogs.clear();
+    }
+    void cleanup() {
+        program_ = Program();
+        w_ = nullptr;
+        delete rig_;
+        rig_ = nullptr;
+    }
+
+    void modeSwitchSetsThePickers() {
+        chooseMode(1);
+        QVERIFY(!w_->DateTimePicker3->isEnabled());
+        QCOMPARE(w_->DateTimePicker4->time(), QTime(0, 30, 0));
+
+        rig_->clock.value = QDateTime(kToday.addDays(1), QTime(7, 8, 9, 654));
+        chooseMode(0);
+        QVERIFY(w_->DateTimePicker3->isEnabled());
+        QCOMPARE(w_->DateTimePicker3->date(), kToday.addDays(1));
+        QCOMPARE(w_->DateTimePicker4->time(), QTime(7, 8, 9));
+    }
+
+    // A countdown of 30 minutes armed, the window hidden, the alarm fires from the tray
+    // and the next press stops the melody.
+    void countdownFiresFromTheTrayAndPressStopsTheMelody() {
+        chooseMode(1);
+        w_->DateTimePicker3->setDate(kToday.addDays(3)); // the countdown ignores it
+        press();
+        QCOMPARE(w_->DateTimePicker3->date(), kToday);
+        verifyLocked(QStringLiteral("00:30:00"));
+        QVERIFY(w_->TimerAlarm->isActive());
+        w_->Skrt1Click();
+        QVERIFY(w_->TrayIkona1->IconVisible());
+
+        secondAt(QTime(10, 29, 59));
+        verifyLocked(QStringLiteral("00:00:01"));
+        QVERIFY(rig_->player.calls.isEmpty());
+        QVERIFY(!w_->isVisible());
+
+        secondAt(QTime(10, 30, 0));
+        QCOMPARE(rig_->player.calls, (QStringList{QStringLiteral("file:") + w_->MelodyFile,
+                                                  QStringLiteral("open"), QStringLiteral("play")}));
+        QVERIFY(w_->MelodyPlaying);
+        verifyFiredWindow();
+        QVERIFY(rig_->dialogs.shown.isEmpty());
+
+        clockAt(QTime(10, 31, 0));
+        rig_->player.calls.clear();
+        press();
+        QCOMPARE(rig_->player.calls, QStringList{QStringLiteral("stop")});
+        QVERIFY(!w_->MelodyPlaying);
+        verifyIdle(false);
+        QVERIFY(rig_->dialogs.shown.isEmpty());
+    }
+
+    void pressShowsTheTimeLeftOrRefuses_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<QTime>("picked");
+        QTest::addColumn<int>("pickedDays");
+        QTest::addColumn<int>("targetDays");
+        QTest::addColumn<QString>("left"); // empty: refused
+        QTest::newRow("countdown past midnight")
+            << 1 << QTime(23, 50, 0) << QTime(0, 30, 0) << 0 << 1 << "00:30:00";
+        QTest::newRow("this very second")
+            << 0 << QTime(10, 0, 0) << QTime(10, 0, 0) << 0 << 0 << "00:00:00";
+        QTest::newRow("five days ahead")
+            << 0 << QTime(10, 0, 0) << QTime(10, 0, 0) << 5 << 5 << "120:00:00";
+        QTest::newRow("one second past") << 0 << QTime(10, 0, 1) << QTime(10, 0, 0) << 0 << 0 << "";
+        QTest::newRow("yesterday") << 0 << QTime(10, 0, 0) << QTime(11, 0, 0) << -1 << -1 << "";
+    }
+    void pressShowsTheTimeLeftOrRefuses() {
+        QFETCH(int, mode);
+        QFETCH(QTime, now);
+        QFETCH(QTime, picked);
+        QFETCH(int, pickedDays);
+        QFETCH(int, targetDays);
+        QFETCH(QString, left);
+        clockAt(now);
+        chooseMode(mode);
+        w_->DateTimePicker3->setDate(kToday.addDays(pickedDays));
+        w_->DateTimePicker4->setTime(picked);
+        press();
+        QCOMPARE(w_->DateTimePicker3->date(), kToday.addDays(targetDays));
+        QCOMPARE(w_->DateTimePicker4->time(), picked);
+        if (left.isEmpty()) {
+            QCOMPARE(rig_->dialogs.texts(), QStringList{kPast});
+            verifyIdle(mode == 0);
+        } else {
+            QVERIFY(rig_->dialogs.shown.isEmpty());
+            verifyLocked(left);
+        }
+    }
+
+    void targetThisSecondFiresOnTheFirstTick() {
+        armAt(QTime(10, 0, 0), QTime(10, 0, 0));
+        w_->TimerAlarmTimer();
+        verifyFiredWindow();
+        QVERIFY(w_->MelodyPlaying);
+    }
+
+    // Without a tick in the target second the alarm goes negative and never fires.
+    void missedSecondNeverFires() {
+        armAt(QTime(10, 0, 0), QTime(10, 0, 2));
+        secondAt(QTime(10, 0, 1));
+        secondAt(QTime(10, 0, 3)); // the alarm's ticks missed 10:00:02
+        QCOMPARE(w_->lblDoAlarmu->text(), QStringLiteral("-01:59:59"));
+        secondAt(QTime(10, 0, 4));
+        QCOMPARE(w_->lblDoAlarmu->text(), QStringLiteral("-01:59:58"));
+        QVERIFY(w_->TimerAlarm->isActive());
+        QVERIFY(rig_->player.calls.isEmpty());
+
+        press(); // cancels; nothing plays, so the player is not touched
+        verifyIdle(true);
+        QVERIFY(rig_->player.calls.isEmpty());
+        QVERIFY(rig_->dialogs.shown.isEmpty());
+    }
+
+    // The melody check runs after every press and leaves the tab idle.
+    void missingMelodyIsReportedAfterEveryPress_data() {
+        QTest::addColumn<QString>("melody");
+        QTest::addColumn<QTime>("target");
+        QTest::addColumn<QStringList>("messages");
+        const QString gone = QStringLiteral("/nonexistent/Budík.mid");
+        QTest::newRow("press that would arm")
+            << gone << QTime(10, 5, 0) << QStringList{missingMelodyText(gone)};
+        QTest::newRow("refused press")
+            << gone << QTime(9, 0, 0) << QStringList{kPast, missingMelodyText(gone)};
+        QTest::newRow("empty name")
+            << QString() << QTime(10, 5, 0)
+            << QStringList{QStringLiteral("Nelze najít soubor . Změňte tedy melodii pro alarm.")};
+        QTest::newRow("a folder") << QStringLiteral("/tmp") << QTime(10, 5, 0)
+                                  << QStringList{missingMelodyText(QStringLiteral("/tmp"))};
+    }
+    void missingMelodyIsReportedAfterEveryPress() {
+        QFETCH(QString, melody);
+        QFETCH(QTime, target);
+        QFETCH(QStringList, messages);
+        w_->MelodyFile = melody;
+        clockAt(QTime(10, 0, 0));
+        w_->DateTimePicker4->setTime(target);
+        press();
+        QCOMPARE(rig_->dialogs.texts(), messages);
+        verifyIdle(true);
+        QVERIFY(rig_->player.calls.isEmpty());
+    }
+
+    // The melody vanished while armed: the cancelling press still stops what plays and
+    // then reports the file.
+    void missingMelodyOnCancelStillStopsThePlayer() {
+        armAt(QTime(10, 0, 0), QTime(10, 0, 1));
+        secondAt(QTime(10, 0, 1));
+        QVERIFY(w_->MelodyPlaying);
+        QVERIFY(QFile::remove(w_->MelodyFile));
+        rig_->player.calls.clear();
+        press();
+        QCOMPARE(rig_->player.calls, QStringList{QStringLiteral("stop")});
+        QVERIFY(!w_->MelodyPlaying);
+        QCOMPARE(rig_->dialogs.texts(), QStringList{missingMelodyText(w_->MelodyFile)});
+        verifyIdle(true);
+    }
+
+    void uncheckedBoxFiresWithoutThePlayer() {
+        w_->MelodyFile = QStringLiteral("/nonexistent/Budík.mid"); // not looked at
+        QTest::mouseClick(w_->CheckBoxPouzitMelodii, Qt::LeftButton, {},
+                          QPoint(6, w_->CheckBoxPouzitMelodii->height() / 2));
+        QVERIFY(!w_->CheckBoxPouzitMelodii->isChecked());
+        armAt(QTime(10, 0, 0), QTime(10, 0, 1));
+        w_->Skrt1Click();
+        secondAt(QTime(10, 0, 1));
+        verifyFiredWindow();
+        QVERIFY(!w_->MelodyPlaying);
+        press();
+        verifyIdle(true);
+        QVERIFY(rig_->player.calls.isEmpty());
+        QVERIFY(rig_->dialogs.shown.isEmpty());
+    }
+
+    // A melody that cannot be opened must not keep the alarm from waking the user.
+    void melodyThatCannotOpenStillFiresAndReportsOnce() {
+        const QString error = QStringLiteral("Melodii X nelze přehrát: Resource not found.");
+        rig_->player.openError = error;
+        armAt(QTime(10, 0, 0), QTime(10, 0, 1));
+        w_->Skrt1Click();
+        secondAt(QTime(10, 0, 1));
+        verifyFiredWindow();
+        QVERIFY(!w_->MelodyPlaying);
+        QCOMPARE(rig_->dialogs.shown.size(), 1);
+        QCOMPARE(rig_->dialogs.shown.constFirst().kind, QStringLiteral("error"));
+        QCOMPARE(rig_->dialogs.shown.constFirst().text, error);
+        QCOMPARE(rig_->player.calls.last(), QStringLiteral("open"));
+
+        secondAt(QTime(10, 0, 1)); // the timer is off: no second report
+        QCOMPARE(rig_->dialogs.shown.size(), 1);
+        rig_->player.calls.clear();
+        press();
+        verifyIdle(true);
+        QVERIFY(rig_->player.calls.isEmpty());
+    }
+
+    void melodyChooserSetsTheLabelEitherWay_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("file confirmed") << QStringLiteral("/home/jana/Hudba/Ráno.mp3");
+        QTest::newRow("dialog cancelled") << QString();
+    }
+    void melodyChooserSetsTheLabelEitherWay() {
+        QFETCH(QString, answer);
+        const QString before = w_->MelodyFile;
+        const QString expected = answer.isEmpty() ? before : answer;
+        if (!answer.isEmpty())
+            rig_->dialogs.files.enqueue(answer);
+        QTest::mouseClick(w_->btnZmenitMelodii, Qt::LeftButton);
+
+        QCOMPARE(rig_->dialogs.openRequests.size(), 1);
+        QCOMPARE(rig_->dialogs.openRequests.constFirst().initialFolder, rig_->dataFolder());
+        QCOMPARE(rig_->dialogs.openRequests.constFirst().filter,
+                 QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
+                                "MIDI|*.mid"));
+        QCOMPARE(w_->MelodyFile, expected);
+        QCOMPARE(w_->lblMelodie->text(), expected);
+        QCOMPARE(w_->lblMelodie->toolTip(), expected);
+        QCOMPARE(w_->lblMelodie->width(), 370);
+
+        // The choice reaches the disk at the exit save, not before.
+        QCOMPARE(rig_->readData(QStringLiteral("Tempik.dat")).value(1), before);
+        w_->CloseAllowed = true;
+        QVERIFY(w_->FormCloseQuery());
+        QCOMPARE(rig_->readData(QStringLiteral("Tempik.dat")).value(1), expected);
+    }
+};
+
+QTEST_MAIN(TestAlarmTab)
+#include "tst_alarmtab.moc"
