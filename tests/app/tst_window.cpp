@@ -1,0 +1,352 @@
+// The main window's life: shown, hidden in the tray, ended with an exit save; the clock tick
+// with its run-time meter, calendar and face; the skin chooser.
+
+#include "TrayIkona/TrayIkona.h"
+#include "clock/ClockFaceView.h"
+#include "ui/Hlavni/Controls.h"
+#include "tests/support/TestRig.h"
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const QString kQuitQuestion = QStringLiteral(
+    "Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program běží. "
+    "Opravdu si tedy přejete program ukončit?");
+
+// A rig whose data folder already went through a first run: start-up is silent and hidden.
+struct Installed : TestRig {
+    explicit Installed(const QByteArray& total = "001 : 23 : 59 : 58") {
+        writeData("Stopky.txt", "");
+        writeData("Historie.txt", "");
+        writeData("Tempik.dat", dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
+                                    dataFile("Alarm.mid").toUtf8() + "\r\n" + total +
+                                    "\r\nFalse\r\n");
+    }
+};
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void tickCountsTheRunAndTheTotal();
+    void closeButtonHidesWhileTheOptionIsTicked();
+    void closeButtonEndsWithExitSaveWithoutTheOption();
+    void hiddenWindowClosesAtOnce();
+    void quitAsksFirst_data();
+    void quitAsksFirst();
+    void realQuestionBoxAnswers_data();
+    void realQuestionBoxAnswers();
+    void twoRunsGiveTwoHistoryLinesNewestFirst();
+    void exitBeforeTheFirstTick();
+    void failedExitSaveKeepsRunning();
+    void systemRequestIsAlwaysAllowedAndSavesOnce();
+    void trayClickShowsTheSameTab();
+    void minimisingHidesOnlyAfterTheFirstTick();
+    void calendarMovesOnlyAtMidnight();
+    void faceShowsTheSkinOrTheCircle();
+    void skinChooserStartsInSkinsAndTakesEffect();
+};
+
+void TestWindow::tickCountsTheRunAndTheTotal() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    rig.ticks.advance(3723000); // 1:02:03
+    rig.clock.advance(3723000);
+    w.TimerHodinyTimer();
+    QCOMPARE(w.lblSpustenehoPC->text(), QStringLiteral("002 : 01 : 02 : 01"));
+    QCOMPARE(w.lblSpusteneWin->text(), QStringLiteral("000 : 01 : 02 : 03"));
+    QCOMPARE(w.TrayIkona1->Hint(), QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
+    QCOMPARE(w.lblTime->text(), QStringLiteral("10:07:06"));
+    QCOMPARE(w.NowHour, quint16(10));
+    QCOMPARE(w.NowMinute, quint16(7));
+    QCOMPARE(w.NowSecond, quint16(6));
+    // A late tick shows the true time: the count follows the tick count, not the ticks.
+    rig.ticks.advance(5500);
+    w.TimerHodinyTimer();
+    QCOMPARE(w.TodayRunText, QStringLiteral("000 : 01 : 02 : 08"));
+}
+
+void TestWindow::closeButtonHidesWhileTheOptionIsTicked() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    w.TrayIkona1Click();
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.CloseAllowed);
+    QVERIFY(!w.close());
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.TrayIkona1->IconVisible());
+    QVERIFY(w.CloseAllowed);
+    QCOMPARE(QFileInfo(rig.dataFile("Historie.txt")).size(), 0);
+}
+
+void TestWindow::closeButtonEndsWithExitSaveWithoutTheOption() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    QSignalSpy ended(&w, &TfrmHlavni::programEnded);
+    w.TrayIkona1Click();
+    w.PageControl1->setCurrentIndex(5);
+    QTest::mouseClick(w.CheckBoxZavirani, Qt::LeftButton, {}, QPoint(5, 8));
+    QVERIFY(!w.CheckBoxZavirani->isChecked());
+    rig.ticks.advance(1000);
+    w.TimerHodinyTimer();
+    QVERIFY(w.close());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(rig.dialogs.shown.isEmpty());
+    QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("001 : 23 : 59 : 59"));
+    QCOMPARE(rig.readData("Historie.txt").size(), 1);
+    QVERIFY(!w.TrayIkona1->IconVisible());
+}
+
+void TestWindow::hiddenWindowClosesAtOnce() {
+    Installed rig;
+    Program p = rig.start();
+    QVERIFY(!p.frmHlavni->isVisible());
+    QVERIFY(p.frmHlavni->close());
+    QVERIFY(rig.dialogs.shown.isEmpty());
+    QCOMPARE(rig.readData("Historie.txt").size(), 1);
+}
+
+void TestWindow::quitAsksFirst_data() {
+    QTest::addColumn<bool>("fromTray");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("menu, No") << false << false;
+    QTest::newRow("menu, Yes") << false << true;
+    QTest::newRow("tray menu, No") << true << false;
+    QTest::newRow("tray menu, Yes") << true << true;
+}
+
+void TestWindow::quitAsksFirst() {
+    QFETCH(bool, fromTray);
+    QFETCH(bool, yes);
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    w.TrayIkona1Click();
+    rig.dialogs.answers.enqueue(yes);
+    (fromTray ? w.Konec2 : w.Konec1)->trigger();
+    QCOMPARE(rig.dialogs.shown.value(0).kind, QStringLiteral("warning"));
+    QCOMPARE(rig.dialogs.shown.value(0).text, kQuitQuestion);
+    QCOMPARE(w.isVisible(), !yes);
+    QCOMPARE(w.CloseAllowed, yes);
+    QCOMPARE(rig.readData("Historie.txt").size(), yes ? 1 : 0);
+}
+
+// The real box: caption, buttons, Yes by default, Escape answers No.
+void TestWindow::realQuestionBoxAnswers_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("warning, Enter") << false << int(Qt::Key_Return) << true;
+    QTest::newRow("warning, Escape") << false << int(Qt::Key_Escape) << false;
+    QTest::newRow("confirm, Enter") << true << int(Qt::Key_Return) << true;
+    QTest::newRow("confirm, Escape") << true << int(Qt::Key_Escape) << false;
+}
+
+void TestWindow::realQuestionBoxAnswers() {
+    QFETCH(bool, confirm);
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QtDialogs dialogs;
+    QString caption;
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        caption = box->windowTitle();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    const bool result = confirm ? dialogs.confirmYesNo(QStringLiteral("?"))
+                                : dialogs.warningYesNo(QStringLiteral("?"));
+    QCOMPARE(result, answer);
+    QCOMPARE(caption, confirm ? QStringLiteral("Confirm") : QStringLiteral("Warning"));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"&No", "&Yes"}));
+}
+
+void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
+    Installed rig("000 : 00 : 00 : 00");
+    rig.clock.value = QDateTime(QDate(2005, 9, 18), QTime(9, 5, 3));
+    {
+        Program p = rig.start();
+        rig.ticks.advance(31207000); // 8:40:07
+        rig.clock.value = QDateTime(QDate(2005, 9, 18), QTime(17, 45, 10));
+        p.frmHlavni->TimerHodinyTimer();
+        QVERIFY(p.frmHlavni->close());
+    }
+    QCOMPARE(rig.readData("Historie.txt"),
+             QStringList{"18.09.2005---09:05:03 ||| 18.09.2005---17:45:10 ||| "
+                         "000 : 08 : 40 : 07 ||| 000 : 08 : 40 : 07"});
+    rig.clock.value = QDateTime(QDate(2005, 9, 19), QTime(10, 0, 0));
+    Program p = rig.start();
+    QCOMPARE(p.frmHlavni->SavedHours, 8);
+    rig.ticks.advance(60000);
+    rig.clock.advance(60000);
+    p.frmHlavni->TimerHodinyTimer();
+    QVERIFY(p.frmHlavni->close());
+    const QStringList lines = rig.readData("Historie.txt");
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), QStringLiteral("19.09.2005---10:00:00 ||| 19.09.2005---10:01:00 ||| "
+                                           "000 : 08 : 41 : 07 ||| 000 : 00 : 01 : 00"));
+    QStringList shown;
+    for (int i = 0; i < p.frmHlavni->LBoxHistorie->count(); ++i)
+        shown << p.frmHlavni->LBoxHistorie->item(i)->text();
+    QCOMPARE(shown, lines);
+    QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("000 : 08 : 41 : 07"));
+}
+
+void TestWindow::exitBeforeTheFirstTick() {
+    Installed rig("012 : 03 : 20 : 45");
+    Program p = rig.start();
+    QVERIFY(p.frmHlavni->close());
+    QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("012 : 03 : 20 : 45"));
+    QVERIFY(rig.readData("Historie.txt").value(0).endsWith(QStringLiteral(" ||| ")));
+}
+
+void TestWindow::failedExitSaveKeepsRunning() {
+    Installed rig;
+    rig.writeData("Historie.txt", "older run\r\n");
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    const QString moved = rig.folder() + QStringLiteral("/Data.moved");
+    QVERIFY(QDir().rename(rig.dataFolder(), moved)); // the data folder is gone
+    QVERIFY(!w.close());
+    QCOMPARE(rig.dialogs.shown.size(), 1);
+    QCOMPARE(rig.dialogs.shown.first().kind, QStringLiteral("error"));
+    QVERIFY(rig.dialogs.shown.first().text.contains(rig.dataFile("Tempik.dat")));
+    QCOMPARE(w.LBoxHistorie->count(), 1);
+    // Back in place, the next quit stores the run once.
+    QVERIFY(QDir().rename(moved, rig.dataFolder()));
+    QVERIFY(w.close());
+    QCOMPARE(rig.readData("Historie.txt").size(), 2);
+    QCOMPARE(rig.readData("Historie.txt").value(1), QStringLiteral("older run"));
+}
+
+void TestWindow::systemRequestIsAlwaysAllowedAndSavesOnce() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    QSignalSpy ended(&w, &TfrmHlavni::programEnded);
+    w.TrayIkona1Click(); // shown, option ticked: a close button would only hide
+    w.systemCloseRequest();
+    w.systemCloseRequest(); // the SIGHUP after SIGTERM
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(rig.readData("Historie.txt").size(), 1);
+    QVERIFY(rig.dialogs.shown.isEmpty());
+}
+
+void TestWindow::trayClickShowsTheSameTab() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    rig.trayShell->press(Qt::LeftButton);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.TrayIkona1->IconVisible());
+    w.PageControl1->setCurrentIndex(3);
+    w.Skrt1->trigger();
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.TrayIkona1->IconVisible());
+    w.Zobrazit1->trigger();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.PageControl1->currentIndex(), 3);
+    QVERIFY(!w.CloseAllowed);
+}
+
+void TestWindow::minimisingHidesOnlyAfterTheFirstTick() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    w.TrayIkona1Click();
+    w.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.CloseAllowed);
+    w.TimerHodinyTimer();
+    w.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    w.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(w.TrayIkona1->IconVisible());
+    QVERIFY(w.CloseAllowed);
+}
+
+void TestWindow::calendarMovesOnlyAtMidnight() {
+    Installed rig;
+    rig.clock.value = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58));
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    QCOMPARE(w.MonthCalendar->selectedDate(), QDate(2026, 12, 31));
+    w.MonthCalendar->setCurrentPage(2026, 6); // the user browses to June
+    rig.clock.advance(1000);
+    w.TimerHodinyTimer();
+    QCOMPARE(w.MonthCalendar->monthShown(), 6);
+    rig.clock.advance(1000); // midnight
+    w.TimerHodinyTimer();
+    QCOMPARE(w.MonthCalendar->selectedDate(), QDate(2027, 1, 1));
+    QCOMPARE(w.MonthCalendar->monthShown(), 1);
+    QCOMPARE(w.MonthCalendar->yearShown(), 2027);
+}
+
+void TestWindow::faceShowsTheSkinOrTheCircle() {
+    Installed rig;
+    rig.clock.value = QDateTime(QDate(2026, 1, 1), QTime(3, 0, 0));
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    w.TimerHodinyTimer();
+    const QImage face = w.Image->picture();
+    QCOMPARE(face.size(), QSize(160, 160));
+    QCOMPARE(QColor(face.pixel(0, 159)), QColor(252, 254, 252)); // the skin's corner
+    QCOMPARE(QColor(face.pixel(125, 80)), QColor(Qt::black));     // hour hand at 3 o'clock
+    QCOMPARE(w.Image->penWidth(), 5);
+
+    // A skin that is not a picture: the plain circle, no message.
+    rig.writeData("bad.bmp", "not a bitmap");
+    w.SkinFile = rig.dataFile("bad.bmp");
+    w.TimerHodinyTimer();
+    const QImage circle = w.Image->picture();
+    QCOMPARE(QColor(circle.pixel(40, 120)), QColor(Qt::white)); // inside the disc
+    QCOMPARE(QColor(circle.pixel(0, 159)), QColor(252, 254, 252)); // the last skin's corner
+    QVERIFY(rig.dialogs.shown.isEmpty());
+}
+
+void TestWindow::skinChooserStartsInSkinsAndTakesEffect() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    w.TrayIkona1Click();
+    QImage red(160, 160, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    QVERIFY(red.save(rig.folder() + QStringLiteral("/other.bmp")));
+    rig.dialogs.files.enqueue(rig.folder() + QStringLiteral("/other.bmp"));
+    QTest::mouseClick(w.Image1, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.openRequests.size(), 1);
+    QCOMPARE(rig.dialogs.openRequests.first().initialFolder, rig.dataFolder() + "Skiny");
+    QCOMPARE(rig.dialogs.openRequests.first().filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
+    QVERIFY(rig.dialogs.openRequests.first().picturePreview);
+    QCOMPARE(w.SkinFile, rig.folder() + QStringLiteral("/other.bmp"));
+    w.TimerHodinyTimer();
+    QCOMPARE(QColor(w.Image->picture().pixel(20, 20)), QColor(200, 0, 0));
+    // Cancelled: nothing changes; the dialog opens in the skins folder again.
+    QTest::mouseClick(w.Image1, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.openRequests.last().initialFolder, rig.dataFolder() + "Skiny");
+    QCOMPARE(w.SkinFile, rig.folder() + QStringLiteral("/other.bmp"));
+    QVERIFY(w.close() || (w.CheckBoxZavirani->setChecked(false), w.close()));
+    QCOMPARE(rig.readData("Tempik.dat").value(0), rig.folder() + QStringLiteral("/other.bmp"));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A countdown of a few seconds on the "Alarm" tab, the window then hidden in the tray: the
+# alarm brings the window up on the "Alarm" tab, removes the tray icon and plays Alarm.mid
+# into a PulseAudio null sink; the press that cancels silences it.
+source "$(dirname "$0")/lib.sh"
+whole_init "$1"
+start_desktop
+start_pulse
+
+data=$W/app/Data
+printf '%s\r\n' "$data/Skiny/Hodiny.bmp" "$data/Alarm.mid" "000 : 00 : 00 : 00" "False" \
+    >"$data/Tempik.dat"
+: >"$data/Historie.txt"
+: >"$data/Stopky.txt"
+
+# crop <window> <file>: the radio group of the alarm tab's area, as the screen shows it.
+crop() {
+    local origin
+    origin=$(window_origin "$1")
+    import -window root -crop "440x70+$(( ${origin% *} + 4 ))+$(( ${origin#* } + 40 ))" "$2"
+}
+
+start_tempik
+wait_for 10 tray_icon || die "no tray icon"
+click_tray "$(tray_icon)"
+wait_for 10 main_window || die "the tray icon brings up no window"
+win=$(main_window)
+
+# The tab bar has the focus after a click on the first tab; two steps right is "Alarm".
+click_in "$win" 17 28
+xdotool key Right Right
+sleep 0.3
+click_in "$win" 18 101 # "Zapnout pomocí časovače"
+sleep 0.3
+click_in "$win" 270 139 # the countdown
+xdotool key ctrl+a
+xdotool type --delay 50 "0:00:04"
+click_in "$win" 386 139 # "Zapnout časovač"
+sleep 0.3
+crop "$win" "$W/armed.png"
+screenshot armed
+
+# Away from the tab and into the tray, as the user leaves it.
+click_in "$win" 17 28
+xdotool key Left Left
+wmctrl -i -c "$win"
+wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the window did not hide"
+wait_for 5 tray_icon || die "hiding put no icon into the tray"
+
+record_sink "$W/alarm.wav"
+wait_for 10 main_window || die "the alarm did not bring the window up"
+win=$(main_window)
+sleep 2
+stop_recording
+screenshot fired
+! tray_icon || die "the tray icon stays while the window is up"
+crop "$win" "$W/fired.png"
+diff_pixels=$(compare -metric AE "$W/armed.png" "$W/fired.png" null: 2>&1 || true)
+[ "$diff_pixels" = 0 ] || die "the window is not on the \"Alarm\" tab ($diff_pixels pixels differ)"
+peak=$(peak_amplitude "$W/alarm.wav")
+awk -v p="$peak" 'BEGIN { exit !(p > 0.01) }' || die "the melody is silent (peak $peak)"
+
+click_in "$win" 386 139 # "Zrušit časovač" stops the melody
+sleep 0.5
+record_sink "$W/after.wav"
+sleep 1
+stop_recording
+peak=$(peak_amplitude "$W/after.wav")
+awk -v p="$peak" 'BEGIN { exit !(p < 0.001) }' || die "the melody plays on after cancelling (peak $peak)"
+
+kill -TERM "$TEMPIK_PID"
+wait_exit 10
+echo "PASS"
