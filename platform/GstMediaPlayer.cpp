@@ -32,6 +32,8 @@ void onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
     GstElementFactory* factory = gst_element_get_factory(element);
     if (!factory || qstrcmp(GST_OBJECT_NAME(factory), "fluiddec") != 0)
         return;
+    // FluidSynth's default gain is too soft to wake anybody.
+    g_object_set(element, "synth-gain", 0.8, nullptr);
     for (const char* font : SoundFonts) {
         if (QFileInfo::exists(QString::fromLatin1(font))) {
             g_object_set(element, "soundfont", font, nullptr);

@@ -18,6 +18,15 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     connect(buttons_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
 }
 
+void setLabelText(QLabel* label, const QString& text) {
+    if (label->text() == text)
+        return;
+    const bool resize = label->text().size() != text.size();
+    label->setText(text);
+    if (resize)
+        label->adjustSize();
+}
+
 int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
 
 void RadioGroup::setItemIndex(int index) {

@@ -7,6 +7,9 @@
 
 class QButtonGroup;
 
+// Sets a label's text; the label sizes itself to it, as labels of the window do.
+void setLabelText(QLabel* label, const QString& text);
+
 // A group box of radio buttons, one below the other, with the index of the selected one.
 class RadioGroup : public QGroupBox {
     Q_OBJECT

@@ -71,7 +71,7 @@ void TfrmHlavni::btnAlarmClick() {
     if (idle && AlarmLeft.isPast()) {
         services_.dialogs->message(QStringLiteral("Tento čas už uplynul."));
     } else {
-        lblDoAlarmu->setText(remainingTimeText(AlarmLeft));
+        setLabelText(lblDoAlarmu, remainingTimeText(AlarmLeft));
         if (idle) {
             TimerAlarm->start();
             RGroupAlarm->setEnabled(false);
@@ -99,7 +99,7 @@ void TfrmHlavni::btnAlarmClick() {
 void TfrmHlavni::TimerAlarmTimer() {
     const TimeOfDay now{NowHour, NowMinute, NowSecond};
     AlarmLeft = remainingTime(AlarmTarget, DateTimePicker3->date(), now, services_.clock->today());
-    lblDoAlarmu->setText(remainingTimeText(AlarmLeft));
+    setLabelText(lblDoAlarmu, remainingTimeText(AlarmLeft));
     // Only exactly zero fires: a tick that missed the target second never catches up.
     if (AlarmLeft.isZero())
         fireAlarm();

@@ -6,6 +6,7 @@
 #include "TrayIkona/TrayIkona.h"
 #include "app/RunTime.h"
 #include "clock/ClockFaceView.h"
+#include "ui/Hlavni/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/LocaleTexts.h"
 #include "platform/PictureLoader.h"
@@ -15,19 +16,6 @@
 #include <QCalendarWidget>
 #include <QFileInfo>
 #include <QLabel>
-
-namespace {
-
-void setLabelText(QLabel* label, const QString& text) {
-    if (label->text() == text)
-        return;
-    const bool resize = label->text().size() != text.size();
-    label->setText(text);
-    if (resize)
-        label->adjustSize();
-}
-
-} // namespace
 
 void TfrmHlavni::TimerHodinyTimer() {
     minimiseBound_ = true;

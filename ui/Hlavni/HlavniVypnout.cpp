@@ -35,8 +35,7 @@ TimeOfDay timeOf(const QTime& time) {
 
 // The label sizes itself to its text, so "123:04:05" and "-01:59:59" show whole.
 void showTimeLeft(QLabel* label, const TimeLeft& left) {
-    label->setText(remainingTimeText(left));
-    label->adjustSize();
+    setLabelText(label, remainingTimeText(left));
 }
 
 QString refusalText(int action, const SessionReply& reply) {
