@@ -1,6 +1,7 @@
 #include "clock/ClockFaceView.h"
 
-#include <QBitmap>
+#include "platform/PictureLoader.h"
+
 #include <QPainter>
 
 ClockFaceView::ClockFaceView(QWidget* parent) : QWidget(parent) {
@@ -46,11 +47,7 @@ void ClockFaceView::pictureChanged() {
 void ClockFaceView::paintEvent(QPaintEvent*) {
     if (shownDirty_) {
         shownDirty_ = false;
-        shown_ = QPixmap::fromImage(picture_);
-        if (!picture_.isNull()) {
-            const QRgb transparent = picture_.pixel(0, picture_.height() - 1);
-            shown_.setMask(QBitmap::fromImage(picture_.createMaskFromColor(transparent, Qt::MaskOutColor)));
-        }
+        shown_ = QPixmap::fromImage(withTransparentColour(picture_));
     }
     if (shown_.isNull())
         return;

@@ -74,6 +74,20 @@ QImage loadPicture(const QString& path) {
     return image;
 }
 
+QImage withTransparentColour(const QImage& image) {
+    if (image.isNull())
+        return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = out.pixel(0, out.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] | 0xFF000000u) == key)
+                line[x] = 0;
+    }
+    return out;
+}
+
 QImage tryLoadPicture(const QString& path) {
     try {
         return loadPicture(path);

@@ -312,6 +312,12 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     QCOMPARE(QColor(face.pixel(0, 159)), QColor(252, 254, 252)); // the skin's corner
     QCOMPARE(QColor(face.pixel(125, 80)), QColor(Qt::black));     // hour hand at 3 o'clock
     QCOMPARE(w.Image->penWidth(), 5);
+    // As shown: the dial's blue, and the panel through the transparent corners.
+    w.TrayIkona1Click();
+    const QImage shown = w.Image->grab().toImage();
+    const QColor dial = shown.pixelColor(60, 40);
+    QVERIFY2(dial.blue() > dial.red() + 40, qPrintable(dial.name()));
+    QCOMPARE(shown.pixelColor(1, 1), w.PanelHodiny->palette().color(QPalette::Window));
 
     // A skin that is not a picture: the plain circle, no message.
     rig.writeData("bad.bmp", "not a bitmap");

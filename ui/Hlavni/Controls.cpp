@@ -44,6 +44,7 @@ void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
 
 MonthCalendarWidget::MonthCalendarWidget(QWidget* parent) : QCalendarWidget(parent) {
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     setStyleSheet(QStringLiteral(
         "#qt_calendar_navigationbar { background-color: rgb(166,202,240); }"
         "#qt_calendar_navigationbar QToolButton { color: black; }"));

@@ -7,7 +7,6 @@
 #include "platform/PictureLoader.h"
 #include "ui/Hlavni/Controls.h"
 
-#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -259,14 +258,9 @@ void TfrmHlavni::buildStopky() {
     Label3 = label(PanelStopky, "Label3", QStringLiteral("Poznámky"), 157, 73, 49, 14, Font::G);
 
     BitBtnSave = button(PanelStopky, "BitBtnSave", QString(), 275, 24, 25, 25);
-    QImage glyph = tryLoadPicture(QStringLiteral(":/P3.bmp"));
-    if (!glyph.isNull()) {
-        QPixmap pixmap = QPixmap::fromImage(glyph);
-        pixmap.setMask(QBitmap::fromImage(glyph.createMaskFromColor(
-            glyph.pixel(0, glyph.height() - 1), Qt::MaskOutColor)));
-        BitBtnSave->setIcon(QIcon(pixmap));
-        BitBtnSave->setIconSize(glyph.size());
-    }
+    const QImage glyph = withTransparentColour(tryLoadPicture(QStringLiteral(":/P3.bmp")));
+    BitBtnSave->setIcon(QIcon(QPixmap::fromImage(glyph)));
+    BitBtnSave->setIconSize(glyph.size());
     BitBtnSave->setToolTip(QStringLiteral("Otevře okno pro uložení času"));
 
     btnStopky = button(PanelStopky, "btnStopky", QStringLiteral("Start"), 195, 16, 49, 20);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The window's tray life and the session's end: a left click on the tray icon shows the
+# window, the close button hides it again, and SIGTERM followed by SIGHUP (as logind sends
+# them) leaves exactly one new history line and the new total.
+source "$(dirname "$0")/lib.sh"
+whole_init "$1"
+start_desktop
+
+data=$W/app/Data
+printf '%s\r\n' "$data/Skiny/Hodiny.bmp" "$data/Alarm.mid" "001 : 23 : 59 : 58" "False" \
+    >"$data/Tempik.dat"
+printf '%s\r\n' "older run" >"$data/Historie.txt"
+: >"$data/Stopky.txt"
+
+start_tempik
+wait_for 10 tray_icon || die "no tray icon"
+[ -z "$(main_window || true)" ] || die "the window shows at start"
+click_tray "$(tray_icon)"
+wait_for 10 main_window || die "a left click on the tray icon shows no window"
+win=$(main_window)
+! tray_icon || die "the tray icon stays while the window is shown"
+screenshot shown
+
+wmctrl -i -c "$win" # the title bar's close button
+wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the close button did not hide the window"
+wait_for 5 tray_icon || die "hiding put no icon into the tray"
+kill -0 "$TEMPIK_PID" || die "the close button ended the program"
+[ "$(data_lines Historie.txt | wc -l)" = 1 ] || die "hiding wrote a history line"
+
+sleep 2.2 # at least two clock ticks
+kill -TERM "$TEMPIK_PID"
+kill -HUP "$TEMPIK_PID" 2>/dev/null || true
+wait_exit 10
+[ "$(data_lines Historie.txt | wc -l)" = 2 ] || die "not exactly one new history line"
+[ "$(data_lines Historie.txt | sed -n 2p)" = "older run" ] || die "the older history was lost"
+total=$(data_lines Tempik.dat | sed -n 3p)
+[[ "$total" =~ ^002\ :\ 00\ :\ 00\ :\ 0[0-9]$ ]] || die "the total is $total"
+data_lines Historie.txt | head -n1 | grep -q " ||| $total ||| 000 : 00 : 00 : 0" ||
+    die "the history line does not carry the total and the run"
+echo "PASS"
