@@ -7,6 +7,7 @@
 #include "platform/PictureLoader.h"
 #include "ui/Hlavni/Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -47,13 +48,13 @@ QFont fontOf(Font f) {
     return font;
 }
 
-// Navy for A and F, the window-text colour for I and J, black otherwise.
-QColor colourOf(Font f, const QPalette& palette) {
+// Navy for A and F, the desktop's window-text colour for I and J, black otherwise.
+QColor colourOf(Font f) {
     switch (f) {
     case Font::A:
     case Font::F: return kNavy;
     case Font::I:
-    case Font::J: return palette.color(QPalette::WindowText);
+    case Font::J: return QApplication::palette().color(QPalette::WindowText);
     default: return Qt::black;
     }
 }
@@ -61,7 +62,7 @@ QColor colourOf(Font f, const QPalette& palette) {
 void setFontOf(QWidget* w, Font f) {
     w->setFont(fontOf(f));
     QPalette palette = w->palette();
-    const QColor colour = colourOf(f, palette);
+    const QColor colour = colourOf(f);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(role, colour);
     w->setPalette(palette);

@@ -1,0 +1,31 @@
+# Installation: the program and its Data/ folder in a folder of their own, because the program
+# keeps its files beside the executable; a launcher on PATH, the menu entry and the icon.
+# The files the program writes (Tempik.dat, Historie.txt, Stopky.txt) are never listed here,
+# so installing again keeps the user's data.
+set(TEMPIK_INSTALL_DIR lib/tempik)
+
+# Qt comes from the system: the program needs no RPATH of its own (the one Qt's project
+# set-up proposes cannot be written into a binary built without one).
+set_target_properties(tempik PROPERTIES INSTALL_RPATH "")
+install(TARGETS tempik RUNTIME DESTINATION ${TEMPIK_INSTALL_DIR})
+foreach(file IN LISTS TEMPIK_SHIPPED_DATA)
+    cmake_path(GET file PARENT_PATH subdir)
+    install(FILES ${CMAKE_SOURCE_DIR}/Data/${file} DESTINATION ${TEMPIK_INSTALL_DIR}/Data/${subdir})
+endforeach()
+
+# A relative link, so the installed tree can be moved; the program resolves it through
+# /proc/self/exe and finds Data/ beside the real executable.
+install(CODE [[
+    set(link "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/tempik")
+    message(STATUS "Installing: ${link}")
+    file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+    file(REMOVE "${link}")
+    file(CREATE_LINK ../lib/tempik/tempik "${link}" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")
+]])
+
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/tempik.desktop DESTINATION share/applications)
+foreach(size 16 22 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/apps/tempik.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()

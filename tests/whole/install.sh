@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# cmake --install into a fresh prefix: the layout, a valid desktop entry, and the launcher on
+# PATH (a link) running the program with its data folder beside the real executable; installing
+# again keeps the files the program wrote.
+# Use: install.sh <build folder> <tempik binary>
+source "$(dirname "$0")/lib.sh"
+whole_init "$2"
+build=$1
+P=$(readlink -f "$W")/prefix
+data=$P/lib/tempik/Data
+unset DESTDIR
+
+cmake --install "$build" --prefix "$P" >"$W/install.log" 2>&1 || die "install failed: $(cat "$W/install.log")"
+for f in lib/tempik/tempik lib/tempik/Data/Skiny/Hodiny.bmp lib/tempik/Data/Alarm.mid \
+    lib/tempik/Data/Help.html share/applications/tempik.desktop; do
+    [ -f "$P/$f" ] || die "not installed: $f"
+done
+for n in 16 22 32 48 64 128 256; do
+    [ -f "$P/share/icons/hicolor/${n}x$n/apps/tempik.png" ] || die "no ${n}x$n icon"
+done
+[ -x "$P/lib/tempik/tempik" ] || die "the program is not executable"
+[ "$(readlink -f "$P/bin/tempik")" = "$P/lib/tempik/tempik" ] || die "bin/tempik does not lead to the program"
+[ -z "$(ls "$data" | grep -v -x -e Skiny -e Alarm.mid -e Help.html)" ] || die "unexpected files in Data: $(ls "$data")"
+
+entry=$P/share/applications/tempik.desktop
+desktop-file-validate "$entry" || die "desktop-file-validate rejects the entry"
+for line in Exec=tempik Icon=tempik 'Categories=Utility;Clock;'; do
+    grep -qx "$line" "$entry" || die "the entry lacks $line"
+done
+
+# Started by name from PATH, as the menu starts it: a first run on the installed data folder.
+start_desktop
+start_tempik env PATH="$P/bin:$PATH" tempik
+answer_box "Tempik 2.1" # Stopky.txt will be created
+answer_box "Tempik 2.1" # first run: add to autostart
+wait_for 10 main_window || die "the first run shows no window"
+[ "$(tr -d '\r' <"$data/Tempik.dat" | head -n1)" = "$data/Skiny/Hodiny.bmp" ] ||
+    die "Tempik.dat does not point into the installed data folder: $(head -n1 "$data/Tempik.dat")"
+kill -TERM "$TEMPIK_PID"
+wait_exit 10
+[ "$(tr -d '\r' <"$data/Historie.txt" | wc -l)" = 1 ] || die "no history line in $data"
+[ -f "$data/Stopky.txt" ] || die "Stopky.txt not created in $data"
+
+mkdir "$W/kept"
+cp -p "$data/Tempik.dat" "$data/Historie.txt" "$data/Stopky.txt" "$W/kept/"
+cmake --install "$build" --prefix "$P" >"$W/install.log" 2>&1 || die "second install failed"
+for f in Tempik.dat Historie.txt Stopky.txt; do
+    cmp -s "$W/kept/$f" "$data/$f" || die "installing again changed $f"
+done
+echo "PASS"

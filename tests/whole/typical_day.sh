@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# A typical day: the program, added to autostart on its first run, is started at logon from
+# its autostart entry and stays hidden in the tray, its tip telling today's run time. A click
+# on the icon brings the window up; the user arms a countdown on the "Alarm" tab and closes
+# the window into the tray. The alarm brings the window up on the "Alarm" tab and plays the
+# melody; the next press of the alarm button stops it. At shutdown logind sends SIGTERM, then
+# SIGHUP: one new history line and the new total are kept.
+source "$(dirname "$0")/lib.sh"
+whole_init "$1"
+start_desktop
+start_logind_mock
+start_pulse
+data=$W/app/Data
+
+# --- the first run: the notices, then "Přidat do registru" on the settings tab
+start_tempik
+answer_box "Tempik 2.1"          # Stopky.txt will be created
+answer_box "Tempik 2.1"          # add the program to autostart
+wait_for 10 main_window || die "the first run shows no window"
+win=$(main_window)
+click_in "$win" 57 82            # "Přidat do registru"
+answer_box "Tempik 2.1"          # "Údaj byl přidán do registru"
+entry="$XDG_CONFIG_DIRS/autostart/Tempik 2.desktop"
+[ -f "$entry" ] || die "no autostart entry"
+desktop-file-validate "$entry" || die "the autostart entry is not valid"
+kill -TERM "$TEMPIK_PID"
+wait_exit 10
+[ "$(data_lines Historie.txt | wc -l)" = 1 ] || die "the first run left no history line"
+total_before=$(data_lines Tempik.dat | sed -n 3p)
+
+# --- logon: the command of the autostart entry
+command=$(sed -n 's/^Exec=//p' "$entry")
+start_tempik sh -c "exec $command"
+wait_for 10 tray_icon || die "no tray icon after logon"
+sleep 1.5
+[ -z "$(main_window || true)" ] || die "the window shows at logon"
+
+# The tip names today's run time: a tooltip as wide as that text shows over the icon.
+icon=$(tray_icon)
+origin=$(window_origin "$icon")
+xdotool mousemove $(( ${origin% *} + 10 )) $(( ${origin#* } + 10 )) sleep 0.2 mousemove_relative 1 1
+tip_width() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$TEMPIK_PID" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q TOOLTIP && _width "$w" && return 0
+    done
+    return 1
+}
+wait_for 10 tip_width || die "no tip over the tray icon"
+[ "$(tip_width)" -gt 250 ] || die "the tip is too short for the run time ($(tip_width) px)"
+screenshot tip
+
+# --- the user arms a countdown on the "Alarm" tab and closes the window into the tray
+click_tray "$icon"
+wait_for 10 main_window || die "a click on the tray icon shows no window"
+win=$(main_window)
+click_in "$win" 17 28            # the tab bar; two steps right is "Alarm"
+xdotool key Right Right
+sleep 0.3
+click_in "$win" 18 101           # "Zapnout pomocí časovače"
+sleep 0.3
+click_in "$win" 270 139          # the countdown
+xdotool key ctrl+a
+xdotool type --delay 50 "0:00:05"
+click_in "$win" 386 139          # "Zapnout časovač"
+sleep 0.3
+screenshot armed
+wmctrl -i -c "$win"              # the close button
+wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the close button did not hide the window"
+wait_for 5 tray_icon || die "no tray icon after closing"
+
+# --- the alarm fires
+record_sink "$W/alarm.wav"
+wait_for 12 main_window || die "the alarm did not bring the window up"
+win=$(main_window)
+sleep 2
+stop_recording
+screenshot fired
+peak=$(peak_amplitude "$W/alarm.wav")
+awk -v p="$peak" 'BEGIN { exit !(p > 0.01) }' || die "the melody did not reach the sink (peak $peak)"
+click_in "$win" 386 139          # the next press stops it
+sleep 0.5
+record_sink "$W/after.wav"
+sleep 1
+stop_recording
+peak=$(peak_amplitude "$W/after.wav")
+awk -v p="$peak" 'BEGIN { exit !(p < 0.001) }' || die "the melody plays on (peak $peak)"
+
+# --- evening: logind ends the session
+sleep 1
+kill -TERM "$TEMPIK_PID"
+kill -HUP "$TEMPIK_PID" 2>/dev/null || true
+wait_exit 10
+[ "$(data_lines Historie.txt | wc -l)" = 2 ] || die "not exactly one new history line"
+total_after=$(data_lines Tempik.dat | sed -n 3p)
+[[ "$total_after" > "$total_before" ]] || die "the total did not grow ($total_before -> $total_after)"
+data_lines Historie.txt | head -n1 | grep -q " ||| $total_after ||| " || die "the line lacks the total"
+grep -q PowerOff "$W/logind.log" && die "something asked logind to power off"
+echo "PASS"
