@@ -1,8 +1,33 @@
 #include "clock/ClockFaceView.h"
 
-#include "platform/PictureLoader.h"
-
 #include <QPainter>
+
+namespace {
+
+// The picture with its transparent colour (the bottom-left pixel's) cut out, as
+// withTransparentColour() does, but in one pass straight into the premultiplied format the
+// pixmap keeps: this runs on every tick while the face is shown, and the two conversions
+// of the general helper cost more than the rest of the tick.
+QImage cutOutTransparentColour(const QImage& picture) {
+    if (picture.isNull())
+        return picture;
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = source.width();
+    const int height = source.height();
+    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = source.pixel(0, height - 1) | 0xFF000000u;
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = in[x] | 0xFF000000u;
+            line[x] = pixel == key ? 0 : pixel;
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 ClockFaceView::ClockFaceView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -47,7 +72,7 @@ void ClockFaceView::pictureChanged() {
 void ClockFaceView::paintEvent(QPaintEvent*) {
     if (shownDirty_) {
         shownDirty_ = false;
-        shown_ = QPixmap::fromImage(withTransparentColour(picture_));
+        shown_ = QPixmap::fromImage(cutOutTransparentColour(picture_), Qt::NoFormatConversion);
     }
     if (shown_.isNull())
         return;

@@ -50,6 +50,7 @@ private slots:
     void exitBeforeTheFirstTick();
     void failedExitSaveKeepsRunning();
     void systemRequestIsAlwaysAllowedAndSavesOnce();
+    void systemRequestEndsEvenWhenTheSaveFails();
     void trayClickShowsTheSameTab();
     void minimisingHidesOnlyAfterTheFirstTick();
     void calendarMovesOnlyAtMidnight();
@@ -246,6 +247,17 @@ void TestWindow::systemRequestIsAlwaysAllowedAndSavesOnce() {
     w.systemCloseRequest(); // the SIGHUP after SIGTERM
     QCOMPARE(ended.count(), 1);
     QCOMPARE(rig.readData("Historie.txt").size(), 1);
+    QVERIFY(rig.dialogs.shown.isEmpty());
+}
+
+void TestWindow::systemRequestEndsEvenWhenTheSaveFails() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    QSignalSpy ended(&w, &TfrmHlavni::programEnded);
+    QVERIFY(QDir().rename(rig.dataFolder(), rig.folder() + QStringLiteral("/gone")));
+    w.systemCloseRequest(); // nobody can answer a box now: the program ends
+    QCOMPARE(ended.count(), 1);
     QVERIFY(rig.dialogs.shown.isEmpty());
 }
 
