@@ -162,12 +162,12 @@ one_run() {
     record tray reference "$(ms_since "$r_start")"
 
     # Memory five seconds after each start.
-    sleep "$(awk -v t="$t_start" -v n="$(now_ns)" 'BEGIN {d = 5 - (n - t) / 1e9; print d > 0 ? d : 0}')"
+    sleep "$(awk -v t="$t_start" -v n="$(now_ns)" 'BEGIN {d = 5 - (n - t) / 1e9; print (d > 0 ? d : 0)}')"
     local m
     m=($(memory_mb "$t_pid"))
     record rss tempik "${m[0]}"
     record pss tempik "${m[1]}"
-    sleep "$(awk -v t="$r_start" -v n="$(now_ns)" 'BEGIN {d = 5 - (n - t) / 1e9; print d > 0 ? d : 0}')"
+    sleep "$(awk -v t="$r_start" -v n="$(now_ns)" 'BEGIN {d = 5 - (n - t) / 1e9; print (d > 0 ? d : 0)}')"
     m=($(memory_mb "$r_pid"))
     record rss reference "${m[0]}"
     record pss reference "${m[1]}"
@@ -231,10 +231,10 @@ done
 
 echo
 echo "one clock tick (tick_bench, 1000 ticks per mode):"
-ticks=$(QT_QPA_PLATFORM=offscreen "$tick_bin" 1000 all)
+ticks=$(QT_QPA_PLATFORM=offscreen "$tick_bin" 1000 all 2>/dev/null)
 echo "$ticks"
-tick_hidden=$(awk '/^hidden:/ {print $6}' <<<"$ticks")
-tick_shown=$(awk '/^shown:/ {print $6}' <<<"$ticks")
+tick_hidden=$(awk '/^hidden:/ {print $5}' <<<"$ticks")
+tick_shown=$(awk '/^shown:/ {print $5}' <<<"$ticks")
 
 # goal <text> <value> <limit>: met when value <= limit.
 goal() {

@@ -8,6 +8,7 @@
 #include "platform/TempikError.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
+#include "ui/Hlavni/ScheduleControls.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -20,13 +21,7 @@
 
 namespace {
 
-const QString kIdleCaption = QStringLiteral("Zapnout časovač");
-const QString kArmedCaption = QStringLiteral("Zrušit časovač");
 constexpr int kAlarmPage = 2;
-
-TimeOfDay timeOf(const QTime& time) {
-    return {quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
-}
 
 // Back to idle without touching the melody: used by cancelling and by the melody check.
 void showAlarmIdle(TfrmHlavni& w) {
@@ -42,15 +37,7 @@ void showAlarmIdle(TfrmHlavni& w) {
 } // namespace
 
 void TfrmHlavni::RGroupAlarmClick() {
-    DateTimePicker3->setDate(services_.clock->today());
-    if (RGroupAlarm->ItemIndex() == 1) {
-        DateTimePicker3->setEnabled(false);
-        DateTimePicker4->setTime(QTime(0, 30, 0));
-    } else {
-        DateTimePicker3->setEnabled(true);
-        const QTime now = services_.clock->time();
-        DateTimePicker4->setTime(QTime(now.hour(), now.minute(), now.second()));
-    }
+    switchScheduleMode(RGroupAlarm, DateTimePicker3, DateTimePicker4, *services_.clock);
 }
 
 void TfrmHlavni::btnAlarmClick() {
@@ -59,13 +46,7 @@ void TfrmHlavni::btnAlarmClick() {
     const bool idle = btnAlarm->text() == kIdleCaption;
 
     // The target is taken on every press, also on one that cancels.
-    if (RGroupAlarm->ItemIndex() == 1) {
-        const CountdownTarget target = countdownTarget(now, timeOf(DateTimePicker4->time()));
-        AlarmTarget = target.time;
-        DateTimePicker3->setDate(target.tomorrow ? today.addDays(1) : today);
-    } else {
-        AlarmTarget = timeOf(DateTimePicker4->time());
-    }
+    AlarmTarget = takeScheduleTarget(RGroupAlarm, DateTimePicker3, DateTimePicker4, now, today);
     AlarmLeft = remainingTime(AlarmTarget, DateTimePicker3->date(), now, today);
 
     if (idle && AlarmLeft.isPast()) {

@@ -7,6 +7,7 @@
 #include "platform/SessionControl.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
+#include "ui/Hlavni/ScheduleControls.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,19 +19,12 @@
 
 namespace {
 
-const QString kIdleCaption = QStringLiteral("Zapnout časovač");
-const QString kArmedCaption = QStringLiteral("Zrušit časovač");
-
 enum ShutdownAction { PowerOff = 0, Reboot = 1, LogOff = 2 };
 
 // The combo box is editable: an action counts only when the text is one of its items
 // letter for letter; anything else is no action at all.
 int selectedAction(const QComboBox* combo) {
     return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-TimeOfDay timeOf(const QTime& time) {
-    return {quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
 }
 
 // The label sizes itself to its text, so "123:04:05" and "-01:59:59" show whole.
@@ -49,15 +43,7 @@ QString refusalText(int action, const SessionReply& reply) {
 } // namespace
 
 void TfrmHlavni::RGroupVypnoutClick() {
-    DateTimePicker1->setDate(services_.clock->today());
-    if (RGroupVypnout->ItemIndex() == 1) {
-        DateTimePicker1->setEnabled(false);
-        DateTimePicker2->setTime(QTime(0, 30, 0));
-    } else {
-        DateTimePicker1->setEnabled(true);
-        const QTime now = services_.clock->time();
-        DateTimePicker2->setTime(QTime(now.hour(), now.minute(), now.second()));
-    }
+    switchScheduleMode(RGroupVypnout, DateTimePicker1, DateTimePicker2, *services_.clock);
 }
 
 void TfrmHlavni::btnVypnoutClick() {
@@ -67,13 +53,8 @@ void TfrmHlavni::btnVypnoutClick() {
     const bool countdown = RGroupVypnout->ItemIndex() == 1;
 
     // The target is taken on every press, also on one that cancels.
-    if (countdown) {
-        const CountdownTarget target = countdownTarget(now, timeOf(DateTimePicker2->time()));
-        ShutdownTarget = target.time;
-        DateTimePicker1->setDate(target.tomorrow ? today.addDays(1) : today);
-    } else {
-        ShutdownTarget = timeOf(DateTimePicker2->time());
-    }
+    ShutdownTarget =
+        takeScheduleTarget(RGroupVypnout, DateTimePicker1, DateTimePicker2, now, today);
     ShutdownLeft = remainingTime(ShutdownTarget, DateTimePicker1->date(), now, today);
 
     if (idle && ShutdownLeft.isPast()) {
