@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The picture with its transparent colour (the bottom-left pixel's) cut out, as
@@ -76,6 +78,11 @@ void ClockFaceView::paintEvent(QPaintEvent*) {
     }
     if (shown_.isNull())
         return;
+    // Qt's raster engine hands a blend of more than about 95 lines to its thread pool, which
+    // would wake two more threads on every tick; bands of 64 lines keep it on this thread.
+    constexpr int kBand = 64;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shown_);
+    for (int y = 0; y < shown_.height(); y += kBand)
+        painter.drawPixmap(QPoint(0, y), shown_,
+                           QRect(0, y, shown_.width(), std::min(kBand, shown_.height() - y)));
 }

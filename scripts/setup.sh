@@ -9,7 +9,7 @@ build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg-dev libgstreamer1.0-dev)
 runtime_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-pulseaudio timgm6mb-soundfont fonts-liberation fonts-dejavu-core fonts-wine
-  xdg-utils libqt6svg6 qt6-gtk-platformtheme)
+  xdg-utils)
 test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus dbus-x11 python3 python3-dbusmock
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 gstreamer1.0-tools desktop-file-utils dex
   libglib2.0-bin

@@ -3,6 +3,7 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 class TstAboutAndHelp : public QObject {
@@ -71,7 +74,7 @@ private slots:
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(about->Memo1->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Tempik 2.1  -  Kvarton 2.1", "Autor: tým Tempik",
-                              "Verze 2.1 pro Linux", "E-mail:  tempik@tempik.example",
+                              "Verze 2.1 pro Linux", "E-mail:  tym@tempik.example",
                               "WWW:  www.tempik.example", "Datum: 18.9.2005"}));
         QVERIFY(!about->Memo1->isReadOnly());
         QCOMPARE(about->Label1->text(), QStringLiteral("Více informací se dozvíte v nápovědě,"));
@@ -80,6 +83,15 @@ private slots:
         QCOMPARE(about->Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QVERIFY(about->Label3->font().underline());
         QCOMPARE(about->Label3->cursor().shape(), Qt::PointingHandCursor);
+        // All six lines show whole: none wraps, and together they fit the memo.
+        about->show();
+        QCoreApplication::processEvents();
+        const QTextDocument* memo = about->Memo1->document();
+        for (QTextBlock block = memo->begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        const QRectF last = memo->documentLayout()->blockBoundingRect(memo->lastBlock());
+        QVERIFY(last.bottom() <= about->Memo1->viewport()->height());
+        about->hide();
     }
 
     // Centred over wherever the main window stands at each showing, even off the screen.

@@ -64,7 +64,7 @@ TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) 
     Memo1->setPlainText(QStringLiteral("Tempik 2.1  -  Kvarton 2.1\n"
                                        "Autor: tým Tempik\n"
                                        "Verze 2.1 pro Linux\n"
-                                       "E-mail:  tempik@tempik.example\n"
+                                       "E-mail:  tym@tempik.example\n"
                                        "WWW:  ") +
                         kHost + QStringLiteral("\nDatum: 18.9.2005"));
 
