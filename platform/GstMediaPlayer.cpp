@@ -57,7 +57,15 @@ QString takeError(GstBus* bus, GstClockTime wait = 0) {
 
 } // namespace
 
-GstMediaPlayer::GstMediaPlayer(const QString& sinkDescription) {
+GstMediaPlayer::GstMediaPlayer(const QString& sinkDescription)
+    : sinkDescription_(sinkDescription) {}
+
+// GStreamer starts at the first melody, not with the program: a clock that only sits in
+// the tray never pays for it.
+void GstMediaPlayer::ensurePipeline() {
+    if (pipelineMade_)
+        return;
+    pipelineMade_ = true;
     ensureGstInit();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) {
@@ -69,7 +77,7 @@ GstMediaPlayer::GstMediaPlayer(const QString& sinkDescription) {
     g_object_set(playbin_, "flags", PlayFlagAudio | PlayFlagSoftVolume, nullptr);
     g_signal_connect(playbin_, "deep-element-added", G_CALLBACK(onElementAdded), nullptr);
 
-    QString description = sinkDescription;
+    QString description = sinkDescription_;
     if (description.isEmpty())
         description = qEnvironmentVariable("TEMPIK_AUDIO_SINK");
     if (description.isEmpty())
@@ -99,6 +107,7 @@ QString GstMediaPlayer::failure(const QString& reason) const {
 
 void GstMediaPlayer::open() {
     opened_ = false;
+    ensurePipeline();
     if (!playbin_ || !sinkError_.isEmpty())
         throw TempikError(failure(sinkError_));
 

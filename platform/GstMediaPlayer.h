@@ -24,8 +24,11 @@ public:
 
 private:
     QString failure(const QString& reason) const;
+    void ensurePipeline();
 
     GstElement* playbin_ = nullptr;
+    QString sinkDescription_;
+    bool pipelineMade_ = false;
     QString sinkError_;
     QString fileName_;
     bool opened_ = false;
