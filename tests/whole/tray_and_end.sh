@@ -33,8 +33,14 @@ kill -HUP "$TEMPIK_PID" 2>/dev/null || true
 wait_exit 10
 [ "$(data_lines Historie.txt | wc -l)" = 2 ] || die "not exactly one new history line"
 [ "$(data_lines Historie.txt | sed -n 2p)" = "older run" ] || die "the older history was lost"
+# The new total is the saved one plus this run, as the last clock tick counted it.
 total=$(data_lines Tempik.dat | sed -n 3p)
-[[ "$total" =~ ^002\ :\ 00\ :\ 00\ :\ 0[0-9]$ ]] || die "the total is $total"
-data_lines Historie.txt | head -n1 | grep -q " ||| $total ||| 000 : 00 : 00 : 0" ||
+run=$(data_lines Historie.txt | head -n1 | awk -F' [|][|][|] ' '{print $4}')
+run_seconds=$(echo "$run" | awk -F' : ' '{print (($1 * 24 + $2) * 60 + $3) * 60 + $4}')
+[ "$run_seconds" -ge 1 ] || die "the run was not counted ($run)"
+expected=$(echo "$run_seconds" | awk '{ t = 1*86400 + 23*3600 + 59*60 + 58 + $1;
+    printf "%03d : %02d : %02d : %02d", int(t / 86400), int(t % 86400 / 3600), int(t % 3600 / 60), t % 60 }')
+[ "$total" = "$expected" ] || die "the total is $total, not $expected after a run of $run"
+data_lines Historie.txt | head -n1 | grep -q " ||| $total ||| $run\$" ||
     die "the history line does not carry the total and the run"
 echo "PASS"
