@@ -15,7 +15,7 @@ cg_ticks=${CALLGRIND_TICKS:-50}
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
 echo "== time of one tick ($ticks ticks per mode)"
-"$bin" "$ticks" all
+"$bin" "$ticks" all 2>/dev/null # Qt's notes on what the offscreen platform cannot do
 
 if ! command -v valgrind >/dev/null; then
     echo "== no valgrind: instructions not counted"
