@@ -64,18 +64,23 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     TfrmHlavni& w = *p.frmHlavni;
     rig.ticks.advance(3723000); // 1:02:03
     rig.clock.advance(3723000);
-    w.TimerHodinyTimer();
-    QCOMPARE(w.lblSpustenehoPC->text(), QStringLiteral("002 : 01 : 02 : 01"));
-    QCOMPARE(w.lblSpusteneWin->text(), QStringLiteral("000 : 01 : 02 : 03"));
+    w.TimerHodinyTimer(); // hidden in the tray: the count and the tip
+    QCOMPARE(w.TotalRunText, QStringLiteral("002 : 01 : 02 : 01"));
+    QCOMPARE(w.TodayRunText, QStringLiteral("000 : 01 : 02 : 03"));
     QCOMPARE(w.TrayIkona1->Hint(), QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
-    QCOMPARE(w.lblTime->text(), QStringLiteral("10:07:06"));
     QCOMPARE(w.NowHour, quint16(10));
     QCOMPARE(w.NowMinute, quint16(7));
     QCOMPARE(w.NowSecond, quint16(6));
+    w.TrayIkona1Click(); // the window shows what the last tick counted at once
+    QCOMPARE(w.lblSpustenehoPC->text(), QStringLiteral("002 : 01 : 02 : 01"));
+    QCOMPARE(w.lblSpusteneWin->text(), QStringLiteral("000 : 01 : 02 : 03"));
+    QCOMPARE(w.lblTime->text(), QStringLiteral("10:07:06"));
     // A late tick shows the true time: the count follows the tick count, not the ticks.
     rig.ticks.advance(5500);
+    rig.clock.advance(5500);
     w.TimerHodinyTimer();
-    QCOMPARE(w.TodayRunText, QStringLiteral("000 : 01 : 02 : 08"));
+    QCOMPARE(w.lblSpusteneWin->text(), QStringLiteral("000 : 01 : 02 : 08"));
+    QCOMPARE(w.lblTime->text(), QStringLiteral("10:07:11"));
 }
 
 void TestWindow::closeButtonHidesWhileTheOptionIsTicked() {
@@ -318,6 +323,7 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     rig.clock.value = QDateTime(QDate(2026, 1, 1), QTime(3, 0, 0));
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
+    w.TrayIkona1Click();
     w.TimerHodinyTimer();
     const QImage face = w.Image->picture();
     QCOMPARE(face.size(), QSize(160, 160));
@@ -325,7 +331,6 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     QCOMPARE(QColor(face.pixel(125, 80)), QColor(Qt::black));     // hour hand at 3 o'clock
     QCOMPARE(w.Image->penWidth(), 5);
     // As shown: the dial's blue, and the panel through the transparent corners.
-    w.TrayIkona1Click();
     const QImage shown = w.Image->grab().toImage();
     const QColor dial = shown.pixelColor(60, 40);
     QVERIFY2(dial.blue() > dial.red() + 40, qPrintable(dial.name()));

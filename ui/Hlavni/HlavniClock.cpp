@@ -20,7 +20,6 @@
 void TfrmHlavni::TimerHodinyTimer() {
     minimiseBound_ = true;
     const QDateTime now = services_.clock->now();
-    setLabelText(lblTime, longTimeText(now.time(), services_.locale));
     NowHour = quint16(now.time().hour());
     NowMinute = quint16(now.time().minute());
     NowSecond = quint16(now.time().second());
@@ -32,6 +31,16 @@ void TfrmHlavni::TimerHodinyTimer() {
     }
 
     runTimeStep();
+    // What only the window shows is drawn while it is shown, and again when it appears:
+    // a clock hidden in the tray costs no more than its count and its tip.
+    if (isVisible())
+        showClock();
+}
+
+void TfrmHlavni::showClock() {
+    setLabelText(lblTime, longTimeText(QTime(NowHour, NowMinute, NowSecond), services_.locale));
+    setLabelText(lblSpustenehoPC, TotalRunText);
+    setLabelText(lblSpusteneWin, TodayRunText);
     drawFace();
 }
 
@@ -45,8 +54,6 @@ void TfrmHlavni::runTimeStep() {
     TotalSeconds = total.seconds;
     TotalRunText = durationText(total);
     TodayRunText = durationText(run);
-    setLabelText(lblSpustenehoPC, TotalRunText);
-    setLabelText(lblSpusteneWin, TodayRunText);
     TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + TodayRunText);
 }
 

@@ -114,8 +114,11 @@ void TfrmHlavni::closeEvent(QCloseEvent* event) {
 // (minimising, restoring) do not change the state.
 void TfrmHlavni::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        if (!TodayRunText.isEmpty())
+            showClock(); // what the ticks left undrawn while the window was hidden
+    }
 }
 
 void TfrmHlavni::hideEvent(QHideEvent* event) {

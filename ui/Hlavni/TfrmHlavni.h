@@ -242,6 +242,7 @@ private:
     void guarded(void (TfrmHlavni::*handler)());
 
     void runTimeStep();
+    void showClock();
     void drawFace();
     void exitSave();
     void hideToTray();
