@@ -1,6 +1,7 @@
 #include "ui/Hlavni/Controls.h"
 
 #include <QButtonGroup>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -25,6 +26,14 @@ void setLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     if (resize)
         label->adjustSize();
+}
+
+QStringList itemTexts(const QListWidget* list) {
+    QStringList texts;
+    texts.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
 }
 
 int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }

@@ -6,9 +6,13 @@
 #include <QLabel>
 
 class QButtonGroup;
+class QListWidget;
 
 // Sets a label's text; the label sizes itself to it, as labels of the window do.
 void setLabelText(QLabel* label, const QString& text);
+
+// The texts of a list box's items, top first: the lines of the file behind it.
+QStringList itemTexts(const QListWidget* list);
 
 // A group box of radio buttons, one below the other, with the index of the selected one.
 class RadioGroup : public QGroupBox {

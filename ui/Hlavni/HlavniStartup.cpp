@@ -70,7 +70,6 @@ void TfrmHlavni::FormCreate() {
     MonthCalendar->setSelectedDate(now.date());
     LastDateText = shortDateText(now.date(), services_.locale);
     lblTime->setText(longTimeText(now.time(), services_.locale));
-    lblTime->adjustSize();
     DateTimePicker1->setDate(now.date());
     DateTimePicker3->setDate(now.date());
     DateTimePicker2->setTime(now.time());

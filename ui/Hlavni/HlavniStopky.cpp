@@ -7,6 +7,7 @@
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "stopwatch/SavedTimes.h"
+#include "ui/Hlavni/Controls.h"
 #include "ui/Stopky/TfrmStopky.h"
 
 #include <QLabel>
@@ -34,11 +35,7 @@ void clearSelection(QListWidget* list) {
 }
 
 void writeList(const QListWidget* list, const QString& path) {
-    QStringList lines;
-    lines.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    TextFile::writeLines(path, lines);
+    TextFile::writeLines(path, itemTexts(list));
 }
 
 } // namespace
@@ -68,13 +65,9 @@ void TfrmHlavni::TimerStopkyTimer() {
 
 void TfrmHlavni::showStopwatchReading() {
     const StopwatchTime time = stopwatch.reading();
-    lblSMS->setText(stopwatchSecondsText(time.seconds, time.tenths));
-    lblM->setText(stopwatchMinutesText(time.minutes));
-    const QString hours = stopwatchHoursText(time.hours);
-    const bool wider = hours.size() != lblH->text().size();
-    lblH->setText(hours);
-    if (wider) // from 100 hours on the label takes the third digit
-        lblH->adjustSize();
+    setLabelText(lblSMS, stopwatchSecondsText(time.seconds, time.tenths));
+    setLabelText(lblM, stopwatchMinutesText(time.minutes));
+    setLabelText(lblH, stopwatchHoursText(time.hours)); // "100:" takes a third digit
 }
 
 void TfrmHlavni::BitBtnSaveClick() {

@@ -9,9 +9,11 @@
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
 #include "platform/WallClock.h"
+#include "ui/Hlavni/Controls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
@@ -84,9 +86,8 @@ void TfrmHlavni::exitSave() {
     EndTimeText = timeOfDayText(now.time(), services_.locale);
     const QString line = historyLine(StartDateText, StartTimeText, now.date(), EndTimeText,
                                      TotalRunText, TodayRunText);
-    QStringList lines{line};
-    for (int i = 0; i < LBoxHistorie->count(); ++i)
-        lines.append(LBoxHistorie->item(i)->text());
+    QStringList lines = itemTexts(LBoxHistorie);
+    lines.prepend(line);
     // The list shows the line only once the file holds it, so a failed save can be repeated.
     TextFile::writeLines(DataFolder + QStringLiteral("Historie.txt"), lines);
     LBoxHistorie->insertItem(0, line);
@@ -115,6 +116,13 @@ void TfrmHlavni::closeEvent(QCloseEvent* event) {
 void TfrmHlavni::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
+        if (!labelsSized_) {
+            labelsSized_ = true;
+            for (QLabel* label : findChildren<QLabel*>())
+                if (label->metaObject() == &QLabel::staticMetaObject && label->window() == this &&
+                    !label->objectName().startsWith(QLatin1String("qt_")))
+                    label->adjustSize();
+        }
         FormShow();
         if (!TodayRunText.isEmpty())
             showClock(); // what the ticks left undrawn while the window was hidden

@@ -75,12 +75,12 @@ W* place(W* w, const char* name, int left, int top, int width, int height) {
     return w;
 }
 
-// A label sizes itself to its text from its place; the design size is only its start.
+// A label sizes itself to its text from its place (when the window first shows: measuring
+// text loads fonts, which a start hidden in the tray can do without).
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top,
               int width, int height, Font f) {
     auto* l = place(new QLabel(text, parent), name, left, top, width, height);
     setFontOf(l, f);
-    l->adjustSize();
     return l;
 }
 
@@ -130,7 +130,8 @@ void TfrmHlavni::guarded(void (TfrmHlavni::*handler)()) {
 
 void TfrmHlavni::buildControls() {
     setWindowTitle(QStringLiteral("Tempik 2.1"));
-    setWindowIcon(QIcon(QStringLiteral(":/P4.png")));
+    const QIcon icon(QStringLiteral(":/P4.png"));
+    setWindowIcon(icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -180,7 +181,7 @@ void TfrmHlavni::buildControls() {
     TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
                                                               : std::unique_ptr<TrayShell>());
     TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
-    TrayIkona1->setIcon(QIcon(QStringLiteral(":/P4.png")));
+    TrayIkona1->setIcon(icon);
     TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
     TrayIkona1->setPopupMenu(PopupMenu1);
 

@@ -260,4 +260,5 @@ private:
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
     bool exitSaved_ = false;     // a run is saved once: one run, one history line
     bool systemClosing_ = false;
+    bool labelsSized_ = false; // labels take the size of their texts at the first showing
 };
