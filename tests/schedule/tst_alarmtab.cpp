@@ -2,6 +2,7 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "app/SettingsFile.h"
+#include "tests/support/Clicks.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
@@ -49,13 +50,7 @@ class TestAlarmTab : public QObject {
         for (int tick = 0; tick < 2 && w_->TimerAlarm->isActive(); ++tick)
             w_->TimerAlarmTimer();
     }
-    void chooseMode(int index) {
-        const auto radios = w_->RGroupAlarm->findChildren<QRadioButton*>();
-        QCOMPARE(radios.size(), 2);
-        QRadioButton* radio = radios.at(index);
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-        QCOMPARE(w_->RGroupAlarm->ItemIndex(), index);
-    }
+    void chooseMode(int index) { chooseRadio(w_->RGroupAlarm, index); }
     void press() { QTest::mouseClick(w_->btnAlarm, Qt::LeftButton); }
     // Arms at `target` today in mode 0, with the clock at `now`.
     void armAt(const QTime& now, const QTime& target) {

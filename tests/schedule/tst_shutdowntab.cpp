@@ -1,5 +1,6 @@
 // The "Vypínač PC" tab, clicked on the real main window; the session is a recording fake.
 
+#include "tests/support/Clicks.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
@@ -44,13 +45,7 @@ class TestShutdownTab : public QObject {
         for (int tick = 0; tick < 2 && w_->TimerVypnout->isActive(); ++tick)
             w_->TimerVypnoutTimer();
     }
-    void chooseMode(int index) {
-        const auto radios = w_->RGroupVypnout->findChildren<QRadioButton*>();
-        QCOMPARE(radios.size(), 2);
-        QRadioButton* radio = radios.at(index);
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-        QCOMPARE(w_->RGroupVypnout->ItemIndex(), index);
-    }
+    void chooseMode(int index) { chooseRadio(w_->RGroupVypnout, index); }
     void press() { QTest::mouseClick(w_->btnVypnout, Qt::LeftButton); }
     // Idle look; in mode 1 the date picker stays disabled.
     void verifyIdle(bool dateEnabled) {

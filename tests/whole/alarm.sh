@@ -7,11 +7,7 @@ whole_init "$1"
 start_desktop
 start_pulse
 
-data=$W/app/Data
-printf '%s\r\n' "$data/Skiny/Hodiny.bmp" "$data/Alarm.mid" "000 : 00 : 00 : 00" "False" \
-    >"$data/Tempik.dat"
-: >"$data/Historie.txt"
-: >"$data/Stopky.txt"
+after_first_run "000 : 00 : 00 : 00"
 
 # crop <window> <file>: the radio group of the alarm tab's area, as the screen shows it.
 crop() {
@@ -26,17 +22,7 @@ click_tray "$(tray_icon)"
 wait_for 10 main_window || die "the tray icon brings up no window"
 win=$(main_window)
 
-# The tab bar has the focus after a click on the first tab; two steps right is "Alarm".
-click_in "$win" 17 28
-xdotool key Right Right
-sleep 0.3
-click_in "$win" 18 101 # "Zapnout pomocí časovače"
-sleep 0.3
-click_in "$win" 270 139 # the countdown
-xdotool key ctrl+a
-xdotool type --delay 50 "0:00:04"
-click_in "$win" 386 139 # "Zapnout časovač"
-sleep 0.3
+arm_countdown "$win" 2 "0:00:04" # "Alarm"
 crop "$win" "$W/armed.png"
 screenshot armed
 

@@ -204,3 +204,28 @@ answer_box() {
 
 # data_lines <file>: the file of the data folder, CR LF removed.
 data_lines() { tr -d '\r' <"$W/app/Data/$1"; }
+
+# after_first_run <total> [history line]: the data folder as a finished first run leaves it,
+# so the program starts silently and hidden.
+after_first_run() {
+    local data=$W/app/Data
+    printf '%s\r\n' "$data/Skiny/Hodiny.bmp" "$data/Alarm.mid" "$1" "False" >"$data/Tempik.dat"
+    if [ -n "${2:-}" ]; then printf '%s\r\n' "$2" >"$data/Historie.txt"; else : >"$data/Historie.txt"; fi
+    : >"$data/Stopky.txt"
+}
+
+# arm_countdown <window> <tab index> <h:mm:ss>: on the "Alarm" (2) or "Vypínač PC" (3) tab,
+# picks the countdown mode, types the duration and presses "Zapnout časovač".
+arm_countdown() {
+    local win=$1 tab=$2 duration=$3 i
+    click_in "$win" 17 28 # the first tab; the tab bar then has the focus
+    for ((i = 0; i < tab; i++)); do xdotool key Right; done
+    sleep 0.3
+    click_in "$win" 18 101 # "... pomocí časovače"
+    sleep 0.3
+    click_in "$win" 270 139 # the duration
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$duration"
+    click_in "$win" 386 139 # "Zapnout časovač"
+    sleep 0.3
+}

@@ -7,11 +7,7 @@ whole_init "$1"
 start_desktop
 start_logind_mock
 
-data=$W/app/Data
-printf '%s\r\n' "$data/Skiny/Hodiny.bmp" "$data/Alarm.mid" "000 : 01 : 00 : 00" "False" \
-    >"$data/Tempik.dat"
-printf 'earlier run\r\n' >"$data/Historie.txt"
-: >"$data/Stopky.txt"
+after_first_run "000 : 01 : 00 : 00" "earlier run"
 
 start_tempik
 wait_for 10 tray_icon || die "no tray icon"
@@ -19,16 +15,7 @@ click_tray "$(tray_icon)"
 wait_for 10 main_window || die "the tray icon brings up no window"
 win=$(main_window)
 
-# The tab bar has the focus after a click on the first tab; three steps right is "Vypínač PC".
-click_in "$win" 17 28
-xdotool key Right Right Right
-sleep 0.3
-click_in "$win" 18 101 # "Vypnout pomocí časovače"
-sleep 0.3
-click_in "$win" 270 139 # the countdown
-xdotool key ctrl+a
-xdotool type --delay 50 "0:00:04"
-click_in "$win" 386 139 # "Zapnout časovač"
+arm_countdown "$win" 3 "0:00:04" # "Vypínač PC"
 screenshot armed
 
 powered_off() { grep -c 'PowerOff False' "$W/logind.log"; }

@@ -6,11 +6,7 @@ source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop
 
-data=$W/app/Data
-printf '%s\r\n' "$data/Skiny/Hodiny.bmp" "$data/Alarm.mid" "001 : 23 : 59 : 58" "False" \
-    >"$data/Tempik.dat"
-printf '%s\r\n' "older run" >"$data/Historie.txt"
-: >"$data/Stopky.txt"
+after_first_run "001 : 23 : 59 : 58" "older run"
 
 start_tempik
 wait_for 10 tray_icon || die "no tray icon"

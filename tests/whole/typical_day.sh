@@ -54,16 +54,7 @@ screenshot tip
 click_tray "$icon"
 wait_for 10 main_window || die "a click on the tray icon shows no window"
 win=$(main_window)
-click_in "$win" 17 28            # the tab bar; two steps right is "Alarm"
-xdotool key Right Right
-sleep 0.3
-click_in "$win" 18 101           # "Zapnout pomocí časovače"
-sleep 0.3
-click_in "$win" 270 139          # the countdown
-xdotool key ctrl+a
-xdotool type --delay 50 "0:00:05"
-click_in "$win" 386 139          # "Zapnout časovač"
-sleep 0.3
+arm_countdown "$win" 2 "0:00:05" # "Alarm"
 screenshot armed
 wmctrl -i -c "$win"              # the close button
 wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the close button did not hide the window"
