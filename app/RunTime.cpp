@@ -81,11 +81,13 @@ QString timeOfDayText(const QTime& time, const QLocale& locale) {
     return time.hour() < 10 && !padded ? QLatin1Char('0') + text : text;
 }
 
-QString historyDateText(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+QString historyDateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 QString historyLine(const QString& startDateText, const QString& startTimeText,
-                    const QDate& endDate, const QString& endTimeText,
-                    const QString& totalRunText, const QString& todayRunText) {
+                    const QDate& endDate, const QString& endTimeText, const QString& totalRunText,
+                    const QString& todayRunText) {
     static const QString bars = QStringLiteral(" ||| ");
     static const QString dashes = QStringLiteral("---");
     return startDateText + dashes + startTimeText + bars + historyDateText(endDate) + dashes +

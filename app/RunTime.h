@@ -37,8 +37,8 @@ QString timeOfDayText(const QTime& time, const QLocale& locale);
 
 // A run's history line: start date---start time ||| end date---end time ||| total ||| run.
 QString historyLine(const QString& startDateText, const QString& startTimeText,
-                    const QDate& endDate, const QString& endTimeText,
-                    const QString& totalRunText, const QString& todayRunText);
+                    const QDate& endDate, const QString& endTimeText, const QString& totalRunText,
+                    const QString& todayRunText);
 
 // "dd.MM.yyyy", the same in every locale.
 QString historyDateText(const QDate& date);

@@ -5,8 +5,8 @@
 namespace SettingsFile {
 
 Settings defaults(const QString& dataFolder) {
-    return {dataFolder + QStringLiteral("Skiny/Hodiny.bmp"), dataFolder + QStringLiteral("Alarm.mid"),
-            durationText({}), QStringLiteral("True")};
+    return {dataFolder + QStringLiteral("Skiny/Hodiny.bmp"),
+            dataFolder + QStringLiteral("Alarm.mid"), durationText({}), QStringLiteral("True")};
 }
 
 QStringList toLines(const Settings& s) {

@@ -9,11 +9,15 @@ Hand handAt(int penWidth, double length, double angle) {
     return {penWidth, QPointF(80.0 + length * std::sin(angle), 80.0 - length * std::cos(angle))};
 }
 
-int roundHalfEven(double v) { return int(std::nearbyint(v)); } // default mode: to even
+int roundHalfEven(double v) {
+    return int(std::nearbyint(v));
+} // default mode: to even
 
 } // namespace
 
-QPoint Hand::pixel() const { return {roundHalfEven(end.x()), roundHalfEven(end.y())}; }
+QPoint Hand::pixel() const {
+    return {roundHalfEven(end.x()), roundHalfEven(end.y())};
+}
 
 Hands handsAt(int hour, int minute, int second) {
     constexpr double sixPi = 6 * std::numbers::pi / 180;

@@ -8,7 +8,7 @@
 
 struct Hand {
     int penWidth;
-    QPointF end; // exact
+    QPointF end;          // exact
     QPoint pixel() const; // the end rounded to the nearest pixel, halves to even
 };
 

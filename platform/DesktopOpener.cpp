@@ -2,4 +2,6 @@
 
 #include <QDesktopServices>
 
-bool SystemDesktopOpener::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool SystemDesktopOpener::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}

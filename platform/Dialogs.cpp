@@ -47,7 +47,9 @@ QStringList qtNameFilters(const QString& filter) {
     return filters;
 }
 
-void QtDialogs::message(const QString& text) { showOk(parent_, QMessageBox::NoIcon, text); }
+void QtDialogs::message(const QString& text) {
+    showOk(parent_, QMessageBox::NoIcon, text);
+}
 
 bool QtDialogs::warningYesNo(const QString& text) {
     return askYesNo(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text);
@@ -75,12 +77,11 @@ QString QtDialogs::openFile(const OpenFileRequest& request) {
         preview->setFrameShape(QFrame::StyledPanel);
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
             grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
-        QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
-                         [preview](const QString& path) {
-                             const QImage image = tryLoadPicture(path);
-                             preview->setPixmap(image.isNull() ? QPixmap()
-                                                               : QPixmap::fromImage(image));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+                const QImage image = tryLoadPicture(path);
+                preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+            });
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

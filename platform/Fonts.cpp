@@ -19,7 +19,15 @@ void registerApplicationFonts() {
                                           QLatin1String(file));
 }
 
-QFont arialFont(int pixelSize) { return fontOf(QStringLiteral("Liberation Sans"), pixelSize); }
-QFont verdanaFont(int pixelSize) { return fontOf(QStringLiteral("DejaVu Sans"), pixelSize); }
-QFont tahomaFont(int pixelSize) { return fontOf(QStringLiteral("Tahoma"), pixelSize); }
-QFont msSansSerifFont(int pixelSize) { return fontOf(QStringLiteral("MS Sans Serif"), pixelSize); }
+QFont arialFont(int pixelSize) {
+    return fontOf(QStringLiteral("Liberation Sans"), pixelSize);
+}
+QFont verdanaFont(int pixelSize) {
+    return fontOf(QStringLiteral("DejaVu Sans"), pixelSize);
+}
+QFont tahomaFont(int pixelSize) {
+    return fontOf(QStringLiteral("Tahoma"), pixelSize);
+}
+QFont msSansSerifFont(int pixelSize) {
+    return fontOf(QStringLiteral("MS Sans Serif"), pixelSize);
+}

@@ -40,7 +40,8 @@ QImage decodeJpeg(const QByteArray& data) {
     // Nothing with a destructor may live between setjmp and a longjmp back to it.
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        throw TempikError(QStringLiteral("Obrázek JPEG nelze načíst: %1").arg(QString::fromLocal8Bit(err.message)));
+        throw TempikError(QStringLiteral("Obrázek JPEG nelze načíst: %1")
+                              .arg(QString::fromLocal8Bit(err.message)));
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
@@ -62,7 +63,8 @@ QImage loadPicture(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TempikError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw TempikError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray data = file.readAll();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
         return decodeJpeg(data);

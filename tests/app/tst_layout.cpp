@@ -3,12 +3,12 @@
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
-#include <QPushButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -110,17 +110,19 @@ void TestLayout::controls_data() {
         true, true);
     // "Historie spuštění programu"
     row("Label5", {3, 8, 0, 0},
-        "Spuštěno                         Ukončeno                         Naměřeno (celkem / za den)",
+        "Spuštěno                         Ukončeno                         Naměřeno (celkem / za "
+        "den)",
         true);
     row("LBoxHistorie", {0, 24, 443, 257}, "");
     // "Nastavení"
     row("GBAutoSpousteni", {0, 8, 440, 105}, "Spouštění programu při startu Windows");
     row("btnPridejDoReg", {7, 24, 97, 25}, "Přidat do registru");
-    row("Label7", {110, 23, 0, 0}, "Přidá odkaz do registru tak, že se program bude spouštět sám při",
-        true);
+    row("Label7", {110, 23, 0, 0},
+        "Přidá odkaz do registru tak, že se program bude spouštět sám při", true);
     row("Label8", {110, 35, 0, 0}, "startu Windows", true);
     row("btnOdebratZReg", {7, 64, 97, 25}, "Odebrat z registru");
-    row("Label10", {110, 69, 0, 0}, "Odebere odkaz tohoto programu z registru systému Windows", true);
+    row("Label10", {110, 69, 0, 0}, "Odebere odkaz tohoto programu z registru systému Windows",
+        true);
     row("GBZavirani", {0, 114, 440, 39}, "Uzavírání aplikace");
     row("CheckBoxZavirani", {8, 17, 401, 17},
         "Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat");
@@ -171,9 +173,9 @@ void TestLayout::tabsMenusAndTimers() {
     QStringList tabs;
     for (int i = 0; i < w->PageControl1->count(); ++i)
         tabs << w->PageControl1->widget(i)->objectName() + "=" + w->PageControl1->tabText(i);
-    QCOMPARE(tabs, (QStringList{"TabSheet2=Hodiny", "Stopky=Stopky", "Alarm=Alarm",
-                                "Vypnout=Vypínač PC", "Historie=Historie spuštění programu",
-                                "Nastaveni=Nastavení"}));
+    QCOMPARE(tabs,
+             (QStringList{"TabSheet2=Hodiny", "Stopky=Stopky", "Alarm=Alarm", "Vypnout=Vypínač PC",
+                          "Historie=Historie spuštění programu", "Nastaveni=Nastavení"}));
     QCOMPARE(w->PageControl1->currentIndex(), 0);
 
     auto captions = [](QMenu* m) {
@@ -188,7 +190,11 @@ void TestLayout::tabsMenusAndTimers() {
     QCOMPARE(captions(w->Napoveda), (QStringList{"Nápověda k programu", "-", "O aplikaci..."}));
     QCOMPARE(captions(w->PopupMenu1), (QStringList{"Zobrazit", "-", "Ukončit program"}));
 
-    struct T { QTimer* timer; int interval; bool active; };
+    struct T {
+        QTimer* timer;
+        int interval;
+        bool active;
+    };
     for (const T& t : {T{w->TimerHodiny, 1000, true}, T{w->TimerStopky, 100, false},
                        T{w->TimerAlarm, 500, false}, T{w->TimerVypnout, 500, false}}) {
         QCOMPARE(t.timer->interval(), t.interval);
@@ -205,9 +211,9 @@ void TestLayout::onlyTheseControlsShowHints() {
         if (c->window() == w && !c->toolTip().isEmpty() && !c->objectName().isEmpty())
             withHints << c->objectName();
     withHints.sort();
-    QCOMPARE(withHints, (QStringList{"BitBtnSave", "CheckBoxJisteneVyp", "btnOdebratZReg",
-                                     "btnSmazat", "btnSmazatVse", "btnUpravit", "lblMelodie",
-                                     "lblSpustenehoPC"}));
+    QCOMPARE(withHints,
+             (QStringList{"BitBtnSave", "CheckBoxJisteneVyp", "btnOdebratZReg", "btnSmazat",
+                          "btnSmazatVse", "btnUpravit", "lblMelodie", "lblSpustenehoPC"}));
     QCOMPARE(w->lblSpustenehoPC->toolTip(), QStringLiteral("dny:hod:min:sek"));
     QCOMPARE(w->lblMelodie->toolTip(), rig->dataFile("Alarm.mid"));
 }

@@ -59,20 +59,25 @@ void TestRunTime::runTimeSteps_data() {
     QTest::addColumn<quint32>("elapsed");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("run");
-    QTest::newRow("right after start") << "012 : 03 : 20 : 45" << 5000u << 999u
-                                       << "012 : 03 : 20 : 45" << "000 : 00 : 00 : 00";
+    QTest::newRow("right after start")
+        << "012 : 03 : 20 : 45" << 5000u << 999u << "012 : 03 : 20 : 45"
+        << "000 : 00 : 00 : 00";
     QTest::newRow("every field carries")
         << "001 : 23 : 59 : 58" << 5000u << (1 * kHour + 2 * kMinute + 3 * kSecond)
-        << "002 : 01 : 02 : 01" << "000 : 01 : 02 : 03";
-    QTest::newRow("25 hours across midnight") << "000 : 00 : 00 : 00" << 0u << 25 * kHour
-                                              << "001 : 01 : 00 : 00" << "001 : 01 : 00 : 00";
+        << "002 : 01 : 02 : 01"
+        << "000 : 01 : 02 : 03";
+    QTest::newRow("25 hours across midnight")
+        << "000 : 00 : 00 : 00" << 0u << 25 * kHour << "001 : 01 : 00 : 00"
+        << "001 : 01 : 00 : 00";
     QTest::newRow("tick wraps during the run")
         << "000 : 00 : 00 : 10" << 0xFFFFFFFFu - 4999u << 10 * kSecond << "000 : 00 : 00 : 20"
         << "000 : 00 : 00 : 10";
-    QTest::newRow("1000 days keep counting") << "999 : 23 : 59 : 59" << 0u << kSecond
-                                             << "1000 : 00 : 00 : 00" << "000 : 00 : 00 : 01";
-    QTest::newRow("milliseconds dropped") << "000 : 00 : 00 : 00" << 7u << 59999u
-                                          << "000 : 00 : 00 : 59" << "000 : 00 : 00 : 59";
+    QTest::newRow("1000 days keep counting")
+        << "999 : 23 : 59 : 59" << 0u << kSecond << "1000 : 00 : 00 : 00"
+        << "000 : 00 : 00 : 01";
+    QTest::newRow("milliseconds dropped")
+        << "000 : 00 : 00 : 00" << 7u << 59999u << "000 : 00 : 00 : 59"
+        << "000 : 00 : 00 : 59";
 }
 
 void TestRunTime::runTimeSteps() {
@@ -134,15 +139,24 @@ void TestRunTime::handEndPoints_data() {
     QTest::addColumn<QPoint>("second");
     QTest::addColumn<QPoint>("minute");
     QTest::addColumn<QPoint>("hour");
-    QTest::newRow("12:00:00") << QTime(12, 0, 0) << QPoint(80, 10) << QPoint(80, 12) << QPoint(80, 30);
-    QTest::newRow("00:00:00") << QTime(0, 0, 0) << QPoint(80, 10) << QPoint(80, 12) << QPoint(80, 30);
-    QTest::newRow("03:00:00") << QTime(3, 0, 0) << QPoint(80, 10) << QPoint(80, 12) << QPoint(130, 80);
-    QTest::newRow("15:00:00") << QTime(15, 0, 0) << QPoint(80, 10) << QPoint(80, 12) << QPoint(130, 80);
-    QTest::newRow("09:30:00") << QTime(9, 30, 0) << QPoint(80, 10) << QPoint(80, 148) << QPoint(32, 67);
-    QTest::newRow("15:45:20") << QTime(15, 45, 20) << QPoint(141, 115) << QPoint(12, 80) << QPoint(126, 99);
-    QTest::newRow("second 15") << QTime(0, 0, 15) << QPoint(150, 80) << QPoint(80, 12) << QPoint(80, 30);
-    QTest::newRow("second 30") << QTime(0, 0, 30) << QPoint(80, 150) << QPoint(80, 12) << QPoint(80, 30);
-    QTest::newRow("second 45") << QTime(0, 0, 45) << QPoint(10, 80) << QPoint(80, 12) << QPoint(80, 30);
+    QTest::newRow("12:00:00") << QTime(12, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
+                              << QPoint(80, 30);
+    QTest::newRow("00:00:00") << QTime(0, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
+                              << QPoint(80, 30);
+    QTest::newRow("03:00:00") << QTime(3, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
+                              << QPoint(130, 80);
+    QTest::newRow("15:00:00") << QTime(15, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
+                              << QPoint(130, 80);
+    QTest::newRow("09:30:00") << QTime(9, 30, 0) << QPoint(80, 10) << QPoint(80, 148)
+                              << QPoint(32, 67);
+    QTest::newRow("15:45:20") << QTime(15, 45, 20) << QPoint(141, 115) << QPoint(12, 80)
+                              << QPoint(126, 99);
+    QTest::newRow("second 15") << QTime(0, 0, 15) << QPoint(150, 80) << QPoint(80, 12)
+                               << QPoint(80, 30);
+    QTest::newRow("second 30") << QTime(0, 0, 30) << QPoint(80, 150) << QPoint(80, 12)
+                               << QPoint(80, 30);
+    QTest::newRow("second 45") << QTime(0, 0, 45) << QPoint(10, 80) << QPoint(80, 12)
+                               << QPoint(80, 30);
 }
 
 void TestRunTime::handEndPoints() {

@@ -10,7 +10,8 @@
 
 namespace {
 
-const QString kStopkyNotice = QStringLiteral("Soubor Stopky.txt nelze najít, proto bude vytvořen nový.");
+const QString kStopkyNotice =
+    QStringLiteral("Soubor Stopky.txt nelze najít, proto bude vytvořen nový.");
 
 QString firstRunNotice() {
     return QStringLiteral(
@@ -144,7 +145,9 @@ void TestStartup::historyAndSavedTimesLoadInFileOrder() {
     TestRig rig;
     rig.writeData("Historie.txt", "b\r\na\r\n");
     // A file made on Windows, the last line without a line end.
-    rig.writeData("Stopky.txt", "2005.09.18  |||||  00:01:23,4  |||||  \x9a" "a\x9a" "ek\r\n\r\nlast");
+    rig.writeData("Stopky.txt", "2005.09.18  |||||  00:01:23,4  |||||  \x9a"
+                                "a\x9a"
+                                "ek\r\n\r\nlast");
     rig.writeData("Tempik.dat", settings(rig, "000 : 00 : 00 : 00", "False"));
     Program p = rig.start();
     QListWidget* history = p.frmHlavni->LBoxHistorie;
@@ -173,7 +176,9 @@ void TestStartup::unusableDataFolderEndsWithoutWriting() {
     locked.writeData("Stopky.txt", "");
     Program q = locked.start();
     QVERIFY(!q.frmHlavni->startupSucceeded());
-    QVERIFY(locked.dialogs.texts(QStringLiteral("error")).value(0).contains(QStringLiteral("Tempik.dat")));
+    QVERIFY(locked.dialogs.texts(QStringLiteral("error"))
+                .value(0)
+                .contains(QStringLiteral("Tempik.dat")));
 }
 
 QTEST_MAIN(TestStartup)

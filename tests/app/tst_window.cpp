@@ -3,8 +3,8 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "clock/ClockFaceView.h"
-#include "ui/Hlavni/Controls.h"
 #include "tests/support/TestRig.h"
+#include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QCalendarWidget>
@@ -67,7 +67,8 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     w.TimerHodinyTimer(); // hidden in the tray: the count and the tip
     QCOMPARE(w.TotalRunText, QStringLiteral("002 : 01 : 02 : 01"));
     QCOMPARE(w.TodayRunText, QStringLiteral("000 : 01 : 02 : 03"));
-    QCOMPARE(w.TrayIkona1->Hint(), QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
+    QCOMPARE(w.TrayIkona1->Hint(),
+             QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
     QCOMPARE(w.NowHour, quint16(10));
     QCOMPARE(w.NowMinute, quint16(7));
     QCOMPARE(w.NowSecond, quint16(6));
@@ -328,7 +329,7 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     const QImage face = w.Image->picture();
     QCOMPARE(face.size(), QSize(160, 160));
     QCOMPARE(QColor(face.pixel(0, 159)), QColor(252, 254, 252)); // the skin's corner
-    QCOMPARE(QColor(face.pixel(125, 80)), QColor(Qt::black));     // hour hand at 3 o'clock
+    QCOMPARE(QColor(face.pixel(125, 80)), QColor(Qt::black));    // hour hand at 3 o'clock
     QCOMPARE(w.Image->penWidth(), 5);
     // As shown: the dial's blue, and the panel through the transparent corners.
     const QImage shown = w.Image->grab().toImage();
@@ -341,7 +342,7 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     w.SkinFile = rig.dataFile("bad.bmp");
     w.TimerHodinyTimer();
     const QImage circle = w.Image->picture();
-    QCOMPARE(QColor(circle.pixel(40, 120)), QColor(Qt::white)); // inside the disc
+    QCOMPARE(QColor(circle.pixel(40, 120)), QColor(Qt::white));    // inside the disc
     QCOMPARE(QColor(circle.pixel(0, 159)), QColor(252, 254, 252)); // the last skin's corner
     QVERIFY(rig.dialogs.shown.isEmpty());
 }

@@ -44,13 +44,14 @@ void TestPlatformCore::decodesUtf8OrWindows1250_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("abc") << QStringLiteral("abc");
-    QTest::newRow("utf-8") << QByteArray("P\xc5\x99\xc3\xadli\xc5\xa1 \xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd")
-                           << QStringLiteral("Příliš žluťoučký");
+    QTest::newRow("utf-8")
+        << QByteArray("P\xc5\x99\xc3\xadli\xc5\xa1 \xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd")
+        << QStringLiteral("Příliš žluťoučký");
     QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf\xc4\x8c") << QStringLiteral("Č");
     QTest::newRow("windows-1250") << QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd")
                                   << QStringLiteral("Příliš žluťoučký");
-    QTest::newRow("windows-1250 upper") << QByteArray("\xc8\xcc\xd8\x8a\x8e\xd9")
-                                        << QStringLiteral("ČĚŘŠŽŮ");
+    QTest::newRow("windows-1250 upper")
+        << QByteArray("\xc8\xcc\xd8\x8a\x8e\xd9") << QStringLiteral("ČĚŘŠŽŮ");
     QTest::newRow("euro and quotes") << QByteArray("\x80 \x84x\x93") << QStringLiteral("€ „x“");
 }
 
@@ -69,7 +70,8 @@ void TestPlatformCore::splitsLinesAtEveryLineEnd_data() {
     QTest::newRow("lone cr") << QStringLiteral("a\rb\r") << QStringList{"a", "b"};
     QTest::newRow("mixed") << QStringLiteral("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
     QTest::newRow("last line without end") << QStringLiteral("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("empty lines count") << QStringLiteral("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
+    QTest::newRow("empty lines count")
+        << QStringLiteral("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
     QTest::newRow("cr cr lf") << QStringLiteral("a\r\r\n") << QStringList{"a", ""};
 }
 
@@ -86,7 +88,8 @@ void TestPlatformCore::writesUtf8WithCrLfAndReadsItBack() {
     TextFile::writeLines(path, lines);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("\xc4\x8c" "as\r\n\r\npozn\xc3\xa1mka\r\n"));
+    QCOMPARE(file.readAll(), QByteArray("\xc4\x8c"
+                                        "as\r\n\r\npozn\xc3\xa1mka\r\n"));
     QCOMPARE(TextFile::readLines(path), lines);
 
     TextFile::writeLines(path, {});
@@ -166,13 +169,20 @@ void TestPlatformCore::errorBoxAppendsFullStop_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter") << "Failed to create key /etc/xdg/autostart"
                             << "Failed to create key /etc/xdg/autostart.";
-    QTest::newRow("full stop") << "Hotovo." << "Hotovo.";
-    QTest::newRow("exclamation sorts before") << "Pozor!" << "Pozor!";
-    QTest::newRow("bracket sorts before") << "(x)" << "(x)";
-    QTest::newRow("slash sorts after") << "a/" << "a/.";
-    QTest::newRow("digit") << "chyba 5" << "chyba 5.";
-    QTest::newRow("Czech letter") << "soubor nelze zapsat – chyba č" << "soubor nelze zapsat – chyba č.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("full stop") << "Hotovo."
+                               << "Hotovo.";
+    QTest::newRow("exclamation sorts before") << "Pozor!"
+                                              << "Pozor!";
+    QTest::newRow("bracket sorts before") << "(x)"
+                                          << "(x)";
+    QTest::newRow("slash sorts after") << "a/"
+                                       << "a/.";
+    QTest::newRow("digit") << "chyba 5"
+                           << "chyba 5.";
+    QTest::newRow("Czech letter") << "soubor nelze zapsat – chyba č"
+                                  << "soubor nelze zapsat – chyba č.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPlatformCore::errorBoxAppendsFullStop() {
@@ -192,7 +202,8 @@ void TestPlatformCore::fileFiltersBecomeQtNameFilters() {
 void TestPlatformCore::handlerGuardShowsTheErrorAndGoesOn() {
     FakeDialogs dialogs;
     bool after = false;
-    runGuarded(dialogs, [] { throw TempikError(QStringLiteral("'x' is not a valid integer value")); });
+    runGuarded(dialogs,
+               [] { throw TempikError(QStringLiteral("'x' is not a valid integer value")); });
     runGuarded(dialogs, [&] { after = true; });
     QVERIFY(after);
     QCOMPARE(dialogs.texts(QStringLiteral("error")),
@@ -232,7 +243,8 @@ void TestPlatformCore::damagedPicturesGiveAnError() {
 }
 
 void TestPlatformCore::dataFolderLiesBesideTheExecutable() {
-    QCOMPARE(dataFolderFor(QStringLiteral("/opt/tempik/tempik")), QStringLiteral("/opt/tempik/Data/"));
+    QCOMPARE(dataFolderFor(QStringLiteral("/opt/tempik/tempik")),
+             QStringLiteral("/opt/tempik/Data/"));
     QVERIFY(executablePath().endsWith(QStringLiteral("tst_platformcore")));
 }
 

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-QString sourceDir() { return QStringLiteral(TEMPIK_SOURCE_DIR); }
+QString sourceDir() {
+    return QStringLiteral(TEMPIK_SOURCE_DIR);
+}
 
 TestRig::TestRig(bool shipData) {
     QDir(dir_.path()).mkpath(QStringLiteral("Data"));
@@ -55,4 +57,6 @@ HlavniServices TestRig::services() {
     return s;
 }
 
-Program TestRig::start() { return createProgram(services()); }
+Program TestRig::start() {
+    return createProgram(services());
+}

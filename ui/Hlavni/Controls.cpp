@@ -36,7 +36,9 @@ QStringList itemTexts(const QListWidget* list) {
     return texts;
 }
 
-int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+int RadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
 
 void RadioGroup::setItemIndex(int index) {
     if (QAbstractButton* button = buttons_->button(index))
@@ -54,9 +56,9 @@ void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
 MonthCalendarWidget::MonthCalendarWidget(QWidget* parent) : QCalendarWidget(parent) {
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    setStyleSheet(QStringLiteral(
-        "#qt_calendar_navigationbar { background-color: rgb(166,202,240); }"
-        "#qt_calendar_navigationbar QToolButton { color: black; }"));
+    setStyleSheet(
+        QStringLiteral("#qt_calendar_navigationbar { background-color: rgb(166,202,240); }"
+                       "#qt_calendar_navigationbar QToolButton { color: black; }"));
 }
 
 void MonthCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const {

@@ -6,12 +6,12 @@
 #include "TrayIkona/TrayIkona.h"
 #include "app/RunTime.h"
 #include "clock/ClockFaceView.h"
-#include "ui/Hlavni/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/LocaleTexts.h"
 #include "platform/PictureLoader.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
+#include "ui/Hlavni/Controls.h"
 
 #include <QCalendarWidget>
 #include <QFileInfo>
@@ -46,8 +46,7 @@ void TfrmHlavni::showClock() {
 
 void TfrmHlavni::runTimeStep() {
     const Duration run = elapsedSince(StartTick, services_.ticks->tickCount());
-    const Duration total =
-        addRunToTotal({SavedDays, SavedHours, SavedMinutes, SavedSeconds}, run);
+    const Duration total = addRunToTotal({SavedDays, SavedHours, SavedMinutes, SavedSeconds}, run);
     TotalDays = total.days;
     TotalHours = total.hours;
     TotalMinutes = total.minutes;

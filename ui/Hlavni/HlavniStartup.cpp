@@ -167,7 +167,8 @@ void TfrmHlavni::FormCreate() {
                                                       "záložce alarm)."));
     } catch (const TempikError& e) {
         // A file that cannot be read or created: ending is safer than overwriting it later.
-        services_.dialogs->error(errorBoxText(e.text()) + QStringLiteral(" Program proto nelze spustit"));
+        services_.dialogs->error(errorBoxText(e.text()) +
+                                 QStringLiteral(" Program proto nelze spustit"));
         startupOk_ = false;
     }
 }

@@ -34,7 +34,9 @@ void TfrmHlavni::showFromTray() {
     activateWindow();
 }
 
-void TfrmHlavni::Skrt1Click() { hideToTray(); }
+void TfrmHlavni::Skrt1Click() {
+    hideToTray();
+}
 
 void TfrmHlavni::Konec1Click() {
     if (services_.dialogs->warningYesNo(QStringLiteral(
@@ -45,17 +47,27 @@ void TfrmHlavni::Konec1Click() {
     }
 }
 
-void TfrmHlavni::Konec2Click() { Konec1Click(); }
+void TfrmHlavni::Konec2Click() {
+    Konec1Click();
+}
 
-void TfrmHlavni::Zobrazit1Click() { TrayIkona1Click(); }
+void TfrmHlavni::Zobrazit1Click() {
+    TrayIkona1Click();
+}
 
-void TfrmHlavni::TrayIkona1Click() { showFromTray(); }
+void TfrmHlavni::TrayIkona1Click() {
+    showFromTray();
+}
 
 void TfrmHlavni::AppDeactivate() {}
 
-void TfrmHlavni::FormShow() { CloseAllowed = false; }
+void TfrmHlavni::FormShow() {
+    CloseAllowed = false;
+}
 
-void TfrmHlavni::FormHide() { CloseAllowed = true; }
+void TfrmHlavni::FormHide() {
+    CloseAllowed = true;
+}
 
 bool TfrmHlavni::FormCloseQuery() {
     if (!CheckBoxZavirani->isChecked())

@@ -31,17 +31,33 @@ enum class Font { A, B, C, D, E, F, G, H, I, J, K };
 QFont fontOf(Font f) {
     QFont font;
     switch (f) {
-    case Font::A: return arialFont(11);
-    case Font::B: return arialFont(13);
-    case Font::C: font = verdanaFont(15); font.setBold(true); return font;
-    case Font::D: font = verdanaFont(16); break;
-    case Font::E: font = verdanaFont(13); break;
-    case Font::F: return arialFont(32);
-    case Font::G: return arialFont(11);
-    case Font::H: return tahomaFont(11);
-    case Font::I: font = verdanaFont(13); break;
-    case Font::J: return arialFont(11);
-    case Font::K: return arialFont(9);
+    case Font::A:
+        return arialFont(11);
+    case Font::B:
+        return arialFont(13);
+    case Font::C:
+        font = verdanaFont(15);
+        font.setBold(true);
+        return font;
+    case Font::D:
+        font = verdanaFont(16);
+        break;
+    case Font::E:
+        font = verdanaFont(13);
+        break;
+    case Font::F:
+        return arialFont(32);
+    case Font::G:
+        return arialFont(11);
+    case Font::H:
+        return tahomaFont(11);
+    case Font::I:
+        font = verdanaFont(13);
+        break;
+    case Font::J:
+        return arialFont(11);
+    case Font::K:
+        return arialFont(9);
     }
     font.setBold(true);
     font.setItalic(true);
@@ -52,10 +68,13 @@ QFont fontOf(Font f) {
 QColor colourOf(Font f) {
     switch (f) {
     case Font::A:
-    case Font::F: return kNavy;
+    case Font::F:
+        return kNavy;
     case Font::I:
-    case Font::J: return QApplication::palette().color(QPalette::WindowText);
-    default: return Qt::black;
+    case Font::J:
+        return QApplication::palette().color(QPalette::WindowText);
+    default:
+        return Qt::black;
     }
 }
 
@@ -68,8 +87,7 @@ void setFontOf(QWidget* w, Font f) {
     w->setPalette(palette);
 }
 
-template <typename W>
-W* place(W* w, const char* name, int left, int top, int width, int height) {
+template <typename W> W* place(W* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QLatin1String(name));
     w->setGeometry(left, top, width, height);
     return w;
@@ -77,8 +95,8 @@ W* place(W* w, const char* name, int left, int top, int width, int height) {
 
 // A label sizes itself to its text from its place (when the window first shows: measuring
 // text loads fonts, which a start hidden in the tray can do without).
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top,
-              int width, int height, Font f) {
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height, Font f) {
     auto* l = place(new QLabel(text, parent), name, left, top, width, height);
     setFontOf(l, f);
     return l;
@@ -105,7 +123,9 @@ void tabOrder(std::initializer_list<QWidget*> widgets) {
     }
 }
 
-QWidget* firstRadio(RadioGroup* group) { return group->findChildren<QWidget*>().value(0, group); }
+QWidget* firstRadio(RadioGroup* group) {
+    return group->findChildren<QWidget*>().value(0, group);
+}
 
 } // namespace
 
@@ -215,14 +235,14 @@ void TfrmHlavni::buildHodiny() {
     sky.setColor(QPalette::Window, kSkyBlue);
     lblTime->setPalette(sky);
 
-    lblSpusteneWin = label(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"),
-                           286, 230, 147, 18, Font::D);
+    lblSpusteneWin = label(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"), 286,
+                           230, 147, 18, Font::D);
     lblDobaSpustenychWin =
         label(PanelHodiny, "lblDobaSpustenychWin",
               QStringLiteral("Doba po kterou dnes běží program:"), 7, 230, 255, 16, Font::E);
-    lblCelkemBeziWin = label(PanelHodiny, "lblCelkemBeziWin",
-                             QStringLiteral("Celková doba naměřená programem:"), 7, 262, 270, 16,
-                             Font::E);
+    lblCelkemBeziWin =
+        label(PanelHodiny, "lblCelkemBeziWin", QStringLiteral("Celková doba naměřená programem:"),
+              7, 262, 270, 16, Font::E);
     lblSpustenehoPC = label(PanelHodiny, "lblSpustenehoPC", QStringLiteral("000 : 00 : 00 : 00"),
                             286, 261, 147, 18, Font::D);
     lblSpustenehoPC->setToolTip(QStringLiteral("dny:hod:min:sek"));
@@ -278,7 +298,8 @@ void TfrmHlavni::buildStopky() {
     btnSmazatVse =
         button(PanelStopky, "btnSmazatVse", QStringLiteral("Smazat vše"), 280, 263, 81, 22);
     btnSmazatVse->setToolTip(QStringLiteral("Vymaže celý seznam"));
-    btnStopkyReset = button(PanelStopky, "btnStopkyReset", QStringLiteral("Reset"), 195, 40, 49, 20);
+    btnStopkyReset =
+        button(PanelStopky, "btnStopkyReset", QStringLiteral("Reset"), 195, 40, 49, 20);
     setFontOf(btnStopkyReset, Font::H);
     btnNacist =
         button(PanelStopky, "btnNacist", QStringLiteral("Načíst do stopek"), 8, 263, 113, 22);
@@ -286,15 +307,14 @@ void TfrmHlavni::buildStopky() {
         setFontOf(b, Font::B);
     for (QPushButton* b : {btnUpravit, btnSmazat, btnNacist})
         b->setEnabled(false);
-    tabOrder({BitBtnSave, btnStopky, btnUpravit, btnSmazat, btnSmazatVse, btnStopkyReset,
-              btnNacist});
+    tabOrder(
+        {BitBtnSave, btnStopky, btnUpravit, btnSmazat, btnSmazatVse, btnStopkyReset, btnNacist});
 }
 
 void TfrmHlavni::buildAlarm() {
-    RGroupAlarm = new RadioGroup(QStringLiteral("Vyberte způsob zapnutí alarmu: "),
-                                 {QStringLiteral("Zapnout v zadaný čas"),
-                                  QStringLiteral("Zapnout pomocí časovače")},
-                                 Alarm);
+    RGroupAlarm = new RadioGroup(
+        QStringLiteral("Vyberte způsob zapnutí alarmu: "),
+        {QStringLiteral("Zapnout v zadaný čas"), QStringLiteral("Zapnout pomocí časovače")}, Alarm);
     place(RGroupAlarm, "RGroupAlarm", 0, 8, 440, 73);
     RGroupAlarm->setItemIndex(0);
     setFontOf(RGroupAlarm, Font::G);
@@ -302,14 +322,14 @@ void TfrmHlavni::buildAlarm() {
     MediaPlayer1 = place(new QWidget(Alarm), "MediaPlayer1", 184, 264, 253, 20);
     MediaPlayer1->hide();
 
-    CheckBoxPouzitMelodii = place(new QCheckBox(QStringLiteral("Při spuštění alarmu použít melodii"),
-                                                Alarm),
-                                  "CheckBoxPouzitMelodii", 11, 139, 185, 17);
+    CheckBoxPouzitMelodii =
+        place(new QCheckBox(QStringLiteral("Při spuštění alarmu použít melodii"), Alarm),
+              "CheckBoxPouzitMelodii", 11, 139, 185, 17);
     CheckBoxPouzitMelodii->setChecked(true);
     setFontOf(CheckBoxPouzitMelodii, Font::G);
 
-    btnZmenitMelodii = button(Alarm, "btnZmenitMelodii", QStringLiteral("Změnit melodii"), 4, 90,
-                              93, 22);
+    btnZmenitMelodii =
+        button(Alarm, "btnZmenitMelodii", QStringLiteral("Změnit melodii"), 4, 90, 93, 22);
     setFontOf(btnZmenitMelodii, Font::A);
 
     DateTimePicker3 = place(new QDateEdit(Alarm), "DateTimePicker3", 124, 90, 113, 22);
@@ -340,10 +360,10 @@ void TfrmHlavni::buildVypnout() {
     DateTimePicker1->setCalendarPopup(true);
     setFontOf(DateTimePicker1, Font::G);
 
-    RGroupVypnout = new RadioGroup(QStringLiteral("Vyberte způsob vypnutí"),
-                                   {QStringLiteral("Vypnout v zadaný čas"),
-                                    QStringLiteral("Vypnout pomocí časovače")},
-                                   Vypnout);
+    RGroupVypnout = new RadioGroup(
+        QStringLiteral("Vyberte způsob vypnutí"),
+        {QStringLiteral("Vypnout v zadaný čas"), QStringLiteral("Vypnout pomocí časovače")},
+        Vypnout);
     place(RGroupVypnout, "RGroupVypnout", 0, 8, 440, 73);
     RGroupVypnout->setItemIndex(0);
     setFontOf(RGroupVypnout, Font::G);
@@ -363,8 +383,8 @@ void TfrmHlavni::buildVypnout() {
     ComboBoxVyberVyp = place(new QComboBox(Vypnout), "ComboBoxVyberVyp", 4, 90, 113, 22);
     ComboBoxVyberVyp->setEditable(true);
     ComboBoxVyberVyp->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxVyberVyp->addItems({QStringLiteral("Vypnout"), QStringLiteral("Restartovat"),
-                                QStringLiteral("Odhlásit se")});
+    ComboBoxVyberVyp->addItems(
+        {QStringLiteral("Vypnout"), QStringLiteral("Restartovat"), QStringLiteral("Odhlásit se")});
     ComboBoxVyberVyp->setCurrentIndex(0);
 
     btnVypnout = button(Vypnout, "btnVypnout", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
@@ -372,11 +392,11 @@ void TfrmHlavni::buildVypnout() {
 
     Label13 = label(Vypnout, "Label13", QStringLiteral("Do vypnutí počítače zbývá:"), 8, 160, 196,
                     16, Font::I);
-    lblDoVypnuti = label(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16,
-                         Font::I);
+    lblDoVypnuti =
+        label(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
     Label9 = label(Vypnout, "Label9",
-                   QStringLiteral("- použijte jen v případě, když normální vypínání nefunguje"),
-                   60, 218, 245, 12, Font::K);
+                   QStringLiteral("- použijte jen v případě, když normální vypínání nefunguje"), 60,
+                   218, 245, 12, Font::K);
     Label13->hide();
     lblDoVypnuti->hide();
     Label9->hide();
@@ -419,11 +439,11 @@ void TfrmHlavni::buildNastaveni() {
     GBZavirani = place(new QGroupBox(QStringLiteral("Uzavírání aplikace"), Nastaveni), "GBZavirani",
                        0, 114, 440, 39);
     setFontOf(GBZavirani, Font::G);
-    CheckBoxZavirani = place(
-        new QCheckBox(
-            QStringLiteral("Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat"),
-            GBZavirani),
-        "CheckBoxZavirani", 8, 17, 401, 17);
+    CheckBoxZavirani =
+        place(new QCheckBox(QStringLiteral(
+                                "Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat"),
+                            GBZavirani),
+              "CheckBoxZavirani", 8, 17, 401, 17);
     CheckBoxZavirani->setChecked(true);
 
     tabOrder({btnPridejDoReg, btnOdebratZReg, CheckBoxZavirani});
