@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>

@@ -7,8 +7,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace {
@@ -48,17 +50,18 @@ TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) 
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QTextEdit(this);
+    Memo1->setAcceptRichText(false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 8, 217, 89);
     Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->document()->setDocumentMargin(1); // six lines barely fit: keep the margin thin
+    Memo1->document()->setDocumentMargin(1);
     Memo1->setFont(verdanaFont(13));
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, buttonFace);
     memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::WindowText));
     Memo1->setPalette(memoPalette);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(QStringLiteral("Tempik 2.1  -  Kvarton 2.1\n"
@@ -67,6 +70,13 @@ TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) 
                                        "E-mail:  tym@tempik.example\n"
                                        "WWW:  ") +
                         kHost + QStringLiteral("\nDatum: 18.9.2005"));
+    // Lines 14 pixels apart, so that all six fit the memo's 89 pixels whatever the font's
+    // own line spacing.
+    QTextBlockFormat lines;
+    lines.setLineHeight(14, QTextBlockFormat::FixedHeight);
+    QTextCursor all(Memo1->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
 
     Label1 = label(this, "Label1", QStringLiteral("Více informací se dozvíte v nápovědě,"), 24, 112,
                    183, 13);

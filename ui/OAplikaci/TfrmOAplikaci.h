@@ -7,7 +7,7 @@
 #include <QDialog>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class TfrmHlavni;
 
 class TfrmOAplikaci : public QDialog {
@@ -15,7 +15,7 @@ class TfrmOAplikaci : public QDialog {
 public:
     explicit TfrmOAplikaci(TfrmHlavni* owner);
 
-    QPlainTextEdit* Memo1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
