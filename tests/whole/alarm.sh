@@ -29,9 +29,7 @@ screenshot armed
 # Away from the tab and into the tray, as the user leaves it.
 click_in "$win" 17 28
 xdotool key Left Left
-wmctrl -i -c "$win"
-wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the window did not hide"
-wait_for 5 tray_icon || die "hiding put no icon into the tray"
+close_to_tray "$win"
 
 record_sink "$W/alarm.wav"
 wait_for 10 main_window || die "the alarm did not bring the window up"
@@ -43,16 +41,14 @@ screenshot fired
 crop "$win" "$W/fired.png"
 diff_pixels=$(compare -metric AE "$W/armed.png" "$W/fired.png" null: 2>&1 || true)
 [ "$diff_pixels" = 0 ] || die "the window is not on the \"Alarm\" tab ($diff_pixels pixels differ)"
-peak=$(peak_amplitude "$W/alarm.wav")
-awk -v p="$peak" 'BEGIN { exit !(p > 0.01) }' || die "the melody is silent (peak $peak)"
+expect_sound "$W/alarm.wav" loud "the melody is silent"
 
 click_in "$win" 386 139 # "Zrušit časovač" stops the melody
 sleep 0.5
 record_sink "$W/after.wav"
 sleep 1
 stop_recording
-peak=$(peak_amplitude "$W/after.wav")
-awk -v p="$peak" 'BEGIN { exit !(p < 0.001) }' || die "the melody plays on after cancelling (peak $peak)"
+expect_sound "$W/after.wav" silent "the melody plays on after cancelling"
 
 kill -TERM "$TEMPIK_PID"
 wait_exit 10

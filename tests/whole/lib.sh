@@ -229,3 +229,19 @@ arm_countdown() {
     click_in "$win" 386 139 # "Zapnout časovač"
     sleep 0.3
 }
+
+# close_to_tray <window>: the title bar's close button; the window must hide into the tray.
+close_to_tray() {
+    wmctrl -i -c "$1"
+    wait_for 5 bash -c "! xwininfo -id $1 | grep -q IsViewable" || die "the close button did not hide the window"
+    wait_for 5 tray_icon || die "hiding put no icon into the tray"
+}
+
+# expect_sound <wav> <loud|silent> <what went wrong>: the recording's peak above 0.01, or
+# below 0.001.
+expect_sound() {
+    local peak test='p > 0.01'
+    peak=$(peak_amplitude "$1")
+    [ "$2" = silent ] && test='p < 0.001'
+    awk -v p="$peak" "BEGIN { exit !($test) }" || die "$3 (peak $peak)"
+}

@@ -17,9 +17,7 @@ win=$(main_window)
 ! tray_icon || die "the tray icon stays while the window is shown"
 screenshot shown
 
-wmctrl -i -c "$win" # the title bar's close button
-wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the close button did not hide the window"
-wait_for 5 tray_icon || die "hiding put no icon into the tray"
+close_to_tray "$win"
 kill -0 "$TEMPIK_PID" || die "the close button ended the program"
 [ "$(data_lines Historie.txt | wc -l)" = 1 ] || die "hiding wrote a history line"
 

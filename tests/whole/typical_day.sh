@@ -56,9 +56,7 @@ wait_for 10 main_window || die "a click on the tray icon shows no window"
 win=$(main_window)
 arm_countdown "$win" 2 "0:00:05" # "Alarm"
 screenshot armed
-wmctrl -i -c "$win"              # the close button
-wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the close button did not hide the window"
-wait_for 5 tray_icon || die "no tray icon after closing"
+close_to_tray "$win"
 
 # --- the alarm fires
 record_sink "$W/alarm.wav"
@@ -67,15 +65,13 @@ win=$(main_window)
 sleep 2
 stop_recording
 screenshot fired
-peak=$(peak_amplitude "$W/alarm.wav")
-awk -v p="$peak" 'BEGIN { exit !(p > 0.01) }' || die "the melody did not reach the sink (peak $peak)"
+expect_sound "$W/alarm.wav" loud "the melody did not reach the sink"
 click_in "$win" 386 139          # the next press stops it
 sleep 0.5
 record_sink "$W/after.wav"
 sleep 1
 stop_recording
-peak=$(peak_amplitude "$W/after.wav")
-awk -v p="$peak" 'BEGIN { exit !(p < 0.001) }' || die "the melody plays on (peak $peak)"
+expect_sound "$W/after.wav" silent "the melody plays on"
 
 # --- evening: logind ends the session
 sleep 1
