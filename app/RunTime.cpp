@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr quint32 kMsPerDay = 86400000;
-constexpr quint32 kMsPerHour = 3600000;
-constexpr quint32 kMsPerMinute = 60000;
-constexpr quint32 kMsPerSecond = 1000;
+constexpr quint64 kMsPerDay = 86400000;
+constexpr quint64 kMsPerHour = 3600000;
+constexpr quint64 kMsPerMinute = 60000;
+constexpr quint64 kMsPerSecond = 1000;
 
 QString padded(qint32 value, int width) {
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
@@ -43,11 +43,10 @@ std::optional<Duration> parseDurationText(const QString& text) {
     return Duration{values[0], values[1], values[2], values[3]};
 }
 
-Duration elapsedSince(quint32 startTick, quint32 nowTick) {
-    const quint32 elapsed = nowTick - startTick; // unsigned: a wrap of the count is harmless
-    quint32 r = elapsed % kMsPerDay;
+Duration durationOf(quint64 ms) {
+    quint64 r = ms % kMsPerDay;
     Duration d;
-    d.days = qint32(elapsed / kMsPerDay);
+    d.days = qint32(ms / kMsPerDay);
     d.hours = qint32(r / kMsPerHour);
     r %= kMsPerHour;
     d.minutes = qint32(r / kMsPerMinute);

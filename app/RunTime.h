@@ -1,8 +1,8 @@
 #pragma once
 
-// The run-time meter: the time of this run counted from the 32-bit tick count at start, and
-// the total over all runs (the saved total + this run), both as duration texts
-// "000 : 00 : 00 : 00" (days with at least three digits, then hours, minutes, seconds).
+// The arithmetic and texts of the run-time meter (RunMeter): durations as texts
+// "000 : 00 : 00 : 00" (days with at least three digits, then hours, minutes, seconds), the
+// total over all runs, the time of day and the history line of a run.
 
 #include <QDate>
 #include <QLocale>
@@ -25,9 +25,9 @@ QString durationText(const Duration& d);
 // right. Empty when the text is not a duration text.
 std::optional<Duration> parseDurationText(const QString& text);
 
-// Whole days, hours, minutes and seconds of (now - start) modulo 2^32 milliseconds; the
-// milliseconds left over are dropped.
-Duration elapsedSince(quint32 startTick, quint32 nowTick);
+// Whole days, hours, minutes and seconds of a span of milliseconds; the milliseconds left
+// over are dropped.
+Duration durationOf(quint64 ms);
 
 // saved + run, field by field, then one carry per field: seconds, minutes, hours.
 Duration addRunToTotal(const Duration& saved, const Duration& run);

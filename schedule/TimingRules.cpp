@@ -1,5 +1,13 @@
 #include "schedule/TimingRules.h"
 
+TimeOfDay timeOfDay(const QTime& time) {
+    return {quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
+}
+
+QTime toQTime(TimeOfDay time) {
+    return QTime(time.hour, time.minute, time.second);
+}
+
 CountdownTarget countdownTarget(TimeOfDay now, TimeOfDay duration) {
     CountdownTarget target;
     quint16 second = quint16(now.second + duration.second);

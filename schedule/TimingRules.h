@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 // The timing shared by the alarm and the shutdown timer. Both measure against the time of
 // day that the clock tick last decoded, combined with today's date, and never count down by
@@ -12,6 +13,10 @@ struct TimeOfDay {
     quint16 minute = 0;
     quint16 second = 0;
 };
+
+// The whole seconds of a QTime, and back.
+TimeOfDay timeOfDay(const QTime& time);
+QTime toQTime(TimeOfDay time);
 
 struct CountdownTarget {
     TimeOfDay time;

@@ -1,4 +1,5 @@
-// The run-time meter's arithmetic and texts, the settings file's lines, the hands.
+// The run-time meter's duration texts, time-of-day texts and history line, the settings file's
+// lines, the hands.
 
 #include "app/RunTime.h"
 #include "app/SettingsFile.h"
@@ -8,17 +9,11 @@
 
 Q_DECLARE_METATYPE(Duration)
 
-namespace {
-constexpr quint32 kHour = 3600000, kMinute = 60000, kSecond = 1000;
-}
-
 class TestRunTime : public QObject {
     Q_OBJECT
 private slots:
     void durationTexts_data();
     void durationTexts();
-    void runTimeSteps_data();
-    void runTimeSteps();
     void timeOfDayTexts_data();
     void timeOfDayTexts();
     void historyLineHasElevenPieces();
@@ -51,44 +46,6 @@ void TestRunTime::durationTexts() {
         QCOMPARE(*parsed, parts);
         QCOMPARE(durationText(parts), text);
     }
-}
-
-void TestRunTime::runTimeSteps_data() {
-    QTest::addColumn<QString>("saved");
-    QTest::addColumn<quint32>("start");
-    QTest::addColumn<quint32>("elapsed");
-    QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("run");
-    QTest::newRow("right after start")
-        << "012 : 03 : 20 : 45" << 5000u << 999u << "012 : 03 : 20 : 45"
-        << "000 : 00 : 00 : 00";
-    QTest::newRow("every field carries")
-        << "001 : 23 : 59 : 58" << 5000u << (1 * kHour + 2 * kMinute + 3 * kSecond)
-        << "002 : 01 : 02 : 01"
-        << "000 : 01 : 02 : 03";
-    QTest::newRow("25 hours across midnight")
-        << "000 : 00 : 00 : 00" << 0u << 25 * kHour << "001 : 01 : 00 : 00"
-        << "001 : 01 : 00 : 00";
-    QTest::newRow("tick wraps during the run")
-        << "000 : 00 : 00 : 10" << 0xFFFFFFFFu - 4999u << 10 * kSecond << "000 : 00 : 00 : 20"
-        << "000 : 00 : 00 : 10";
-    QTest::newRow("1000 days keep counting")
-        << "999 : 23 : 59 : 59" << 0u << kSecond << "1000 : 00 : 00 : 00"
-        << "000 : 00 : 00 : 01";
-    QTest::newRow("milliseconds dropped")
-        << "000 : 00 : 00 : 00" << 7u << 59999u << "000 : 00 : 00 : 59"
-        << "000 : 00 : 00 : 59";
-}
-
-void TestRunTime::runTimeSteps() {
-    QFETCH(QString, saved);
-    QFETCH(quint32, start);
-    QFETCH(quint32, elapsed);
-    QFETCH(QString, total);
-    QFETCH(QString, run);
-    const Duration runParts = elapsedSince(start, start + elapsed);
-    QCOMPARE(durationText(runParts), run);
-    QCOMPARE(durationText(addRunToTotal(*parseDurationText(saved), runParts)), total);
 }
 
 void TestRunTime::timeOfDayTexts_data() {

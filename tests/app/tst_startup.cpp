@@ -119,7 +119,7 @@ void TestStartup::shortOrDamagedSettingsFile() {
                                     rig.dataFile("Alarm.mid").toUtf8());
     {
         Program p = rig.start();
-        QCOMPARE(p.frmHlavni->TotalRunText, QStringLiteral("000 : 00 : 00 : 00"));
+        QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 00 : 00"));
         QCOMPARE(p.frmHlavni->FirstRunFlag, QStringLiteral("False"));
         QVERIFY(!rig.dialogs.texts().contains(kStopkyNotice));
     }
@@ -133,12 +133,11 @@ void TestStartup::shortOrDamagedSettingsFile() {
                              .arg(rig.dataFile("Tempik.dat"))});
     rig.ticks.advance(61000);
     p.frmHlavni->TimerHodinyTimer();
-    QCOMPARE(p.frmHlavni->TotalRunText, QStringLiteral("000 : 00 : 01 : 01"));
+    QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 01 : 01"));
     // Totals of 1000 days and more are read by their separators.
     rig.writeData("Tempik.dat", settings(rig, "1234 : 05 : 06 : 07", "False"));
     Program big = rig.start();
-    QCOMPARE(big.frmHlavni->SavedDays, 1234);
-    QCOMPARE(big.frmHlavni->SavedSeconds, 7);
+    QCOMPARE(big.frmHlavni->runMeter().savedTotal(), (Duration{1234, 5, 6, 7}));
 }
 
 void TestStartup::historyAndSavedTimesLoadInFileOrder() {

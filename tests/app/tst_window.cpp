@@ -65,13 +65,11 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     rig.ticks.advance(3723000); // 1:02:03
     rig.clock.advance(3723000);
     w.TimerHodinyTimer(); // hidden in the tray: the count and the tip
-    QCOMPARE(w.TotalRunText, QStringLiteral("002 : 01 : 02 : 01"));
-    QCOMPARE(w.TodayRunText, QStringLiteral("000 : 01 : 02 : 03"));
+    QCOMPARE(w.runMeter().totalText(), QStringLiteral("002 : 01 : 02 : 01"));
+    QCOMPARE(w.runMeter().runText(), QStringLiteral("000 : 01 : 02 : 03"));
     QCOMPARE(w.TrayIkona1->Hint(),
              QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
-    QCOMPARE(w.NowHour, quint16(10));
-    QCOMPARE(w.NowMinute, quint16(7));
-    QCOMPARE(w.NowSecond, quint16(6));
+    QCOMPARE(toQTime(w.Now), QTime(10, 7, 6));
     w.TrayIkona1Click(); // the window shows what the last tick counted at once
     QCOMPARE(w.lblSpustenehoPC->text(), QStringLiteral("002 : 01 : 02 : 01"));
     QCOMPARE(w.lblSpusteneWin->text(), QStringLiteral("000 : 01 : 02 : 03"));
@@ -200,7 +198,7 @@ void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
                          "000 : 08 : 40 : 07 ||| 000 : 08 : 40 : 07"});
     rig.clock.value = QDateTime(QDate(2005, 9, 19), QTime(10, 0, 0));
     Program p = rig.start();
-    QCOMPARE(p.frmHlavni->SavedHours, 8);
+    QCOMPARE(p.frmHlavni->runMeter().savedTotal(), (Duration{0, 8, 40, 7}));
     rig.ticks.advance(60000);
     rig.clock.advance(60000);
     p.frmHlavni->TimerHodinyTimer();

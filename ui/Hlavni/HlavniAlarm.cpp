@@ -41,18 +41,17 @@ void TfrmHlavni::RGroupAlarmClick() {
 }
 
 void TfrmHlavni::btnAlarmClick() {
-    const TimeOfDay now{NowHour, NowMinute, NowSecond};
     const QDate today = services_.clock->today();
     const bool idle = btnAlarm->text() == kIdleCaption;
 
     // The target is taken on every press, also on one that cancels.
-    AlarmTarget = takeScheduleTarget(RGroupAlarm, DateTimePicker3, DateTimePicker4, now, today);
-    AlarmLeft = remainingTime(AlarmTarget, DateTimePicker3->date(), now, today);
+    AlarmTarget = takeScheduleTarget(RGroupAlarm, DateTimePicker3, DateTimePicker4, Now, today);
+    const TimeLeft left = remainingTime(AlarmTarget, DateTimePicker3->date(), Now, today);
 
-    if (idle && AlarmLeft.isPast()) {
+    if (idle && left.isPast()) {
         services_.dialogs->message(QStringLiteral("Tento čas už uplynul."));
     } else {
-        setLabelText(lblDoAlarmu, remainingTimeText(AlarmLeft));
+        setLabelText(lblDoAlarmu, remainingTimeText(left));
         if (idle) {
             TimerAlarm->start();
             RGroupAlarm->setEnabled(false);
@@ -78,11 +77,11 @@ void TfrmHlavni::btnAlarmClick() {
 }
 
 void TfrmHlavni::TimerAlarmTimer() {
-    const TimeOfDay now{NowHour, NowMinute, NowSecond};
-    AlarmLeft = remainingTime(AlarmTarget, DateTimePicker3->date(), now, services_.clock->today());
-    setLabelText(lblDoAlarmu, remainingTimeText(AlarmLeft));
+    const TimeLeft left =
+        remainingTime(AlarmTarget, DateTimePicker3->date(), Now, services_.clock->today());
+    setLabelText(lblDoAlarmu, remainingTimeText(left));
     // Only exactly zero fires: a tick that missed the target second never catches up.
-    if (AlarmLeft.isZero())
+    if (left.isZero())
         fireAlarm();
 }
 

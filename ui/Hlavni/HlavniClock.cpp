@@ -4,13 +4,13 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include "TrayIkona/TrayIkona.h"
-#include "app/RunTime.h"
 #include "clock/ClockFaceView.h"
 #include "platform/Dialogs.h"
 #include "platform/LocaleTexts.h"
 #include "platform/PictureLoader.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
+#include "schedule/TimingRules.h"
 #include "ui/Hlavni/Controls.h"
 
 #include <QCalendarWidget>
@@ -20,9 +20,7 @@
 void TfrmHlavni::TimerHodinyTimer() {
     minimiseBound_ = true;
     const QDateTime now = services_.clock->now();
-    NowHour = quint16(now.time().hour());
-    NowMinute = quint16(now.time().minute());
-    NowSecond = quint16(now.time().second());
+    Now = timeOfDay(now.time());
 
     const QString today = shortDateText(now.date(), services_.locale);
     if (today != LastDateText) {
@@ -38,22 +36,15 @@ void TfrmHlavni::TimerHodinyTimer() {
 }
 
 void TfrmHlavni::showClock() {
-    setLabelText(lblTime, longTimeText(QTime(NowHour, NowMinute, NowSecond), services_.locale));
-    setLabelText(lblSpustenehoPC, TotalRunText);
-    setLabelText(lblSpusteneWin, TodayRunText);
+    setLabelText(lblTime, longTimeText(toQTime(Now), services_.locale));
+    setLabelText(lblSpustenehoPC, meter_.totalText());
+    setLabelText(lblSpusteneWin, meter_.runText());
     drawFace();
 }
 
 void TfrmHlavni::runTimeStep() {
-    const Duration run = elapsedSince(StartTick, services_.ticks->tickCount());
-    const Duration total = addRunToTotal({SavedDays, SavedHours, SavedMinutes, SavedSeconds}, run);
-    TotalDays = total.days;
-    TotalHours = total.hours;
-    TotalMinutes = total.minutes;
-    TotalSeconds = total.seconds;
-    TotalRunText = durationText(total);
-    TodayRunText = durationText(run);
-    TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + TodayRunText);
+    meter_.update(services_.ticks->tickCount());
+    TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
 }
 
 void TfrmHlavni::drawFace() {
@@ -64,7 +55,7 @@ void TfrmHlavni::drawFace() {
         Image->drawFallbackCircle();
     else
         Image->setPicture(skin);
-    Image->drawHands(handsAt(NowHour, NowMinute, NowSecond));
+    Image->drawHands(handsAt(Now.hour, Now.minute, Now.second));
 }
 
 void TfrmHlavni::Image1Click() {

@@ -62,10 +62,11 @@ void TfrmHlavni::FormCreate() {
     TrayIkona1->setIconVisible(true);
     CloseAllowed = true;
     // 2.-3.
-    StartTick = services_.ticks->tickCount();
+    const quint64 startTick = services_.ticks->tickCount();
     DataFolder = dataFolderFor(services_.executable);
 
     const QDateTime now = services_.clock->now();
+    meter_.start(startTick, now);
     // 4.-8. The clock and the pickers show the present before the first clock tick.
     MonthCalendar->setSelectedDate(now.date());
     LastDateText = shortDateText(now.date(), services_.locale);
@@ -74,11 +75,7 @@ void TfrmHlavni::FormCreate() {
     DateTimePicker3->setDate(now.date());
     DateTimePicker2->setTime(now.time());
     DateTimePicker4->setTime(now.time());
-    NowHour = quint16(now.time().hour());
-    NowMinute = quint16(now.time().minute());
-    NowSecond = quint16(now.time().second());
-    StartTimeText = timeOfDayText(now.time(), services_.locale);
-    StartDateText = historyDateText(now.date());
+    Now = timeOfDay(now.time());
 
     TimerHodiny->start();
 
@@ -116,8 +113,9 @@ void TfrmHlavni::FormCreate() {
             SettingsFile::fromLines(TextFile::readLines(settingsPath), DataFolder);
         SkinFile = settings.skinFile;
         MelodyFile = settings.melodyFile;
-        TotalRunText = settings.totalRunText;
         FirstRunFlag = settings.firstRunFlag;
+        // Taken before any box below lets a clock tick through, so a tick counts on it.
+        const bool totalRead = meter_.setSavedTotal(settings.totalRunText);
 
         // 13. First run: open on the settings tab, which offers autostart.
         if (FirstRunFlag == QLatin1String("True")) {
@@ -135,19 +133,12 @@ void TfrmHlavni::FormCreate() {
         // 14. The stopwatch starts reset.
         stopwatch = StopwatchEngine();
 
-        // 15. The saved total, taken apart.
-        if (const auto saved = parseDurationText(TotalRunText)) {
-            SavedDays = saved->days;
-            SavedHours = saved->hours;
-            SavedMinutes = saved->minutes;
-            SavedSeconds = saved->seconds;
-        } else {
+        // 15. A saved total that could not be read.
+        if (!totalRead)
             services_.dialogs->message(
                 QStringLiteral("Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“. "
                                "Celková doba se proto bude počítat od nuly.")
-                    .arg(settingsPath, TotalRunText));
-            TotalRunText = durationText({});
-        }
+                    .arg(settingsPath, settings.totalRunText));
 
         // 16.-17.
         lblMelodie->setText(MelodyFile);

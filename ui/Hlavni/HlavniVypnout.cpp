@@ -47,21 +47,20 @@ void TfrmHlavni::RGroupVypnoutClick() {
 }
 
 void TfrmHlavni::btnVypnoutClick() {
-    const TimeOfDay now{NowHour, NowMinute, NowSecond};
     const QDate today = services_.clock->today();
     const bool idle = btnVypnout->text() == kIdleCaption;
     const bool countdown = RGroupVypnout->ItemIndex() == 1;
 
     // The target is taken on every press, also on one that cancels.
     ShutdownTarget =
-        takeScheduleTarget(RGroupVypnout, DateTimePicker1, DateTimePicker2, now, today);
-    ShutdownLeft = remainingTime(ShutdownTarget, DateTimePicker1->date(), now, today);
+        takeScheduleTarget(RGroupVypnout, DateTimePicker1, DateTimePicker2, Now, today);
+    const TimeLeft left = remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, today);
 
-    if (idle && ShutdownLeft.isPast()) {
+    if (idle && left.isPast()) {
         services_.dialogs->message(QStringLiteral("Tento čas už uplynul."));
         return;
     }
-    showTimeLeft(lblDoVypnuti, ShutdownLeft);
+    showTimeLeft(lblDoVypnuti, left);
 
     if (idle) {
         TimerVypnout->start();
@@ -85,12 +84,11 @@ void TfrmHlavni::btnVypnoutClick() {
 }
 
 void TfrmHlavni::TimerVypnoutTimer() {
-    const TimeOfDay now{NowHour, NowMinute, NowSecond};
-    ShutdownLeft =
-        remainingTime(ShutdownTarget, DateTimePicker1->date(), now, services_.clock->today());
-    showTimeLeft(lblDoVypnuti, ShutdownLeft);
+    const TimeLeft left =
+        remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, services_.clock->today());
+    showTimeLeft(lblDoVypnuti, left);
     // Only exactly zero fires: a tick that missed the target second never catches up.
-    if (ShutdownLeft.isZero())
+    if (left.isZero())
         fireShutdown();
 }
 

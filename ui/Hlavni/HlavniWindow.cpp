@@ -3,7 +3,6 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include "TrayIkona/TrayIkona.h"
-#include "app/RunTime.h"
 #include "app/SettingsFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TempikError.h"
@@ -92,12 +91,10 @@ bool TfrmHlavni::FormCloseQuery() {
 }
 
 void TfrmHlavni::exitSave() {
-    TextFile::writeLines(DataFolder + QLatin1String(SettingsFile::kFileName),
-                         SettingsFile::toLines({SkinFile, MelodyFile, TotalRunText, FirstRunFlag}));
-    const QDateTime now = services_.clock->now();
-    EndTimeText = timeOfDayText(now.time(), services_.locale);
-    const QString line = historyLine(StartDateText, StartTimeText, now.date(), EndTimeText,
-                                     TotalRunText, TodayRunText);
+    TextFile::writeLines(
+        DataFolder + QLatin1String(SettingsFile::kFileName),
+        SettingsFile::toLines({SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag}));
+    const QString line = meter_.historyLine(services_.clock->now(), services_.locale);
     QStringList lines = itemTexts(LBoxHistorie);
     lines.prepend(line);
     // The list shows the line only once the file holds it, so a failed save can be repeated.
@@ -136,7 +133,7 @@ void TfrmHlavni::showEvent(QShowEvent* event) {
                     label->adjustSize();
         }
         FormShow();
-        if (!TodayRunText.isEmpty())
+        if (meter_.hasCounted())
             showClock(); // what the ticks left undrawn while the window was hidden
     }
 }

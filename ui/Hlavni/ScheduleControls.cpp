@@ -6,14 +6,6 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
-namespace {
-
-TimeOfDay timeOf(const QTime& time) {
-    return {quint16(time.hour()), quint16(time.minute()), quint16(time.second())};
-}
-
-} // namespace
-
 void switchScheduleMode(const RadioGroup* mode, QDateEdit* date, QTimeEdit* time,
                         const WallClock& clock) {
     date->setDate(clock.today());
@@ -30,8 +22,8 @@ void switchScheduleMode(const RadioGroup* mode, QDateEdit* date, QTimeEdit* time
 TimeOfDay takeScheduleTarget(const RadioGroup* mode, QDateEdit* date, const QTimeEdit* time,
                              TimeOfDay now, const QDate& today) {
     if (mode->ItemIndex() != 1)
-        return timeOf(time->time());
-    const CountdownTarget target = countdownTarget(now, timeOf(time->time()));
+        return timeOfDay(time->time());
+    const CountdownTarget target = countdownTarget(now, timeOfDay(time->time()));
     date->setDate(target.tomorrow ? today.addDays(1) : today);
     return target.time;
 }

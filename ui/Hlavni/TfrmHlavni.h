@@ -8,6 +8,7 @@
 // inside runGuarded, so an error it does not catch shows the standard error box.
 
 #include "app/HlavniServices.h"
+#include "app/RunMeter.h"
 #include "platform/Dialogs.h"
 #include "schedule/TimingRules.h"
 #include "stopwatch/StopwatchEngine.h"
@@ -149,20 +150,10 @@ public:
     QString DataFolder;
     QString SkinFile;
     QString MelodyFile;
-    QString TotalRunText;
-    QString TodayRunText;
     QString FirstRunFlag;
     bool CloseAllowed = false;
-    quint32 StartTick = 0;
-    QString StartDateText;
-    QString StartTimeText;
     QString LastDateText;
-    quint16 NowHour = 0;
-    quint16 NowMinute = 0;
-    quint16 NowSecond = 0;
-    qint32 SavedDays = 0, SavedHours = 0, SavedMinutes = 0, SavedSeconds = 0;
-    qint32 TotalDays = 0, TotalHours = 0, TotalMinutes = 0, TotalSeconds = 0;
-    QString EndTimeText;
+    TimeOfDay Now; // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
 
     // Stopwatch and its saved times
     StopwatchEngine stopwatch;
@@ -171,12 +162,10 @@ public:
 
     // Alarm
     TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
-    TimeLeft AlarmLeft;    // AlarmLeftHours, AlarmLeftMinutes, AlarmLeftSeconds
     bool MelodyPlaying = false;
 
     // Shutdown timer
     TimeOfDay ShutdownTarget;
-    TimeLeft ShutdownLeft;
 
 public slots:
     void FormCreate();
@@ -218,6 +207,7 @@ signals:
 
 public:
     const HlavniServices& services() const { return services_; }
+    const RunMeter& runMeter() const { return meter_; }
 
     // Stores the entry dialog's line (new at the top or in place of the edited one) and
     // writes Stopky.txt; throws TempikError when the file cannot be written.
@@ -254,6 +244,7 @@ private:
     void EnableShutdownPrivilege();
 
     HlavniServices services_;
+    RunMeter meter_;
     TfrmOAplikaci* frmOAplikaci = nullptr;
     TfrmStopky* frmStopky = nullptr;
     bool startupOk_ = true;
