@@ -8,7 +8,9 @@
 # that start, CPU and voluntary context switches over IDLE_SECONDS hidden in the tray and
 # then over IDLE_SECONDS shown (Tempik on the "Hodiny" tab). The two idle at the same time,
 # each measured from its own /proc entry. Then the medians, the ratios Tempik / reference,
-# the cost of one clock tick (tick_bench) and the goals.
+# the cost of one clock tick (tick_bench), the goals and the machine's load. The CPU goals are
+# judged by the threads' run time in nanoseconds (schedstat): utime + stime from
+# /proc/PID/stat come in 10 ms steps, and at these figures one step more is a ratio of its own.
 #
 # Usage: bench/idle_cost.sh [build folder]      (default: build-bench beside this folder;
 #        it needs the targets tempik, tempik_reference and tick_bench built)
@@ -205,7 +207,10 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{v[NR] = $1} END {
 med() { echo "${VALUES["$1 $2"]}" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 
+# load: "<nproc> cores, load average <1 min> <5 min> <15 min>"
+load() { echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 echo "Tempik vs. reference: $runs runs, $idle s idle per phase (work folder $W)"
+echo "machine at the start: $(load)"
 for r in $(seq "$runs"); do
     one_run "$r"
     echo "run $r done"
@@ -215,8 +220,8 @@ metrics=(window tray rss pss cpu_hidden cpuns_hidden wake_hidden cpu_shown cpuns
 declare -A LABEL=(
     [window]="exec to first window (ms)" [tray]="exec to tray icon (ms)"
     [rss]="RSS after 5 s (MB)" [pss]="PSS after 5 s (MB)"
-    [cpu_hidden]="CPU hidden, stat (% core)" [cpuns_hidden]="CPU hidden, schedstat (% core)"
-    [wake_hidden]="wake-ups/s hidden" [cpu_shown]="CPU shown, stat (% core)"
+    [cpu_hidden]="CPU hidden, stat 10 ms (% core)" [cpuns_hidden]="CPU hidden, schedstat (% core)"
+    [wake_hidden]="wake-ups/s hidden" [cpu_shown]="CPU shown, stat 10 ms (% core)"
     [cpuns_shown]="CPU shown, schedstat (% core)" [wake_shown]="wake-ups/s shown")
 declare -A MED
 echo
@@ -251,14 +256,12 @@ goal "exec to tray icon (ms) <= 1.5 x reference" "$(m tray tempik)" "$(times "$(
 goal "exec to first window (ms) <= 1.5 x reference" "$(m window tempik)" \
     "$(times "$(m window reference)" 1.5)"
 goal "RSS (MB) <= reference + 12" "$(m rss tempik)" "$(plus "$(m rss reference)" 12)"
-goal "CPU hidden, stat (%) <= 1.5 x reference" "$(m cpu_hidden tempik)" \
-    "$(times "$(m cpu_hidden reference)" 1.5)"
 goal "CPU hidden, schedstat (%) <= 1.5 x reference" "$(m cpuns_hidden tempik)" \
     "$(times "$(m cpuns_hidden reference)" 1.5)"
 goal "wake-ups/s hidden <= 1.2" "$(m wake_hidden tempik)" 1.2
-goal "CPU shown, stat (%) <= 2 x reference" "$(m cpu_shown tempik)" \
-    "$(times "$(m cpu_shown reference)" 2)"
 goal "CPU shown, schedstat (%) <= 2 x reference" "$(m cpuns_shown tempik)" \
     "$(times "$(m cpuns_shown reference)" 2)"
 goal "one tick hidden (us) < 500" "$tick_hidden" 500
 goal "one tick shown (us) < 500" "$tick_shown" 500
+echo
+echo "machine at the end: $(load)"

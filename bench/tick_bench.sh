@@ -14,6 +14,7 @@ ticks=${TICKS:-1000}
 cg_ticks=${CALLGRIND_TICKS:-50}
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
+echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== time of one tick ($ticks ticks per mode)"
 "$bin" "$ticks" all 2>/dev/null # Qt's notes on what the offscreen platform cannot do
 

@@ -3,6 +3,7 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "clock/ClockFaceView.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
@@ -167,16 +168,24 @@ void TestWindow::realQuestionBoxAnswers() {
     QtDialogs dialogs;
     QString caption;
     QStringList buttons;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        caption = box->windowTitle();
-        for (QAbstractButton* b : box->buttons())
-            buttons << b->text();
-        QTest::keyClick(box, Qt::Key(key));
-    });
-    const bool result = confirm ? dialogs.confirmYesNo(QStringLiteral("?"))
-                                : dialogs.warningYesNo(QStringLiteral("?"));
+    bool result = !answer;
+    bool boxShown = false; // the box lives on the stack of the call: gone when it returns
+    withDialog(
+        [&] {
+            result = confirm ? dialogs.confirmYesNo(QStringLiteral("?"))
+                             : dialogs.warningYesNo(QStringLiteral("?"));
+        },
+        [&](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            if (!box)
+                return;
+            boxShown = true;
+            caption = box->windowTitle();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+    QVERIFY(boxShown);
     QCOMPARE(result, answer);
     QCOMPARE(caption, confirm ? QStringLiteral("Confirm") : QStringLiteral("Warning"));
     buttons.sort();

@@ -1,4 +1,5 @@
 #include "desktop/Centring.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 #include "ui/OAplikaci/TfrmOAplikaci.h"
@@ -9,32 +10,31 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
+#include <QTextEdit>
 
 class TstAboutAndHelp : public QObject {
     Q_OBJECT
 
     QString startDir;
 
-    // Opens the about box from the menu and checks, while it is open, that it stands centred
-    // over the main window.
+    // Opens the about box from the menu and checks that it was modal and stood centred over
+    // the main window while it was open.
     static void showAboutCentred(Program& program) {
-        bool checked = false;
         TfrmOAplikaci* about = program.frmOAplikaci;
         TfrmHlavni* owner = program.frmHlavni.get();
-        QTimer::singleShot(0, about, [&] {
-            QCOMPARE(QApplication::activeModalWidget(), about);
-            QCOMPARE(about->pos(),
-                     centredOver(owner->frameGeometry(), about->frameGeometry().size()));
-            checked = true;
-            about->close();
-        });
-        owner->Oaplikaci1->trigger();
-        QVERIFY(checked);
+        QPoint shownAt, centred;
+        const QPointer<QWidget> modal =
+            withDialog([&] { owner->Oaplikaci1->trigger(); },
+                       [&](QWidget*) {
+                           shownAt = about->pos();
+                           centred =
+                               centredOver(owner->frameGeometry(), about->frameGeometry().size());
+                       });
+        QCOMPARE(modal, about);
+        QCOMPARE(shownAt, centred);
     }
 
 private slots:

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+// Declared before the first use in a data table, so every build type sees one specialisation.
+Q_DECLARE_METATYPE(StopwatchTime)
+
 class TstSavedTimes : public QObject {
     Q_OBJECT
 private slots:
@@ -108,8 +111,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(StopwatchTime)
 
 QTEST_GUILESS_MAIN(TstSavedTimes)
 #include "tst_savedtimes.moc"

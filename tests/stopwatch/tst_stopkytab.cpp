@@ -2,6 +2,7 @@
 // date and the boxes are fakes.
 
 #include "desktop/Centring.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 #include "ui/Stopky/TfrmStopky.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -84,23 +84,17 @@ class TestStopkyTab : public QObject {
     // afterwards is closed by Storno and reported through `stayedOpen`.
     bool withDialog(QPushButton* opener, const std::function<void()>& inside,
                     bool* stayedOpen = nullptr) {
-        bool fired = false;
-        bool shown = false;
-        QTimer::singleShot(0, dlg_, [&] {
-            fired = true;
-            shown = dlg_->isVisible();
-            if (!shown)
-                return;
-            inside();
-            if (stayedOpen)
-                *stayedOpen = dlg_->isVisible();
-            if (dlg_->isVisible())
-                click(dlg_->btnStorno2);
-        });
-        click(opener);
-        while (!fired)
-            QCoreApplication::processEvents();
-        return shown;
+        const QPointer<QWidget> shown = ::withDialog([&] { click(opener); },
+                                                     [&](QWidget* modal) {
+                                                         if (modal != dlg_)
+                                                             return;
+                                                         inside();
+                                                         if (stayedOpen)
+                                                             *stayedOpen = dlg_->isVisible();
+                                                         if (dlg_->isVisible())
+                                                             click(dlg_->btnStorno2);
+                                                     });
+        return shown == dlg_;
     }
 
     // The data folder disappears, so every write fails (for root too); restore() brings it

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The tests on a build with AddressSanitizer and UBSan (-DTEMPIK_SANITIZE=ON). Fails on any
+# report of theirs, also one from a program a whole-program test started and whose exit status
+# nobody reads: every report goes to a file of its own, and any such file fails the run.
+# Usage: .ci/sanitize.sh build|test     (folder: build-sanitize, or TEMPIK_SANITIZE_DIR)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${TEMPIK_SANITIZE_DIR:-build-sanitize}
+
+case "${1:-}" in
+build)
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTEMPIK_SANITIZE=ON \
+        >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+    ;;
+test)
+    reports=$(mktemp -d /tmp/tempik-sanitize.XXXXXX)
+    trap 'rm -rf "$reports"' EXIT
+    export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
+    export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+    status=0
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 || status=$?
+    for report in "$reports"/*; do
+        [ -e "$report" ] || continue
+        echo "=== sanitizer report $(basename "$report")"
+        cat "$report"
+        status=1
+    done
+    exit "$status"
+    ;;
+*)
+    echo "usage: .ci/sanitize.sh build|test" >&2
+    exit 2
+    ;;
+esac
