@@ -27,6 +27,7 @@ void QtTrayShell::notify(TrayShellMessage message, unsigned flags, const QIcon& 
     }
 }
 
+// Nothing to do: see the header.
 void QtTrayShell::setTaskbarButtonHidden(bool) {}
 
 void QtTrayShell::activated(QSystemTrayIcon::ActivationReason reason) {

@@ -5,10 +5,14 @@
 #include "ui/Stopky/TfrmStopky.h"
 
 Program createProgram(HlavniServices services) {
+    Dialogs& dialogs = *services.dialogs;
+    DesktopOpener& opener = *services.opener;
     Program program;
     program.frmHlavni = std::make_unique<TfrmHlavni>(std::move(services));
-    program.frmOAplikaci = new TfrmOAplikaci(program.frmHlavni.get());
-    program.frmStopky = new TfrmStopky(program.frmHlavni.get());
-    program.frmHlavni->setForms(program.frmOAplikaci, program.frmStopky);
+    TfrmHlavni* main = program.frmHlavni.get();
+    program.frmOAplikaci = new TfrmOAplikaci(main, opener);
+    program.frmStopky = new TfrmStopky(
+        main, dialogs, [main](const QString& line) { main->storeStopkyEntry(line); });
+    main->setForms(program.frmOAplikaci, program.frmStopky);
     return program;
 }

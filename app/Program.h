@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HlavniServices.h"
+#include "ui/Hlavni/HlavniServices.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 namespace {
 
 // Opening a file and stopping wait at most this long for the pipeline.
-constexpr int WaitMs = 10000;
+constexpr int kWaitMs = 10000;
 constexpr GstClockTime PollStep = 50 * GST_MSECOND;
 
 // playbin's flags: audio only, with its own volume. A picture inside an MP3 must not ask
@@ -139,7 +139,7 @@ void GstMediaPlayer::open() {
                 error = QStringLiteral("soubor nelze otevřít");
         } else if (r != GST_STATE_CHANGE_ASYNC) {
             ready = true;
-        } else if (waited.elapsed() > WaitMs) {
+        } else if (waited.elapsed() > kWaitMs) {
             error = QStringLiteral("otevření souboru trvá příliš dlouho");
         }
     }
@@ -171,7 +171,7 @@ void GstMediaPlayer::stop() {
     gst_element_set_state(playbin_, GST_STATE_PAUSED);
     gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
                             GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
-    gst_element_get_state(playbin_, nullptr, nullptr, WaitMs * GST_MSECOND);
+    gst_element_get_state(playbin_, nullptr, nullptr, kWaitMs * GST_MSECOND);
 }
 
 bool GstMediaPlayer::waitForEnd(int timeoutMs) {

@@ -26,6 +26,8 @@ void onJpegError(j_common_ptr cinfo) {
     std::longjmp(err->jump, 1);
 }
 
+// A picture that decodes despite a warning (extra bytes, a damaged but readable stream) is
+// shown as it is; the library would only print the warning to stderr.
 void silenceJpegWarning(j_common_ptr, int) {}
 
 } // namespace

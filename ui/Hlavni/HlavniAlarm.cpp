@@ -19,33 +19,16 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-namespace {
-
-constexpr int kAlarmPage = 2;
-
-// Back to idle without touching the melody: used by cancelling and by the melody check.
-void showAlarmIdle(TfrmHlavni& w) {
-    w.TimerAlarm->stop();
-    w.RGroupAlarm->setEnabled(true);
-    w.DateTimePicker4->setEnabled(true);
-    w.DateTimePicker3->setEnabled(w.RGroupAlarm->ItemIndex() == 0);
-    w.btnAlarm->setText(kIdleCaption);
-    w.Label12->hide();
-    w.lblDoAlarmu->hide();
-}
-
-} // namespace
-
 void TfrmHlavni::RGroupAlarmClick() {
-    switchScheduleMode(RGroupAlarm, DateTimePicker3, DateTimePicker4, *services_.clock);
+    alarmControls_.switchMode(*services_.clock);
 }
 
 void TfrmHlavni::btnAlarmClick() {
     const QDate today = services_.clock->today();
-    const bool idle = btnAlarm->text() == kIdleCaption;
+    const bool idle = alarmControls_.isIdle();
 
     // The target is taken on every press, also on one that cancels.
-    AlarmTarget = takeScheduleTarget(RGroupAlarm, DateTimePicker3, DateTimePicker4, Now, today);
+    AlarmTarget = alarmControls_.takeTarget(Now, today);
     const TimeLeft left = remainingTime(AlarmTarget, DateTimePicker3->date(), Now, today);
 
     if (idle && left.isPast()) {
@@ -53,15 +36,10 @@ void TfrmHlavni::btnAlarmClick() {
     } else {
         setLabelText(lblDoAlarmu, remainingTimeText(left));
         if (idle) {
-            TimerAlarm->start();
-            RGroupAlarm->setEnabled(false);
-            DateTimePicker3->setEnabled(false);
-            DateTimePicker4->setEnabled(false);
-            btnAlarm->setText(kArmedCaption);
-            Label12->show();
-            lblDoAlarmu->show();
+            alarmControls_.showArmed();
         } else {
-            showAlarmIdle(*this);
+            // Back to idle; the melody stops only here, not at the melody check below.
+            alarmControls_.showIdle();
             if (MelodyPlaying)
                 services_.player->stop();
             MelodyPlaying = false;
@@ -70,7 +48,7 @@ void TfrmHlavni::btnAlarmClick() {
 
     // After every press, whatever happened above. A folder is no melody either.
     if (CheckBoxPouzitMelodii->isChecked() && !QFileInfo(MelodyFile).isFile()) {
-        showAlarmIdle(*this);
+        alarmControls_.showIdle();
         services_.dialogs->message(QStringLiteral("Nelze najít soubor ") + MelodyFile +
                                    QStringLiteral(". Změňte tedy melodii pro alarm."));
     }
@@ -101,7 +79,7 @@ void TfrmHlavni::fireAlarm() {
     }
     TimerAlarm->stop();
     showFromTray();
-    PageControl1->setCurrentIndex(kAlarmPage);
+    PageControl1->setCurrentWidget(Alarm);
     if (!melodyError.isEmpty())
         services_.dialogs->error(melodyError);
 }

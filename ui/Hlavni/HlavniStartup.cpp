@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kNastaveniPage = 5;
-
 // Why the data folder cannot hold the program's files, or an empty text when it can.
 QString dataFolderProblem(const QString& folder) {
     const QFileInfo info(folder);
@@ -126,7 +124,7 @@ void TfrmHlavni::FormCreate() {
                 "tlačítkem Odebrat z registru."));
             FirstRunFlag = QStringLiteral("False");
             showFromTray();
-            PageControl1->setCurrentIndex(kNastaveniPage);
+            PageControl1->setCurrentWidget(Nastaveni);
             CloseAllowed = false;
         }
 

@@ -43,17 +43,15 @@ QString refusalText(int action, const SessionReply& reply) {
 } // namespace
 
 void TfrmHlavni::RGroupVypnoutClick() {
-    switchScheduleMode(RGroupVypnout, DateTimePicker1, DateTimePicker2, *services_.clock);
+    shutdownControls_.switchMode(*services_.clock);
 }
 
 void TfrmHlavni::btnVypnoutClick() {
     const QDate today = services_.clock->today();
-    const bool idle = btnVypnout->text() == kIdleCaption;
-    const bool countdown = RGroupVypnout->ItemIndex() == 1;
+    const bool idle = shutdownControls_.isIdle();
 
     // The target is taken on every press, also on one that cancels.
-    ShutdownTarget =
-        takeScheduleTarget(RGroupVypnout, DateTimePicker1, DateTimePicker2, Now, today);
+    ShutdownTarget = shutdownControls_.takeTarget(Now, today);
     const TimeLeft left = remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, today);
 
     if (idle && left.isPast()) {
@@ -62,25 +60,10 @@ void TfrmHlavni::btnVypnoutClick() {
     }
     showTimeLeft(lblDoVypnuti, left);
 
-    if (idle) {
-        TimerVypnout->start();
-        RGroupVypnout->setEnabled(false);
-        ComboBoxVyberVyp->setEnabled(false);
-        DateTimePicker1->setEnabled(false);
-        DateTimePicker2->setEnabled(false);
-        btnVypnout->setText(kArmedCaption);
-        lblDoVypnuti->show();
-        Label13->show();
-    } else {
-        TimerVypnout->stop();
-        RGroupVypnout->setEnabled(true);
-        ComboBoxVyberVyp->setEnabled(true);
-        DateTimePicker2->setEnabled(true);
-        DateTimePicker1->setEnabled(!countdown);
-        btnVypnout->setText(kIdleCaption);
-        lblDoVypnuti->hide();
-        Label13->hide();
-    }
+    if (idle)
+        shutdownControls_.showArmed();
+    else
+        shutdownControls_.showIdle();
 }
 
 void TfrmHlavni::TimerVypnoutTimer() {

@@ -58,8 +58,6 @@ void TfrmHlavni::TrayIkona1Click() {
     showFromTray();
 }
 
-void TfrmHlavni::AppDeactivate() {}
-
 void TfrmHlavni::FormShow() {
     CloseAllowed = false;
 }

@@ -4,12 +4,23 @@
 #include "ui/Hlavni/Controls.h"
 
 #include <QDateEdit>
+#include <QPushButton>
 #include <QTimeEdit>
+#include <QTimer>
 
-void switchScheduleMode(const RadioGroup* mode, QDateEdit* date, QTimeEdit* time,
-                        const WallClock& clock) {
+namespace {
+
+constexpr int kCountdownMode = 1;
+
+} // namespace
+
+bool ScheduleControls::isIdle() const {
+    return button->text() == kIdleCaption;
+}
+
+void ScheduleControls::switchMode(const WallClock& clock) const {
     date->setDate(clock.today());
-    if (mode->ItemIndex() == 1) {
+    if (mode->ItemIndex() == kCountdownMode) {
         date->setEnabled(false);
         time->setTime(QTime(0, 30, 0));
     } else {
@@ -19,11 +30,29 @@ void switchScheduleMode(const RadioGroup* mode, QDateEdit* date, QTimeEdit* time
     }
 }
 
-TimeOfDay takeScheduleTarget(const RadioGroup* mode, QDateEdit* date, const QTimeEdit* time,
-                             TimeOfDay now, const QDate& today) {
-    if (mode->ItemIndex() != 1)
+TimeOfDay ScheduleControls::takeTarget(TimeOfDay now, const QDate& today) const {
+    if (mode->ItemIndex() != kCountdownMode)
         return timeOfDay(time->time());
     const CountdownTarget target = countdownTarget(now, timeOfDay(time->time()));
     date->setDate(target.tomorrow ? today.addDays(1) : today);
     return target.time;
+}
+
+void ScheduleControls::showArmed() const {
+    timer->start();
+    for (QWidget* w : QList<QWidget*>{mode, date, time} + lockedWhileArmed)
+        w->setEnabled(false);
+    button->setText(kArmedCaption);
+    for (QWidget* w : shownWhileArmed)
+        w->show();
+}
+
+void ScheduleControls::showIdle() const {
+    timer->stop();
+    for (QWidget* w : QList<QWidget*>{mode, time} + lockedWhileArmed)
+        w->setEnabled(true);
+    date->setEnabled(mode->ItemIndex() != kCountdownMode);
+    button->setText(kIdleCaption);
+    for (QWidget* w : shownWhileArmed)
+        w->hide();
 }

@@ -1,14 +1,19 @@
 #pragma once
 
-// What the alarm and the shutdown timer do alike with their controls: the mode switch and
-// the target taken on every press of their button.
+// What the alarm and the shutdown timer do alike with their controls: the mode switch, the
+// target taken on every press of their button, and the armed and idle states. The caption
+// of the button is the state: exactly kIdleCaption means idle.
 
 #include "schedule/TimingRules.h"
 
+#include <QList>
 #include <QString>
 
 class QDateEdit;
+class QPushButton;
 class QTimeEdit;
+class QTimer;
+class QWidget;
 class RadioGroup;
 class WallClock;
 
@@ -16,12 +21,27 @@ class WallClock;
 inline const QString kIdleCaption = QStringLiteral("Zapnout časovač");
 inline const QString kArmedCaption = QStringLiteral("Zrušit časovač");
 
-// Mode 0: today and the current time, the date enabled. Mode 1: today, the date disabled,
-// a countdown of 0:30:00.
-void switchScheduleMode(const RadioGroup* mode, QDateEdit* date, QTimeEdit* time,
-                        const WallClock& clock);
+struct ScheduleControls {
+    RadioGroup* mode = nullptr; // 0: at a date and time, 1: after a countdown
+    QDateEdit* date = nullptr;
+    QTimeEdit* time = nullptr;
+    QPushButton* button = nullptr;
+    QTimer* timer = nullptr;
+    QList<QWidget*> lockedWhileArmed; // besides the mode and the pickers
+    QList<QWidget*> shownWhileArmed;  // the time left and its caption
 
-// Mode 0: the picker's time on the picker's date. Mode 1: now + the picker's duration, the
-// date picker set to today or tomorrow.
-TimeOfDay takeScheduleTarget(const RadioGroup* mode, QDateEdit* date, const QTimeEdit* time,
-                             TimeOfDay now, const QDate& today);
+    bool isIdle() const;
+
+    // Mode 0: today and the current time, the date enabled. Mode 1: today, the date
+    // disabled, a countdown of 0:30:00.
+    void switchMode(const WallClock& clock) const;
+
+    // Mode 0: the picker's time on the picker's date. Mode 1: now + the picker's duration,
+    // the date picker set to today or tomorrow.
+    TimeOfDay takeTarget(TimeOfDay now, const QDate& today) const;
+
+    // Armed: the timer runs, only the button stays usable, the time left shows.
+    void showArmed() const;
+    // Idle: the timer stops, everything is usable again but the date in countdown mode.
+    void showIdle() const;
+};

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PictureLoader.h"
+#include "ui/FormBuilder.h"
 #include "ui/Hlavni/Controls.h"
 
 #include <QApplication>
@@ -80,31 +81,19 @@ QColor colourOf(Font f) {
 
 void setFontOf(QWidget* w, Font f) {
     w->setFont(fontOf(f));
-    QPalette palette = w->palette();
-    const QColor colour = colourOf(f);
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, colour);
-    w->setPalette(palette);
+    form::setTextColour(w, colourOf(f));
 }
 
-template <typename W> W* place(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(left, top, width, height);
-    return w;
-}
+using form::button;
+using form::place;
 
 // A label sizes itself to its text from its place (when the window first shows: measuring
 // text loads fonts, which a start hidden in the tray can do without).
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
               int height, Font f) {
-    auto* l = place(new QLabel(text, parent), name, left, top, width, height);
+    QLabel* l = form::label(parent, name, text, left, top, width, height);
     setFontOf(l, f);
     return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    int width, int height) {
-    return place(new QPushButton(text, parent), name, left, top, width, height);
 }
 
 QWidget* sheet(QTabWidget* pages, const char* name, const QString& caption) {
@@ -112,6 +101,13 @@ QWidget* sheet(QTabWidget* pages, const char* name, const QString& caption) {
     page->setObjectName(QLatin1String(name));
     pages->addTab(page, caption);
     return page;
+}
+
+QTimer* timer(QObject* parent, const char* name, int intervalMs) {
+    auto* t = new QTimer(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setInterval(intervalMs);
+    return t;
 }
 
 void tabOrder(std::initializer_list<QWidget*> widgets) {
@@ -184,19 +180,15 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
-    TimerHodiny = new QTimer(this);
-    TimerHodiny->setObjectName(QStringLiteral("TimerHodiny"));
-    TimerHodiny->setInterval(1000);
-    TimerStopky = new QTimer(this);
-    TimerStopky->setObjectName(QStringLiteral("TimerStopky"));
-    TimerStopky->setInterval(100);
+    TimerHodiny = timer(this, "TimerHodiny", 1000);
+    TimerStopky = timer(this, "TimerStopky", 100);
     TimerStopky->setTimerType(Qt::PreciseTimer);
-    TimerAlarm = new QTimer(this);
-    TimerAlarm->setObjectName(QStringLiteral("TimerAlarm"));
-    TimerAlarm->setInterval(500);
-    TimerVypnout = new QTimer(this);
-    TimerVypnout->setObjectName(QStringLiteral("TimerVypnout"));
-    TimerVypnout->setInterval(500);
+    TimerAlarm = timer(this, "TimerAlarm", 500);
+    TimerVypnout = timer(this, "TimerVypnout", 500);
+    alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm, TimerAlarm,
+                      {},          {Label12, lblDoAlarmu}};
+    shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,        btnVypnout,
+                         TimerVypnout,  {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
 
     TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
                                                               : std::unique_ptr<TrayShell>());

@@ -7,11 +7,12 @@
 // Handlers are split by tab into the HlavniXxx.cpp files beside this one. Every handler runs
 // inside runGuarded, so an error it does not catch shows the standard error box.
 
-#include "app/HlavniServices.h"
 #include "app/RunMeter.h"
 #include "platform/Dialogs.h"
 #include "schedule/TimingRules.h"
 #include "stopwatch/StopwatchEngine.h"
+#include "ui/Hlavni/HlavniServices.h"
+#include "ui/Hlavni/ScheduleControls.h"
 
 #include <QMainWindow>
 
@@ -199,14 +200,12 @@ public slots:
     void Zobrazit1Click();
     void Konec2Click();
     void TrayIkona1Click();
-    void AppDeactivate();
 
 signals:
     // An allowed close has saved the run and closed the window: the program ends.
     void programEnded();
 
 public:
-    const HlavniServices& services() const { return services_; }
     const RunMeter& runMeter() const { return meter_; }
 
     // Stores the entry dialog's line (new at the top or in place of the edited one) and
@@ -245,6 +244,8 @@ private:
 
     HlavniServices services_;
     RunMeter meter_;
+    ScheduleControls alarmControls_;
+    ScheduleControls shutdownControls_;
     TfrmOAplikaci* frmOAplikaci = nullptr;
     TfrmStopky* frmStopky = nullptr;
     bool startupOk_ = true;

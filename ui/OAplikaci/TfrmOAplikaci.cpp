@@ -3,7 +3,7 @@
 #include "desktop/Centring.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Fonts.h"
-#include "ui/Hlavni/TfrmHlavni.h"
+#include "ui/FormBuilder.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,22 +19,17 @@ const QString kHost = QStringLiteral("www.tempik.example");
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
               int height) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(left, top, width, height);
+    QLabel* l = form::label(parent, name, text, left, top, width, height);
     l->adjustSize(); // labels size themselves to their text from their place
     return l;
 }
 
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    w->setPalette(palette);
-}
+using form::setTextColour;
 
 } // namespace
 
-TfrmOAplikaci::TfrmOAplikaci(TfrmHlavni* owner) : QDialog(owner), owner_(owner) {
+TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
+    : QDialog(owner), owner_(owner), opener_(opener) {
     setObjectName(QStringLiteral("frmOAplikaci"));
     setWindowTitle(QStringLiteral("O aplikaci  Tempik 2.1"));
     setWindowIcon(QIcon(QStringLiteral(":/about.png")));
@@ -121,5 +116,5 @@ void TfrmOAplikaci::FormShow() {
 }
 
 void TfrmOAplikaci::Label3Click() {
-    owner_->services().opener->openUrl(QUrl(QStringLiteral("http://") + kHost + QLatin1Char('/')));
+    opener_.openUrl(QUrl(QStringLiteral("http://") + kHost + QLatin1Char('/')));
 }

@@ -6,14 +6,15 @@
 
 #include <QDialog>
 
+class DesktopOpener;
 class QLabel;
 class QTextEdit;
-class TfrmHlavni;
 
 class TfrmOAplikaci : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmOAplikaci(TfrmHlavni* owner);
+    // Centred over `owner`; the web site opens through `opener`.
+    TfrmOAplikaci(QWidget* owner, DesktopOpener& opener);
 
     QTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -29,5 +30,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TfrmHlavni* owner_;
+    QWidget* owner_;
+    DesktopOpener& opener_;
 };

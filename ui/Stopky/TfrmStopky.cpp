@@ -1,10 +1,11 @@
 #include "ui/Stopky/TfrmStopky.h"
 
 #include "desktop/Centring.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/HandlerGuard.h"
 #include "stopwatch/SavedTimes.h"
-#include "ui/Hlavni/TfrmHlavni.h"
+#include "ui/FormBuilder.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -23,26 +24,15 @@ constexpr int kCasLength = 10;
 constexpr int kDatumLength = 10;
 constexpr int kPoznamkyLength = 30;
 
-template <typename W> W* place(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(left, top, width, height);
-    return w;
-}
-
-void setBlack(QWidget* w) {
-    QPalette palette = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, Qt::black);
-    w->setPalette(palette);
-}
+using form::place;
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, int top, int width) {
-    auto* l = place(new QLabel(text, parent), name, 8, top, width, 16);
+    QLabel* l = form::label(parent, name, text, 8, top, width, 16);
     QFont font = arialFont(13);
     font.setBold(true);
     font.setItalic(true);
     l->setFont(font);
-    setBlack(l);
+    form::setTextColour(l, Qt::black);
     return l;
 }
 
@@ -50,12 +40,12 @@ QLineEdit* edit(QWidget* parent, const char* name, int top, int width, int maxLe
     auto* e = place(new QLineEdit(parent), name, 88, top, width, 24);
     e->setMaxLength(maxLength);
     e->setFont(verdanaFont(13));
-    setBlack(e);
+    form::setTextColour(e, Qt::black);
     return e;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int top) {
-    auto* b = place(new QPushButton(text, parent), name, 280, top, 57, 22);
+    QPushButton* b = form::button(parent, name, text, 280, top, 57, 22);
     b->setFont(arialFont(13));
     return b;
 }
@@ -70,7 +60,8 @@ void putText(QLineEdit* edit, const QString& text, int maxLength) {
 
 } // namespace
 
-TfrmStopky::TfrmStopky(TfrmHlavni* owner) : QDialog(owner), owner_(owner) {
+TfrmStopky::TfrmStopky(QWidget* owner, Dialogs& dialogs, StoreEntry storeEntry)
+    : QDialog(owner), owner_(owner), dialogs_(dialogs), storeEntry_(std::move(storeEntry)) {
     setObjectName(QStringLiteral("frmStopky"));
     setWindowTitle(QStringLiteral("Stopky"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -105,9 +96,9 @@ TfrmStopky::TfrmStopky(TfrmHlavni* owner) : QDialog(owner), owner_(owner) {
     setTabOrder(edtDatum, edtPoznamky);
 
     connect(btnUloz, &QPushButton::clicked, this,
-            [this] { runGuarded(*owner_->services().dialogs, [this] { btnUlozClick(); }); });
+            [this] { runGuarded(dialogs_, [this] { btnUlozClick(); }); });
     connect(btnStorno2, &QPushButton::clicked, this,
-            [this] { runGuarded(*owner_->services().dialogs, [this] { btnStorno2Click(); }); });
+            [this] { runGuarded(dialogs_, [this] { btnStorno2Click(); }); });
 }
 
 void TfrmStopky::setTexts(const QString& cas, const QString& datum, const QString& poznamky) {
@@ -118,7 +109,7 @@ void TfrmStopky::setTexts(const QString& cas, const QString& datum, const QStrin
 
 void TfrmStopky::btnUlozClick() {
     // A failed write throws out of here: the dialog stays open with what the user typed.
-    owner_->storeStopkyEntry(savedTimeLine(edtDatum->text(), edtCas->text(), edtPoznamky->text()));
+    storeEntry_(savedTimeLine(edtDatum->text(), edtCas->text(), edtPoznamky->text()));
     accept();
 }
 

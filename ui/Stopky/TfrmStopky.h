@@ -2,11 +2,13 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class Dialogs;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TfrmHlavni;
 
 // The stopwatch-entry dialog: date, time and note of one saved time. The main window fills
 // the three boxes and says whether a new entry is made or one is edited; "Ulož" hands the
@@ -14,7 +16,12 @@ class TfrmHlavni;
 class TfrmStopky : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmStopky(TfrmHlavni* owner);
+    // Stores the entry's line; throws TempikError when it cannot be written, and the dialog
+    // then stays open with what the user typed.
+    using StoreEntry = std::function<void(const QString& line)>;
+
+    // Centred over `owner`; errors of its buttons are shown by `dialogs`.
+    TfrmStopky(QWidget* owner, Dialogs& dialogs, StoreEntry storeEntry);
 
     // Puts the texts in whole: the length limits of the boxes hold only for typing.
     void setTexts(const QString& cas, const QString& datum, const QString& poznamky);
@@ -42,6 +49,8 @@ protected:
 private:
     QSize outerSize() const;
 
-    TfrmHlavni* owner_;
+    QWidget* owner_;
+    Dialogs& dialogs_;
+    StoreEntry storeEntry_;
     bool sized_ = false;
 };

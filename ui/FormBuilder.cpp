@@ -1,0 +1,25 @@
+#include "ui/FormBuilder.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace form {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height) {
+    return place(new QLabel(text, parent), name, left, top, width, height);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
+                    int width, int height) {
+    return place(new QPushButton(text, parent), name, left, top, width, height);
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette palette = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, colour);
+    w->setPalette(palette);
+}
+
+} // namespace form

@@ -1,0 +1,30 @@
+#pragma once
+
+// Building a form in code: every control gets its object name and its place on its parent
+// as the form's design gives them. Shared by the three windows.
+
+#include <QString>
+
+class QColor;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace form {
+
+// Names `w` and sets its geometry; returns `w`, so a new control is made and placed at once.
+template <typename W> W* place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height);
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
+                    int width, int height);
+
+// One colour for a control's text, whichever role draws it (label, button or edit box).
+void setTextColour(QWidget* w, const QColor& colour);
+
+} // namespace form
