@@ -1,5 +1,30 @@
 #pragma once
 
+// How Tempik fits together.
+//
+// Layers, each a library that links only the ones below it:
+//   tempik_core     Qt Core only: the run meter (app/RunMeter, app/RunTime), Tempik.dat
+//                   (app/SettingsFile), the hands (clock/HandGeometry), the stopwatch and its
+//                   saved times (stopwatch/), the alarm's and shutdown timer's timing
+//                   (schedule/), autostart and centring (desktop/), text files and the tick
+//                   (platform/). Tested without a window.
+//   tempik_media, tempik_session, tempik_tray
+//                   sound over GStreamer, session end over logind, the tray icon.
+//   tempik_gui      the three windows (ui/) over the rest of platform/ (boxes, pictures,
+//                   fonts, the desktop's opener, the system's close requests).
+//   tempik          main.cpp makes the real services; createProgram() below makes the windows.
+//
+// Seams: everything the windows take from the system comes in through HlavniServices
+// (ui/Hlavni/HlavniServices.h): the tick, the wall clock, the boxes, the player, the session,
+// the opener, the tray shell. Tests hand in fakes (tests/support/Fakes.h) and find the
+// controls by their object names. The dialogs take only their parent and what they use.
+//
+// The clock: the main window's TimerHodiny ticks once a second. Its handler reads the wall
+// clock into TfrmHlavni::Now and steps the RunMeter from the tick count; the window draws the
+// time, the run and the face only while it shows, the tray tip always. The alarm and shutdown
+// timers (TimerAlarm, TimerVypnout, twice a second) measure against that Now; the stopwatch's
+// TimerStopky reads the tick count itself.
+
 #include "ui/Hlavni/HlavniServices.h"
 
 #include <memory>

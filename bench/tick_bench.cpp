@@ -47,24 +47,20 @@ struct Result {
 
 Result run(const QString& mode, int iterations) {
     TestRig rig;
-    rig.writeData("Stopky.txt", "");
-    rig.writeData("Historie.txt", "");
-    rig.writeData("Tempik.dat", rig.dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
-                                    rig.dataFile("Alarm.mid").toUtf8() +
-                                    "\r\n012 : 03 : 04 : 05\r\nFalse\r\n");
+    rig.writeInstalled("012 : 03 : 04 : 05");
     Program program = rig.start();
     TfrmHlavni* w = program.frmHlavni.get();
     // Ticks come from this loop only, never from the real one-second timer.
-    w->TimerHodiny->stop();
+    control<QTimer>(w, "TimerHodiny")->stop();
 
     const bool shown = mode != QLatin1String("hidden");
     if (shown) {
         w->TrayIkona1Click();
-        w->PageControl1->setCurrentIndex(0);
+        control<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
         QApplication::processEvents();
     }
     PaintCounter counter;
-    w->Image->installEventFilter(&counter);
+    control<ClockFaceView>(w, "Image")->installEventFilter(&counter);
 
     auto tick = [&] {
         rig.ticks.advance(1000);
@@ -98,7 +94,7 @@ Result run(const QString& mode, int iterations) {
         std::nth_element(costs.begin(), costs.begin() + costs.size() / 2, costs.end());
         result.medianUs = double(costs[costs.size() / 2]) / 1000.0;
     }
-    w->Image->removeEventFilter(&counter);
+    control<ClockFaceView>(w, "Image")->removeEventFilter(&counter);
     return result;
 }
 

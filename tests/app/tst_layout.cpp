@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
@@ -26,24 +28,21 @@ private slots:
     void tabSkipsTheListOfSavedTimes();
 
 private:
-    TestRig* rig = nullptr;
+    std::optional<TestRig> rig;
     Program program;
     TfrmHlavni* w = nullptr;
 };
 
 void TestLayout::initTestCase() {
-    rig = new TestRig;
-    rig->writeData("Stopky.txt", "");
-    rig->writeData("Tempik.dat", rig->dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
-                                     rig->dataFile("Alarm.mid").toUtf8() +
-                                     "\r\n000 : 00 : 00 : 00\r\nFalse\r\n");
+    rig.emplace();
+    rig->writeInstalled();
     program = rig->start();
     w = program.frmHlavni.get();
 }
 
 void TestLayout::cleanupTestCase() {
     program = Program();
-    delete rig;
+    rig.reset();
 }
 
 // kind: "label" checks the place only (labels size themselves to their text).
@@ -156,27 +155,28 @@ void TestLayout::controls() {
 }
 
 void TestLayout::windowIsFixedWithoutMaximise() {
-    QCOMPARE(w->PageControl1->size(), QSize(453, 315));
-    QCOMPARE(w->centralWidget(), w->PageControl1);
+    QCOMPARE(control<QTabWidget>(w, "PageControl1")->size(), QSize(453, 315));
+    QCOMPARE(w->centralWidget(), control<QTabWidget>(w, "PageControl1"));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     w->show();
     QCOMPARE(w->pos(), QPoint(294, 171));
     w->resize(800, 600);
     QCoreApplication::processEvents();
-    QCOMPARE(w->PageControl1->size(), QSize(453, 315));
+    QCOMPARE(control<QTabWidget>(w, "PageControl1")->size(), QSize(453, 315));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     w->hide();
 }
 
 void TestLayout::tabsMenusAndTimers() {
     QStringList tabs;
-    for (int i = 0; i < w->PageControl1->count(); ++i)
-        tabs << w->PageControl1->widget(i)->objectName() + "=" + w->PageControl1->tabText(i);
+    for (int i = 0; i < control<QTabWidget>(w, "PageControl1")->count(); ++i)
+        tabs << control<QTabWidget>(w, "PageControl1")->widget(i)->objectName() + "=" +
+                    control<QTabWidget>(w, "PageControl1")->tabText(i);
     QCOMPARE(tabs,
              (QStringList{"TabSheet2=Hodiny", "Stopky=Stopky", "Alarm=Alarm", "Vypnout=Vypínač PC",
                           "Historie=Historie spuštění programu", "Nastaveni=Nastavení"}));
-    QCOMPARE(w->PageControl1->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
 
     auto captions = [](QMenu* m) {
         QStringList out;
@@ -184,25 +184,30 @@ void TestLayout::tabsMenusAndTimers() {
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
-    QCOMPARE(w->Soubor1->title(), QStringLiteral("Soubor"));
-    QCOMPARE(captions(w->Soubor1), (QStringList{"Minimalizovat", "-", "Ukončit program"}));
-    QCOMPARE(w->Napoveda->title(), QStringLiteral("Nápověda"));
-    QCOMPARE(captions(w->Napoveda), (QStringList{"Nápověda k programu", "-", "O aplikaci..."}));
-    QCOMPARE(captions(w->PopupMenu1), (QStringList{"Zobrazit", "-", "Ukončit program"}));
+    QCOMPARE(control<QMenu>(w, "Soubor1")->title(), QStringLiteral("Soubor"));
+    QCOMPARE(captions(control<QMenu>(w, "Soubor1")),
+             (QStringList{"Minimalizovat", "-", "Ukončit program"}));
+    QCOMPARE(control<QMenu>(w, "Napoveda")->title(), QStringLiteral("Nápověda"));
+    QCOMPARE(captions(control<QMenu>(w, "Napoveda")),
+             (QStringList{"Nápověda k programu", "-", "O aplikaci..."}));
+    QCOMPARE(captions(control<QMenu>(w, "PopupMenu1")),
+             (QStringList{"Zobrazit", "-", "Ukončit program"}));
 
     struct T {
         QTimer* timer;
         int interval;
         bool active;
     };
-    for (const T& t : {T{w->TimerHodiny, 1000, true}, T{w->TimerStopky, 100, false},
-                       T{w->TimerAlarm, 500, false}, T{w->TimerVypnout, 500, false}}) {
+    for (const T& t : {T{control<QTimer>(w, "TimerHodiny"), 1000, true},
+                       T{control<QTimer>(w, "TimerStopky"), 100, false},
+                       T{control<QTimer>(w, "TimerAlarm"), 500, false},
+                       T{control<QTimer>(w, "TimerVypnout"), 500, false}}) {
         QCOMPARE(t.timer->interval(), t.interval);
         QCOMPARE(t.timer->isActive(), t.active);
     }
     QCOMPARE(w->OpenPictureDlgSkin.filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
-    QCOMPARE(w->ComboBoxVyberVyp->count(), 3);
-    QVERIFY(w->ComboBoxVyberVyp->isEditable());
+    QCOMPARE(control<QComboBox>(w, "ComboBoxVyberVyp")->count(), 3);
+    QVERIFY(control<QComboBox>(w, "ComboBoxVyberVyp")->isEditable());
 }
 
 void TestLayout::onlyTheseControlsShowHints() {
@@ -214,14 +219,16 @@ void TestLayout::onlyTheseControlsShowHints() {
     QCOMPARE(withHints,
              (QStringList{"BitBtnSave", "CheckBoxJisteneVyp", "btnOdebratZReg", "btnSmazat",
                           "btnSmazatVse", "btnUpravit", "lblMelodie", "lblSpustenehoPC"}));
-    QCOMPARE(w->lblSpustenehoPC->toolTip(), QStringLiteral("dny:hod:min:sek"));
-    QCOMPARE(w->lblMelodie->toolTip(), rig->dataFile("Alarm.mid"));
+    QCOMPARE(control<QLabel>(w, "lblSpustenehoPC")->toolTip(), QStringLiteral("dny:hod:min:sek"));
+    QCOMPARE(control<QLabel>(w, "lblMelodie")->toolTip(), rig->dataFile("Alarm.mid"));
 }
 
 void TestLayout::tabSkipsTheListOfSavedTimes() {
-    QCOMPARE(w->lbxStopky->focusPolicy() & Qt::TabFocus, 0);
-    QCOMPARE(w->BitBtnSave->nextInFocusChain(), w->btnStopky);
-    QCOMPARE(w->btnStopky->nextInFocusChain(), w->btnUpravit);
+    QCOMPARE(control<QListWidget>(w, "lbxStopky")->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(control<QPushButton>(w, "BitBtnSave")->nextInFocusChain(),
+             control<QPushButton>(w, "btnStopky"));
+    QCOMPARE(control<QPushButton>(w, "btnStopky")->nextInFocusChain(),
+             control<QPushButton>(w, "btnUpravit"));
 }
 
 QTEST_MAIN(TestLayout)

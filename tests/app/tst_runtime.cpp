@@ -1,9 +1,8 @@
-// The run-time meter's duration texts, time-of-day texts and history line, the settings file's
-// lines, the hands.
+// The run-time meter's duration texts, time-of-day texts and history line; the settings file's
+// lines.
 
 #include "app/RunTime.h"
 #include "app/SettingsFile.h"
-#include "clock/HandGeometry.h"
 
 #include <QtTest>
 
@@ -18,8 +17,6 @@ private slots:
     void timeOfDayTexts();
     void historyLineHasElevenPieces();
     void settingsLinesTakeDefaultsWhenMissing();
-    void handEndPoints_data();
-    void handEndPoints();
 };
 
 void TestRunTime::durationTexts_data() {
@@ -89,45 +86,6 @@ void TestRunTime::settingsLinesTakeDefaultsWhenMissing() {
              (QStringList{"/a.bmp", "/b.mid", "000 : 00 : 00 : 00", "True"}));
     const Settings extra = SettingsFile::fromLines({"1", "2", "3", "False", "junk"}, data);
     QCOMPARE(SettingsFile::toLines(extra), (QStringList{"1", "2", "3", "False"}));
-}
-
-void TestRunTime::handEndPoints_data() {
-    QTest::addColumn<QTime>("time");
-    QTest::addColumn<QPoint>("second");
-    QTest::addColumn<QPoint>("minute");
-    QTest::addColumn<QPoint>("hour");
-    QTest::newRow("12:00:00") << QTime(12, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
-                              << QPoint(80, 30);
-    QTest::newRow("00:00:00") << QTime(0, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
-                              << QPoint(80, 30);
-    QTest::newRow("03:00:00") << QTime(3, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
-                              << QPoint(130, 80);
-    QTest::newRow("15:00:00") << QTime(15, 0, 0) << QPoint(80, 10) << QPoint(80, 12)
-                              << QPoint(130, 80);
-    QTest::newRow("09:30:00") << QTime(9, 30, 0) << QPoint(80, 10) << QPoint(80, 148)
-                              << QPoint(32, 67);
-    QTest::newRow("15:45:20") << QTime(15, 45, 20) << QPoint(141, 115) << QPoint(12, 80)
-                              << QPoint(126, 99);
-    QTest::newRow("second 15") << QTime(0, 0, 15) << QPoint(150, 80) << QPoint(80, 12)
-                               << QPoint(80, 30);
-    QTest::newRow("second 30") << QTime(0, 0, 30) << QPoint(80, 150) << QPoint(80, 12)
-                               << QPoint(80, 30);
-    QTest::newRow("second 45") << QTime(0, 0, 45) << QPoint(10, 80) << QPoint(80, 12)
-                               << QPoint(80, 30);
-}
-
-void TestRunTime::handEndPoints() {
-    QFETCH(QTime, time);
-    QFETCH(QPoint, second);
-    QFETCH(QPoint, minute);
-    QFETCH(QPoint, hour);
-    const Hands hands = handsAt(time.hour(), time.minute(), time.second());
-    QCOMPARE(hands.second.pixel(), second);
-    QCOMPARE(hands.minute.pixel(), minute);
-    QCOMPARE(hands.hour.pixel(), hour);
-    QCOMPARE(hands.second.penWidth, 1);
-    QCOMPARE(hands.minute.penWidth, 3);
-    QCOMPARE(hands.hour.penWidth, 5);
 }
 
 QTEST_GUILESS_MAIN(TestRunTime)

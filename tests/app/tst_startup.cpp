@@ -20,11 +20,6 @@ QString firstRunNotice() {
         "Automatické spouštění aplikace lze kdykoliv zrušit tlačítkem Odebrat z registru.");
 }
 
-QByteArray settings(const TestRig& rig, const QByteArray& total, const QByteArray& flag) {
-    return rig.dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" + rig.dataFile("Alarm.mid").toUtf8() +
-           "\r\n" + total + "\r\n" + flag + "\r\n";
-}
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -52,9 +47,9 @@ void TestStartup::firstStartCreatesFilesAndOpensSettings() {
              (QStringList{rig.dataFile("Skiny/Hodiny.bmp"), rig.dataFile("Alarm.mid"),
                           "000 : 00 : 00 : 00", "True"}));
     QVERIFY(w.isVisible());
-    QCOMPARE(w.PageControl1->currentIndex(), 5);
+    QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 5);
     QVERIFY(!w.CloseAllowed);
-    QVERIFY(!w.TrayIkona1->IconVisible());
+    QVERIFY(!control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QCOMPARE(w.FirstRunFlag, QStringLiteral("False"));
     QCOMPARE(w.DataFolder, rig.dataFolder());
 }
@@ -71,9 +66,9 @@ void TestStartup::secondStartIsSilentAndHidden() {
     TfrmHlavni& w = *p.frmHlavni;
     QVERIFY(rig.dialogs.shown.isEmpty());
     QVERIFY(!w.isVisible());
-    QVERIFY(w.TrayIkona1->IconVisible());
+    QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QVERIFY(w.CloseAllowed);
-    QCOMPARE(w.PageControl1->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 0);
 }
 
 void TestStartup::onlyTrueExactlyIsAFirstRun_data() {
@@ -90,7 +85,7 @@ void TestStartup::onlyTrueExactlyIsAFirstRun() {
     QFETCH(bool, firstRun);
     TestRig rig;
     rig.writeData("Stopky.txt", "");
-    rig.writeData("Tempik.dat", settings(rig, "000 : 00 : 00 : 00", flag));
+    rig.writeSettings("000 : 00 : 00 : 00", flag);
     Program p = rig.start();
     QCOMPARE(p.frmHlavni->isVisible(), firstRun);
     QCOMPARE(rig.dialogs.texts().contains(firstRunNotice()), firstRun);
@@ -108,7 +103,7 @@ void TestStartup::missingSkinAndMelodyAreNamed() {
                           "načtení do analogových hodin. Změňte tedy Skin u analogových hodin.",
                           "Nelze najít soubor /moved/Data/Alarm.mid. Změňte tedy melodii pro "
                           "alarm (v záložce alarm)."}));
-    QVERIFY(p.frmHlavni->TrayIkona1->IconVisible());
+    QVERIFY(control<TTrayIkona>(p.frmHlavni.get(), "TrayIkona1")->IconVisible());
 }
 
 void TestStartup::shortOrDamagedSettingsFile() {
@@ -125,7 +120,7 @@ void TestStartup::shortOrDamagedSettingsFile() {
     }
     // A total that is no duration text: a notice naming file and text; counting from zero.
     rig.dialogs.clear();
-    rig.writeData("Tempik.dat", settings(rig, "12 dni", "False"));
+    rig.writeSettings("12 dni", "False");
     Program p = rig.start();
     QCOMPARE(rig.dialogs.texts(),
              QStringList{QStringLiteral("Soubor %1 má na 3. řádku místo celkové doby běhu text "
@@ -135,7 +130,7 @@ void TestStartup::shortOrDamagedSettingsFile() {
     p.frmHlavni->TimerHodinyTimer();
     QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 01 : 01"));
     // Totals of 1000 days and more are read by their separators.
-    rig.writeData("Tempik.dat", settings(rig, "1234 : 05 : 06 : 07", "False"));
+    rig.writeSettings("1234 : 05 : 06 : 07", "False");
     Program big = rig.start();
     QCOMPARE(big.frmHlavni->runMeter().savedTotal(), (Duration{1234, 5, 6, 7}));
 }
@@ -147,12 +142,12 @@ void TestStartup::historyAndSavedTimesLoadInFileOrder() {
     rig.writeData("Stopky.txt", "2005.09.18  |||||  00:01:23,4  |||||  \x9a"
                                 "a\x9a"
                                 "ek\r\n\r\nlast");
-    rig.writeData("Tempik.dat", settings(rig, "000 : 00 : 00 : 00", "False"));
+    rig.writeSettings("000 : 00 : 00 : 00", "False");
     Program p = rig.start();
-    QListWidget* history = p.frmHlavni->LBoxHistorie;
+    QListWidget* history = control<QListWidget>(p.frmHlavni.get(), "LBoxHistorie");
     QCOMPARE(history->count(), 2);
     QCOMPARE(history->item(0)->text(), QStringLiteral("b"));
-    QListWidget* times = p.frmHlavni->lbxStopky;
+    QListWidget* times = control<QListWidget>(p.frmHlavni.get(), "lbxStopky");
     QCOMPARE(times->count(), 3);
     QCOMPARE(times->item(0)->text(), QStringLiteral("2005.09.18  |||||  00:01:23,4  |||||  šašek"));
     QCOMPARE(times->item(1)->text(), QString());

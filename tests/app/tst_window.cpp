@@ -25,13 +25,7 @@ const QString kQuitQuestion = QStringLiteral(
 
 // A rig whose data folder already went through a first run: start-up is silent and hidden.
 struct Installed : TestRig {
-    explicit Installed(const QByteArray& total = "001 : 23 : 59 : 58") {
-        writeData("Stopky.txt", "");
-        writeData("Historie.txt", "");
-        writeData("Tempik.dat", dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
-                                    dataFile("Alarm.mid").toUtf8() + "\r\n" + total +
-                                    "\r\nFalse\r\n");
-    }
+    explicit Installed(const QByteArray& total = "001 : 23 : 59 : 58") { writeInstalled(total); }
 };
 
 } // namespace
@@ -68,19 +62,19 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     w.TimerHodinyTimer(); // hidden in the tray: the count and the tip
     QCOMPARE(w.runMeter().totalText(), QStringLiteral("002 : 01 : 02 : 01"));
     QCOMPARE(w.runMeter().runText(), QStringLiteral("000 : 01 : 02 : 03"));
-    QCOMPARE(w.TrayIkona1->Hint(),
+    QCOMPARE(control<TTrayIkona>(&w, "TrayIkona1")->Hint(),
              QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
     QCOMPARE(toQTime(w.Now), QTime(10, 7, 6));
     w.TrayIkona1Click(); // the window shows what the last tick counted at once
-    QCOMPARE(w.lblSpustenehoPC->text(), QStringLiteral("002 : 01 : 02 : 01"));
-    QCOMPARE(w.lblSpusteneWin->text(), QStringLiteral("000 : 01 : 02 : 03"));
-    QCOMPARE(w.lblTime->text(), QStringLiteral("10:07:06"));
+    QCOMPARE(control<QLabel>(&w, "lblSpustenehoPC")->text(), QStringLiteral("002 : 01 : 02 : 01"));
+    QCOMPARE(control<QLabel>(&w, "lblSpusteneWin")->text(), QStringLiteral("000 : 01 : 02 : 03"));
+    QCOMPARE(control<QLabel>(&w, "lblTime")->text(), QStringLiteral("10:07:06"));
     // A late tick shows the true time: the count follows the tick count, not the ticks.
     rig.ticks.advance(5500);
     rig.clock.advance(5500);
     w.TimerHodinyTimer();
-    QCOMPARE(w.lblSpusteneWin->text(), QStringLiteral("000 : 01 : 02 : 08"));
-    QCOMPARE(w.lblTime->text(), QStringLiteral("10:07:11"));
+    QCOMPARE(control<QLabel>(&w, "lblSpusteneWin")->text(), QStringLiteral("000 : 01 : 02 : 08"));
+    QCOMPARE(control<QLabel>(&w, "lblTime")->text(), QStringLiteral("10:07:11"));
 }
 
 void TestWindow::closeButtonHidesWhileTheOptionIsTicked() {
@@ -92,7 +86,7 @@ void TestWindow::closeButtonHidesWhileTheOptionIsTicked() {
     QVERIFY(!w.CloseAllowed);
     QVERIFY(!w.close());
     QVERIFY(!w.isVisible());
-    QVERIFY(w.TrayIkona1->IconVisible());
+    QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QVERIFY(w.CloseAllowed);
     QCOMPARE(QFileInfo(rig.dataFile("Historie.txt")).size(), 0);
 }
@@ -103,9 +97,9 @@ void TestWindow::closeButtonEndsWithExitSaveWithoutTheOption() {
     TfrmHlavni& w = *p.frmHlavni;
     QSignalSpy ended(&w, &TfrmHlavni::programEnded);
     w.TrayIkona1Click();
-    w.PageControl1->setCurrentIndex(5);
-    QTest::mouseClick(w.CheckBoxZavirani, Qt::LeftButton, {}, QPoint(5, 8));
-    QVERIFY(!w.CheckBoxZavirani->isChecked());
+    control<QTabWidget>(&w, "PageControl1")->setCurrentIndex(5);
+    QTest::mouseClick(control<QCheckBox>(&w, "CheckBoxZavirani"), Qt::LeftButton, {}, QPoint(5, 8));
+    QVERIFY(!control<QCheckBox>(&w, "CheckBoxZavirani")->isChecked());
     rig.ticks.advance(1000);
     w.TimerHodinyTimer();
     QVERIFY(w.close());
@@ -113,7 +107,7 @@ void TestWindow::closeButtonEndsWithExitSaveWithoutTheOption() {
     QVERIFY(rig.dialogs.shown.isEmpty());
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("001 : 23 : 59 : 59"));
     QCOMPARE(rig.readData("Historie.txt").size(), 1);
-    QVERIFY(!w.TrayIkona1->IconVisible());
+    QVERIFY(!control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
 }
 
 void TestWindow::hiddenWindowClosesAtOnce() {
@@ -142,7 +136,7 @@ void TestWindow::quitAsksFirst() {
     TfrmHlavni& w = *p.frmHlavni;
     w.TrayIkona1Click();
     rig.dialogs.answers.enqueue(yes);
-    (fromTray ? w.Konec2 : w.Konec1)->trigger();
+    (fromTray ? control<QAction>(&w, "Konec2") : control<QAction>(&w, "Konec1"))->trigger();
     QCOMPARE(rig.dialogs.shown.value(0).kind, QStringLiteral("warning"));
     QCOMPARE(rig.dialogs.shown.value(0).text, kQuitQuestion);
     QCOMPARE(w.isVisible(), !yes);
@@ -217,8 +211,8 @@ void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
     QCOMPARE(lines.first(), QStringLiteral("19.09.2005---10:00:00 ||| 19.09.2005---10:01:00 ||| "
                                            "000 : 08 : 41 : 07 ||| 000 : 00 : 01 : 00"));
     QStringList shown;
-    for (int i = 0; i < p.frmHlavni->LBoxHistorie->count(); ++i)
-        shown << p.frmHlavni->LBoxHistorie->item(i)->text();
+    for (int i = 0; i < control<QListWidget>(p.frmHlavni.get(), "LBoxHistorie")->count(); ++i)
+        shown << control<QListWidget>(p.frmHlavni.get(), "LBoxHistorie")->item(i)->text();
     QCOMPARE(shown, lines);
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("000 : 08 : 41 : 07"));
 }
@@ -242,7 +236,7 @@ void TestWindow::failedExitSaveKeepsRunning() {
     QCOMPARE(rig.dialogs.shown.size(), 1);
     QCOMPARE(rig.dialogs.shown.first().kind, QStringLiteral("error"));
     QVERIFY(rig.dialogs.shown.first().text.contains(rig.dataFile("Tempik.dat")));
-    QCOMPARE(w.LBoxHistorie->count(), 1);
+    QCOMPARE(control<QListWidget>(&w, "LBoxHistorie")->count(), 1);
     // Back in place, the next quit stores the run once.
     QVERIFY(QDir().rename(moved, rig.dataFolder()));
     QVERIFY(w.close());
@@ -280,14 +274,14 @@ void TestWindow::trayClickShowsTheSameTab() {
     TfrmHlavni& w = *p.frmHlavni;
     rig.trayShell->press(Qt::LeftButton);
     QVERIFY(w.isVisible());
-    QVERIFY(!w.TrayIkona1->IconVisible());
-    w.PageControl1->setCurrentIndex(3);
-    w.Skrt1->trigger();
+    QVERIFY(!control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
+    control<QTabWidget>(&w, "PageControl1")->setCurrentIndex(3);
+    control<QAction>(&w, "Skrt1")->trigger();
     QVERIFY(!w.isVisible());
-    QVERIFY(w.TrayIkona1->IconVisible());
-    w.Zobrazit1->trigger();
+    QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
+    control<QAction>(&w, "Zobrazit1")->trigger();
     QVERIFY(w.isVisible());
-    QCOMPARE(w.PageControl1->currentIndex(), 3);
+    QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 3);
     QVERIFY(!w.CloseAllowed);
 }
 
@@ -305,7 +299,7 @@ void TestWindow::minimisingHidesOnlyAfterTheFirstTick() {
     QCoreApplication::processEvents();
     w.setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!w.isVisible());
-    QVERIFY(w.TrayIkona1->IconVisible());
+    QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QVERIFY(w.CloseAllowed);
 }
 
@@ -314,16 +308,17 @@ void TestWindow::calendarMovesOnlyAtMidnight() {
     rig.clock.value = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58));
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    QCOMPARE(w.MonthCalendar->selectedDate(), QDate(2026, 12, 31));
-    w.MonthCalendar->setCurrentPage(2026, 6); // the user browses to June
+    QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->selectedDate(), QDate(2026, 12, 31));
+    control<QCalendarWidget>(&w, "MonthCalendar")
+        ->setCurrentPage(2026, 6); // the user browses to June
     rig.clock.advance(1000);
     w.TimerHodinyTimer();
-    QCOMPARE(w.MonthCalendar->monthShown(), 6);
+    QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->monthShown(), 6);
     rig.clock.advance(1000); // midnight
     w.TimerHodinyTimer();
-    QCOMPARE(w.MonthCalendar->selectedDate(), QDate(2027, 1, 1));
-    QCOMPARE(w.MonthCalendar->monthShown(), 1);
-    QCOMPARE(w.MonthCalendar->yearShown(), 2027);
+    QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->selectedDate(), QDate(2027, 1, 1));
+    QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->monthShown(), 1);
+    QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->yearShown(), 2027);
 }
 
 void TestWindow::faceShowsTheSkinOrTheCircle() {
@@ -333,22 +328,23 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     TfrmHlavni& w = *p.frmHlavni;
     w.TrayIkona1Click();
     w.TimerHodinyTimer();
-    const QImage face = w.Image->picture();
+    const QImage face = control<ClockFaceView>(&w, "Image")->picture();
     QCOMPARE(face.size(), QSize(160, 160));
     QCOMPARE(QColor(face.pixel(0, 159)), QColor(252, 254, 252)); // the skin's corner
     QCOMPARE(QColor(face.pixel(125, 80)), QColor(Qt::black));    // hour hand at 3 o'clock
-    QCOMPARE(w.Image->penWidth(), 5);
+    QCOMPARE(control<ClockFaceView>(&w, "Image")->penWidth(), 5);
     // As shown: the dial's blue, and the panel through the transparent corners.
-    const QImage shown = w.Image->grab().toImage();
+    const QImage shown = control<ClockFaceView>(&w, "Image")->grab().toImage();
     const QColor dial = shown.pixelColor(60, 40);
     QVERIFY2(dial.blue() > dial.red() + 40, qPrintable(dial.name()));
-    QCOMPARE(shown.pixelColor(1, 1), w.PanelHodiny->palette().color(QPalette::Window));
+    QCOMPARE(shown.pixelColor(1, 1),
+             control<QFrame>(&w, "PanelHodiny")->palette().color(QPalette::Window));
 
     // A skin that is not a picture: the plain circle, no message.
     rig.writeData("bad.bmp", "not a bitmap");
     w.SkinFile = rig.dataFile("bad.bmp");
     w.TimerHodinyTimer();
-    const QImage circle = w.Image->picture();
+    const QImage circle = control<ClockFaceView>(&w, "Image")->picture();
     QCOMPARE(QColor(circle.pixel(40, 120)), QColor(Qt::white));    // inside the disc
     QCOMPARE(QColor(circle.pixel(0, 159)), QColor(252, 254, 252)); // the last skin's corner
     QVERIFY(rig.dialogs.shown.isEmpty());
@@ -363,19 +359,21 @@ void TestWindow::skinChooserStartsInSkinsAndTakesEffect() {
     red.fill(QColor(200, 0, 0));
     QVERIFY(red.save(rig.folder() + QStringLiteral("/other.bmp")));
     rig.dialogs.files.enqueue(rig.folder() + QStringLiteral("/other.bmp"));
-    QTest::mouseClick(w.Image1, Qt::LeftButton);
+    QTest::mouseClick(control<ClickableImage>(&w, "Image1"), Qt::LeftButton);
     QCOMPARE(rig.dialogs.openRequests.size(), 1);
     QCOMPARE(rig.dialogs.openRequests.first().initialFolder, rig.dataFolder() + "Skiny");
     QCOMPARE(rig.dialogs.openRequests.first().filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
     QVERIFY(rig.dialogs.openRequests.first().picturePreview);
     QCOMPARE(w.SkinFile, rig.folder() + QStringLiteral("/other.bmp"));
     w.TimerHodinyTimer();
-    QCOMPARE(QColor(w.Image->picture().pixel(20, 20)), QColor(200, 0, 0));
+    QCOMPARE(QColor(control<ClockFaceView>(&w, "Image")->picture().pixel(20, 20)),
+             QColor(200, 0, 0));
     // Cancelled: nothing changes; the dialog opens in the skins folder again.
-    QTest::mouseClick(w.Image1, Qt::LeftButton);
+    QTest::mouseClick(control<ClickableImage>(&w, "Image1"), Qt::LeftButton);
     QCOMPARE(rig.dialogs.openRequests.last().initialFolder, rig.dataFolder() + "Skiny");
     QCOMPARE(w.SkinFile, rig.folder() + QStringLiteral("/other.bmp"));
-    QVERIFY(w.close() || (w.CheckBoxZavirani->setChecked(false), w.close()));
+    QVERIFY(w.close() ||
+            (control<QCheckBox>(&w, "CheckBoxZavirani")->setChecked(false), w.close()));
     QCOMPARE(rig.readData("Tempik.dat").value(0), rig.folder() + QStringLiteral("/other.bmp"));
 }
 

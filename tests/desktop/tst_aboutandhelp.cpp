@@ -27,7 +27,7 @@ class TstAboutAndHelp : public QObject {
         TfrmHlavni* owner = program.frmHlavni.get();
         QPoint shownAt, centred;
         const QPointer<QWidget> modal =
-            withDialog([&] { owner->Oaplikaci1->trigger(); },
+            withDialog([&] { control<QAction>(owner, "Oaplikaci1")->trigger(); },
                        [&](QWidget*) {
                            shownAt = about->pos();
                            centred =
@@ -41,28 +41,6 @@ private slots:
     void initTestCase() { startDir = QDir::currentPath(); }
     void cleanup() { QDir::setCurrent(startDir); }
 
-    void centring_data() {
-        QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QSize>("box");
-        QTest::addColumn<QPoint>("expected");
-        QTest::newRow("even differences")
-            << QRect(294, 171, 460, 360) << QSize(236, 190) << QPoint(294 + 112, 171 + 85);
-        QTest::newRow("halves go down to even")
-            << QRect(0, 0, 461, 361) << QSize(236, 190) << QPoint(112, 86);
-        QTest::newRow("halves go up to even")
-            << QRect(0, 0, 463, 363) << QSize(236, 190) << QPoint(114, 86);
-        QTest::newRow("box wider than the owner")
-            << QRect(100, 100, 235, 189) << QSize(236, 192) << QPoint(100, 98);
-        QTest::newRow("owner near the screen edge: off the screen")
-            << QRect(-300, 700, 461, 341) << QSize(236, 191) << QPoint(-188, 775);
-    }
-    void centring() {
-        QFETCH(QRect, owner);
-        QFETCH(QSize, box);
-        QFETCH(QPoint, expected);
-        QCOMPARE(centredOver(owner, box), expected);
-    }
-
     void aboutBoxContent() {
         TestRig rig;
         Program program = rig.start();
@@ -72,25 +50,28 @@ private slots:
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!(about->windowFlags() &
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(about->Memo1->toPlainText().split(QLatin1Char('\n')),
+        QCOMPARE(control<QTextEdit>(about, "Memo1")->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Tempik 2.1  -  Kvarton 2.1", "Autor: tým Tempik",
                               "Verze 2.1 pro Linux", "E-mail:  tym@tempik.example",
                               "WWW:  www.tempik.example", "Datum: 18.9.2005"}));
-        QVERIFY(!about->Memo1->isReadOnly());
-        QCOMPARE(about->Label1->text(), QStringLiteral("Více informací se dozvíte v nápovědě,"));
-        QCOMPARE(about->Label2->text(), QStringLiteral("nebo na WWW stránkách autora:"));
-        QCOMPARE(about->Label3->text(), QStringLiteral("www.tempik.example"));
-        QCOMPARE(about->Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QVERIFY(about->Label3->font().underline());
-        QCOMPARE(about->Label3->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!control<QTextEdit>(about, "Memo1")->isReadOnly());
+        QCOMPARE(control<QLabel>(about, "Label1")->text(),
+                 QStringLiteral("Více informací se dozvíte v nápovědě,"));
+        QCOMPARE(control<QLabel>(about, "Label2")->text(),
+                 QStringLiteral("nebo na WWW stránkách autora:"));
+        QCOMPARE(control<QLabel>(about, "Label3")->text(), QStringLiteral("www.tempik.example"));
+        QCOMPARE(control<QLabel>(about, "Label3")->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 255));
+        QVERIFY(control<QLabel>(about, "Label3")->font().underline());
+        QCOMPARE(control<QLabel>(about, "Label3")->cursor().shape(), Qt::PointingHandCursor);
         // All six lines show whole: none wraps, and together they fit the memo.
         about->show();
         QCoreApplication::processEvents();
-        const QTextDocument* memo = about->Memo1->document();
+        const QTextDocument* memo = control<QTextEdit>(about, "Memo1")->document();
         for (QTextBlock block = memo->begin(); block.isValid(); block = block.next())
             QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
         const QRectF last = memo->documentLayout()->blockBoundingRect(memo->lastBlock());
-        QVERIFY(last.bottom() <= about->Memo1->viewport()->height());
+        QVERIFY(last.bottom() <= control<QTextEdit>(about, "Memo1")->viewport()->height());
         about->hide();
     }
 
@@ -111,7 +92,7 @@ private slots:
     void label3OpensTheWebSite() {
         TestRig rig;
         Program program = rig.start();
-        QTest::mouseClick(program.frmOAplikaci->Label3, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(program.frmOAplikaci, "Label3"), Qt::LeftButton);
         QCOMPARE(rig.opener.opened,
                  QList<QUrl>{QUrl(QStringLiteral("http://www.tempik.example/"))});
     }
@@ -128,7 +109,7 @@ private slots:
         rig.dialogs.clear();
         if (!pagePresent)
             QFile::remove(rig.dataFile(QStringLiteral("Help.html")));
-        program.frmHlavni->Npovdakprogramu1->trigger();
+        control<QAction>(program.frmHlavni.get(), "Npovdakprogramu1")->trigger();
         QCOMPARE(rig.opener.opened,
                  QList<QUrl>{QUrl::fromLocalFile(rig.dataFile(QStringLiteral("Help.html")))});
         QCOMPARE(QDir::current(), QDir(rig.dataFolder()));

@@ -71,19 +71,20 @@ private slots:
         TfrmHlavni& w = *program.frmHlavni;
         rig.dialogs.clear();
 
-        QTest::mouseClick(w.btnPridejDoReg, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&w, "btnPridejDoReg"), Qt::LeftButton);
         const QByteArray expected = "[Desktop Entry]\nType=Application\nName=Tempik 2\nExec=" +
                                     QFile::encodeName(rig.folder()) + "/tempik\n";
         QCOMPARE(readAll(entry()), expected);
         QVERIFY(QFileInfo(entry()).permissions() & QFileDevice::ReadOther);
-        QTest::mouseClick(w.btnPridejDoReg, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&w, "btnPridejDoReg"), Qt::LeftButton);
         QCOMPARE(QDir(xdg + QStringLiteral("/autostart")).entryList(QDir::Files),
                  QStringList{QStringLiteral("Tempik 2.desktop")});
         QCOMPARE(readAll(entry()), expected);
 
-        QTest::mouseClick(w.btnOdebratZReg, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&w, "btnOdebratZReg"), Qt::LeftButton);
         QVERIFY(!QFile::exists(entry()));
-        QTest::mouseClick(w.btnOdebratZReg, Qt::LeftButton); // nothing there: same message
+        QTest::mouseClick(control<QPushButton>(&w, "btnOdebratZReg"),
+                          Qt::LeftButton); // nothing there: same message
         QCOMPARE(rig.dialogs.texts(), (QStringList{
                                           QStringLiteral("Údaj byl přidán do registru"),
                                           QStringLiteral("Údaj byl přidán do registru"),
@@ -103,7 +104,8 @@ private slots:
         TestRig rig;
         Program program = rig.start();
         rig.dialogs.clear();
-        QTest::mouseClick(program.frmHlavni->btnPridejDoReg, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program.frmHlavni.get(), "btnPridejDoReg"),
+                          Qt::LeftButton);
         QCOMPARE(rig.dialogs.shown.size(), 1);
         QCOMPARE(rig.dialogs.shown[0].kind, QStringLiteral("error"));
         QCOMPARE(rig.dialogs.shown[0].text,

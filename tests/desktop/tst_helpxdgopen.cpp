@@ -38,7 +38,7 @@ private slots:
         Program program = createProgram(services);
         rig.dialogs.clear();
 
-        program.frmHlavni->Npovdakprogramu1->trigger();
+        control<QAction>(program.frmHlavni.get(), "Npovdakprogramu1")->trigger();
 
         const QString opened = bin.path() + QStringLiteral("/opened");
         QTRY_VERIFY(QFile::exists(opened));

@@ -1,7 +1,6 @@
 // The "Alarm" tab, clicked on the real main window; the melody player is a recording fake.
 
 #include "TrayIkona/TrayIkona.h"
-#include "app/SettingsFile.h"
 #include "tests/support/Clicks.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/Controls.h"
@@ -17,6 +16,8 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -35,7 +36,7 @@ QString missingMelodyText(const QString& path) {
 class TestAlarmTab : public QObject {
     Q_OBJECT
 
-    TestRig* rig_ = nullptr;
+    std::optional<TestRig> rig_;
     Program program_;
     TfrmHlavni* w_ = nullptr;
 
@@ -47,57 +48,52 @@ class TestAlarmTab : public QObject {
     // One second on the clock, seen by both ticks of the alarm.
     void secondAt(const QTime& time) {
         clockAt(time);
-        for (int tick = 0; tick < 2 && w_->TimerAlarm->isActive(); ++tick)
+        for (int tick = 0; tick < 2 && control<QTimer>(w_, "TimerAlarm")->isActive(); ++tick)
             w_->TimerAlarmTimer();
     }
-    void chooseMode(int index) { chooseRadio(w_->RGroupAlarm, index); }
-    void press() { QTest::mouseClick(w_->btnAlarm, Qt::LeftButton); }
+    void chooseMode(int index) { chooseRadio(control<RadioGroup>(w_, "RGroupAlarm"), index); }
+    void press() { QTest::mouseClick(control<QPushButton>(w_, "btnAlarm"), Qt::LeftButton); }
     // Arms at `target` today in mode 0, with the clock at `now`.
     void armAt(const QTime& now, const QTime& target) {
         clockAt(now);
-        w_->DateTimePicker3->setDate(kToday);
-        w_->DateTimePicker4->setTime(target);
+        control<QDateEdit>(w_, "DateTimePicker3")->setDate(kToday);
+        control<QTimeEdit>(w_, "DateTimePicker4")->setTime(target);
         press();
-        QVERIFY(w_->TimerAlarm->isActive());
+        QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
     }
     void verifyIdle(bool dateEnabled) {
-        QCOMPARE(w_->btnAlarm->text(), kIdle);
-        QVERIFY(!w_->TimerAlarm->isActive());
-        QVERIFY(w_->RGroupAlarm->isEnabled());
-        QVERIFY(w_->DateTimePicker4->isEnabled());
-        QCOMPARE(w_->DateTimePicker3->isEnabled(), dateEnabled);
-        QVERIFY(w_->Label12->isHidden());
-        QVERIFY(w_->lblDoAlarmu->isHidden());
+        QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(), kIdle);
+        QVERIFY(!control<QTimer>(w_, "TimerAlarm")->isActive());
+        QVERIFY(control<RadioGroup>(w_, "RGroupAlarm")->isEnabled());
+        QVERIFY(control<QTimeEdit>(w_, "DateTimePicker4")->isEnabled());
+        QCOMPARE(control<QDateEdit>(w_, "DateTimePicker3")->isEnabled(), dateEnabled);
+        QVERIFY(control<QLabel>(w_, "Label12")->isHidden());
+        QVERIFY(control<QLabel>(w_, "lblDoAlarmu")->isHidden());
     }
     // Armed or fired: the button alone stays usable, the time left is shown.
     void verifyLocked(const QString& left) {
-        QCOMPARE(w_->btnAlarm->text(), kArmed);
-        QVERIFY(!w_->RGroupAlarm->isEnabled());
-        QVERIFY(!w_->DateTimePicker3->isEnabled());
-        QVERIFY(!w_->DateTimePicker4->isEnabled());
-        QVERIFY(!w_->Label12->isHidden());
-        QVERIFY(!w_->lblDoAlarmu->isHidden());
-        QCOMPARE(w_->lblDoAlarmu->text(), left);
+        QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(), kArmed);
+        QVERIFY(!control<RadioGroup>(w_, "RGroupAlarm")->isEnabled());
+        QVERIFY(!control<QDateEdit>(w_, "DateTimePicker3")->isEnabled());
+        QVERIFY(!control<QTimeEdit>(w_, "DateTimePicker4")->isEnabled());
+        QVERIFY(!control<QLabel>(w_, "Label12")->isHidden());
+        QVERIFY(!control<QLabel>(w_, "lblDoAlarmu")->isHidden());
+        QCOMPARE(control<QLabel>(w_, "lblDoAlarmu")->text(), left);
     }
     // Fired: the window is up on the "Alarm" tab with the tray icon gone.
     void verifyFiredWindow() {
-        QVERIFY(!w_->TimerAlarm->isActive());
+        QVERIFY(!control<QTimer>(w_, "TimerAlarm")->isActive());
         QVERIFY(w_->isVisible());
-        QVERIFY(!w_->TrayIkona1->IconVisible());
+        QVERIFY(!control<TTrayIkona>(w_, "TrayIkona1")->IconVisible());
         QVERIFY(!w_->CloseAllowed);
-        QCOMPARE(w_->PageControl1->currentIndex(), 2);
+        QCOMPARE(control<QTabWidget>(w_, "PageControl1")->currentIndex(), 2);
         verifyLocked(QStringLiteral("00:00:00"));
     }
 
 private slots:
     void init() {
-        rig_ = new TestRig;
-        // Not the first run, so the program starts hidden in the tray.
-        Settings settings = SettingsFile::defaults(rig_->dataFolder());
-        settings.firstRunFlag = QStringLiteral("False");
-        rig_->writeData(QStringLiteral("Tempik.dat"),
-                        SettingsFile::toLines(settings).join(QStringLiteral("\r\n")).toUtf8() +
-                            "\r\n");
+        rig_.emplace();
+        rig_->writeInstalled(); // not the first run: the program starts hidden in the tray
         rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0));
         program_ = rig_->start();
         w_ = program_.frmHlavni.get();
@@ -106,39 +102,39 @@ private slots:
         QCOMPARE(w_->MelodyFile, rig_->dataFile(QStringLiteral("Alarm.mid")));
         // The user brings the window up and goes to the tab.
         w_->TrayIkona1Click();
-        w_->PageControl1->setCurrentWidget(w_->Alarm);
+        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Alarm"));
         rig_->dialogs.clear();
     }
     void cleanup() {
         program_ = Program();
         w_ = nullptr;
-        delete rig_;
-        rig_ = nullptr;
+        rig_.reset();
     }
 
     void modeSwitchSetsThePickers() {
         chooseMode(1);
-        QVERIFY(!w_->DateTimePicker3->isEnabled());
-        QCOMPARE(w_->DateTimePicker4->time(), QTime(0, 30, 0));
+        QVERIFY(!control<QDateEdit>(w_, "DateTimePicker3")->isEnabled());
+        QCOMPARE(control<QTimeEdit>(w_, "DateTimePicker4")->time(), QTime(0, 30, 0));
 
         rig_->clock.value = QDateTime(kToday.addDays(1), QTime(7, 8, 9, 654));
         chooseMode(0);
-        QVERIFY(w_->DateTimePicker3->isEnabled());
-        QCOMPARE(w_->DateTimePicker3->date(), kToday.addDays(1));
-        QCOMPARE(w_->DateTimePicker4->time(), QTime(7, 8, 9));
+        QVERIFY(control<QDateEdit>(w_, "DateTimePicker3")->isEnabled());
+        QCOMPARE(control<QDateEdit>(w_, "DateTimePicker3")->date(), kToday.addDays(1));
+        QCOMPARE(control<QTimeEdit>(w_, "DateTimePicker4")->time(), QTime(7, 8, 9));
     }
 
     // A countdown of 30 minutes armed, the window hidden, the alarm fires from the tray
     // and the next press stops the melody.
     void countdownFiresFromTheTrayAndPressStopsTheMelody() {
         chooseMode(1);
-        w_->DateTimePicker3->setDate(kToday.addDays(3)); // the countdown ignores it
+        control<QDateEdit>(w_, "DateTimePicker3")
+            ->setDate(kToday.addDays(3)); // the countdown ignores it
         press();
-        QCOMPARE(w_->DateTimePicker3->date(), kToday);
+        QCOMPARE(control<QDateEdit>(w_, "DateTimePicker3")->date(), kToday);
         verifyLocked(QStringLiteral("00:30:00"));
-        QVERIFY(w_->TimerAlarm->isActive());
+        QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
         w_->Skrt1Click();
-        QVERIFY(w_->TrayIkona1->IconVisible());
+        QVERIFY(control<TTrayIkona>(w_, "TrayIkona1")->IconVisible());
 
         secondAt(QTime(10, 29, 59));
         verifyLocked(QStringLiteral("00:00:01"));
@@ -186,11 +182,11 @@ private slots:
         QFETCH(QString, left);
         clockAt(now);
         chooseMode(mode);
-        w_->DateTimePicker3->setDate(kToday.addDays(pickedDays));
-        w_->DateTimePicker4->setTime(picked);
+        control<QDateEdit>(w_, "DateTimePicker3")->setDate(kToday.addDays(pickedDays));
+        control<QTimeEdit>(w_, "DateTimePicker4")->setTime(picked);
         press();
-        QCOMPARE(w_->DateTimePicker3->date(), kToday.addDays(targetDays));
-        QCOMPARE(w_->DateTimePicker4->time(), picked);
+        QCOMPARE(control<QDateEdit>(w_, "DateTimePicker3")->date(), kToday.addDays(targetDays));
+        QCOMPARE(control<QTimeEdit>(w_, "DateTimePicker4")->time(), picked);
         if (left.isEmpty()) {
             QCOMPARE(rig_->dialogs.texts(), QStringList{kPast});
             verifyIdle(mode == 0);
@@ -212,10 +208,10 @@ private slots:
         armAt(QTime(10, 0, 0), QTime(10, 0, 2));
         secondAt(QTime(10, 0, 1));
         secondAt(QTime(10, 0, 3)); // the alarm's ticks missed 10:00:02
-        QCOMPARE(w_->lblDoAlarmu->text(), QStringLiteral("-01:59:59"));
+        QCOMPARE(control<QLabel>(w_, "lblDoAlarmu")->text(), QStringLiteral("-01:59:59"));
         secondAt(QTime(10, 0, 4));
-        QCOMPARE(w_->lblDoAlarmu->text(), QStringLiteral("-01:59:58"));
-        QVERIFY(w_->TimerAlarm->isActive());
+        QCOMPARE(control<QLabel>(w_, "lblDoAlarmu")->text(), QStringLiteral("-01:59:58"));
+        QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
         QVERIFY(rig_->player.calls.isEmpty());
 
         press(); // cancels; nothing plays, so the player is not touched
@@ -246,7 +242,7 @@ private slots:
         QFETCH(QStringList, messages);
         w_->MelodyFile = melody;
         clockAt(QTime(10, 0, 0));
-        w_->DateTimePicker4->setTime(target);
+        control<QTimeEdit>(w_, "DateTimePicker4")->setTime(target);
         press();
         QCOMPARE(rig_->dialogs.texts(), messages);
         verifyIdle(true);
@@ -270,9 +266,9 @@ private slots:
 
     void uncheckedBoxFiresWithoutThePlayer() {
         w_->MelodyFile = QStringLiteral("/nonexistent/Budík.mid"); // not looked at
-        QTest::mouseClick(w_->CheckBoxPouzitMelodii, Qt::LeftButton, {},
-                          QPoint(6, w_->CheckBoxPouzitMelodii->height() / 2));
-        QVERIFY(!w_->CheckBoxPouzitMelodii->isChecked());
+        QTest::mouseClick(control<QCheckBox>(w_, "CheckBoxPouzitMelodii"), Qt::LeftButton, {},
+                          QPoint(6, control<QCheckBox>(w_, "CheckBoxPouzitMelodii")->height() / 2));
+        QVERIFY(!control<QCheckBox>(w_, "CheckBoxPouzitMelodii")->isChecked());
         armAt(QTime(10, 0, 0), QTime(10, 0, 1));
         w_->Skrt1Click();
         secondAt(QTime(10, 0, 1));
@@ -317,7 +313,7 @@ private slots:
         const QString expected = answer.isEmpty() ? before : answer;
         if (!answer.isEmpty())
             rig_->dialogs.files.enqueue(answer);
-        QTest::mouseClick(w_->btnZmenitMelodii, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w_, "btnZmenitMelodii"), Qt::LeftButton);
 
         QCOMPARE(rig_->dialogs.openRequests.size(), 1);
         QCOMPARE(rig_->dialogs.openRequests.constFirst().initialFolder, rig_->dataFolder());
@@ -325,9 +321,9 @@ private slots:
                  QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
                                 "MIDI|*.mid"));
         QCOMPARE(w_->MelodyFile, expected);
-        QCOMPARE(w_->lblMelodie->text(), expected);
-        QCOMPARE(w_->lblMelodie->toolTip(), expected);
-        QCOMPARE(w_->lblMelodie->width(), 370);
+        QCOMPARE(control<QLabel>(w_, "lblMelodie")->text(), expected);
+        QCOMPARE(control<QLabel>(w_, "lblMelodie")->toolTip(), expected);
+        QCOMPARE(control<QLabel>(w_, "lblMelodie")->width(), 370);
 
         // The choice reaches the disk at the exit save, not before.
         QCOMPARE(rig_->readData(QStringLiteral("Tempik.dat")).value(1), before);

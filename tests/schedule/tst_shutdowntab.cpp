@@ -18,6 +18,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 const QDate kToday(2005, 9, 18);
@@ -29,7 +31,7 @@ const QString kArmed = QStringLiteral("Zrušit časovač");
 class TestShutdownTab : public QObject {
     Q_OBJECT
 
-    TestRig* rig_ = nullptr;
+    std::optional<TestRig> rig_;
     Program program_;
     TfrmHlavni* w_ = nullptr;
     QString cwd_;
@@ -42,61 +44,60 @@ class TestShutdownTab : public QObject {
     // One second on the clock, seen by both ticks of the shutdown timer.
     void secondAt(const QTime& time) {
         clockAt(time);
-        for (int tick = 0; tick < 2 && w_->TimerVypnout->isActive(); ++tick)
+        for (int tick = 0; tick < 2 && control<QTimer>(w_, "TimerVypnout")->isActive(); ++tick)
             w_->TimerVypnoutTimer();
     }
-    void chooseMode(int index) { chooseRadio(w_->RGroupVypnout, index); }
-    void press() { QTest::mouseClick(w_->btnVypnout, Qt::LeftButton); }
+    void chooseMode(int index) { chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), index); }
+    void press() { QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton); }
     // Idle look; in mode 1 the date picker stays disabled.
     void verifyIdle(bool dateEnabled) {
-        QCOMPARE(w_->btnVypnout->text(), kIdle);
-        QVERIFY(!w_->TimerVypnout->isActive());
-        QVERIFY(w_->RGroupVypnout->isEnabled());
-        QVERIFY(w_->ComboBoxVyberVyp->isEnabled());
-        QVERIFY(w_->DateTimePicker2->isEnabled());
-        QCOMPARE(w_->DateTimePicker1->isEnabled(), dateEnabled);
-        QVERIFY(w_->Label13->isHidden());
-        QVERIFY(w_->lblDoVypnuti->isHidden());
+        QCOMPARE(control<QPushButton>(w_, "btnVypnout")->text(), kIdle);
+        QVERIFY(!control<QTimer>(w_, "TimerVypnout")->isActive());
+        QVERIFY(control<RadioGroup>(w_, "RGroupVypnout")->isEnabled());
+        QVERIFY(control<QComboBox>(w_, "ComboBoxVyberVyp")->isEnabled());
+        QVERIFY(control<QTimeEdit>(w_, "DateTimePicker2")->isEnabled());
+        QCOMPARE(control<QDateEdit>(w_, "DateTimePicker1")->isEnabled(), dateEnabled);
+        QVERIFY(control<QLabel>(w_, "Label13")->isHidden());
+        QVERIFY(control<QLabel>(w_, "lblDoVypnuti")->isHidden());
     }
     // Armed or fired: everything but the button locked, the time left shown.
     void verifyLocked(const QString& left) {
-        QCOMPARE(w_->btnVypnout->text(), kArmed);
-        QVERIFY(!w_->RGroupVypnout->isEnabled());
-        QVERIFY(!w_->ComboBoxVyberVyp->isEnabled());
-        QVERIFY(!w_->DateTimePicker1->isEnabled());
-        QVERIFY(!w_->DateTimePicker2->isEnabled());
-        QVERIFY(w_->Label13->isVisible());
-        QVERIFY(w_->lblDoVypnuti->isVisible());
-        QCOMPARE(w_->lblDoVypnuti->text(), left);
+        QCOMPARE(control<QPushButton>(w_, "btnVypnout")->text(), kArmed);
+        QVERIFY(!control<RadioGroup>(w_, "RGroupVypnout")->isEnabled());
+        QVERIFY(!control<QComboBox>(w_, "ComboBoxVyberVyp")->isEnabled());
+        QVERIFY(!control<QDateEdit>(w_, "DateTimePicker1")->isEnabled());
+        QVERIFY(!control<QTimeEdit>(w_, "DateTimePicker2")->isEnabled());
+        QVERIFY(control<QLabel>(w_, "Label13")->isVisible());
+        QVERIFY(control<QLabel>(w_, "lblDoVypnuti")->isVisible());
+        QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), left);
     }
     // Arms a countdown of `seconds` at 10:00:00 with the combo box showing `action`.
     void armCountdown(const QString& action, int seconds) {
         clockAt(QTime(10, 0, 0));
         chooseMode(1);
-        w_->ComboBoxVyberVyp->lineEdit()->setText(action);
-        w_->DateTimePicker2->setTime(QTime(0, 0, 0).addSecs(seconds));
+        control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(action);
+        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(0, 0, 0).addSecs(seconds));
         press();
-        QVERIFY(w_->TimerVypnout->isActive());
+        QVERIFY(control<QTimer>(w_, "TimerVypnout")->isActive());
     }
 
 private slots:
     void init() {
         cwd_ = QDir::currentPath();
-        rig_ = new TestRig;
+        rig_.emplace();
         rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0));
         program_ = rig_->start();
         w_ = program_.frmHlavni.get();
         QVERIFY(w_->startupSucceeded());
         w_->show();
-        w_->PageControl1->setCurrentWidget(w_->Vypnout);
+        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Vypnout"));
         w_->CloseAllowed = false; // as while the window is shown
         rig_->dialogs.clear();
     }
     void cleanup() {
         program_ = Program();
         w_ = nullptr;
-        delete rig_;
-        rig_ = nullptr;
+        rig_.reset();
         QDir::setCurrent(cwd_);
     }
 
@@ -119,25 +120,25 @@ private slots:
         secondAt(QTime(10, 0, 1));
         secondAt(QTime(10, 0, 2));
         QVERIFY(rig_->session.calls.isEmpty());
-        QVERIFY(w_->TimerVypnout->isActive());
+        QVERIFY(control<QTimer>(w_, "TimerVypnout")->isActive());
 
         secondAt(QTime(10, 0, 3));
         QCOMPARE(rig_->session.calls, calls);
         QVERIFY(w_->CloseAllowed);
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), w_->DataFolder);
-        QVERIFY(!w_->TimerVypnout->isActive());
+        QVERIFY(!control<QTimer>(w_, "TimerVypnout")->isActive());
         verifyLocked(QStringLiteral("00:00:00"));
         QVERIFY(rig_->dialogs.shown.isEmpty());
         // The forced-shutdown option is not offered, and no file is opened.
-        QVERIFY(w_->CheckBoxJisteneVyp->isHidden());
-        QVERIFY(!w_->CheckBoxJisteneVyp->isChecked());
-        QVERIFY(w_->Label9->isHidden());
+        QVERIFY(control<QCheckBox>(w_, "CheckBoxJisteneVyp")->isHidden());
+        QVERIFY(!control<QCheckBox>(w_, "CheckBoxJisteneVyp")->isChecked());
+        QVERIFY(control<QLabel>(w_, "Label9")->isHidden());
         QVERIFY(rig_->opener.opened.isEmpty());
 
         // A firing that did not end the session stays put until a press.
         secondAt(QTime(10, 0, 4));
         QCOMPARE(rig_->session.calls, calls);
-        QCOMPARE(w_->lblDoVypnuti->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("00:00:00"));
     }
 
     void pressAfterFiringReturnsToIdle_data() {
@@ -195,11 +196,11 @@ private slots:
         QFETCH(QString, left);
         clockAt(now);
         chooseMode(1);
-        QCOMPARE(w_->DateTimePicker2->time(), QTime(0, 30, 0));
-        QVERIFY(!w_->DateTimePicker1->isEnabled());
-        w_->DateTimePicker1->setDate(kToday.addDays(pickerDaysBefore));
+        QCOMPARE(control<QTimeEdit>(w_, "DateTimePicker2")->time(), QTime(0, 30, 0));
+        QVERIFY(!control<QDateEdit>(w_, "DateTimePicker1")->isEnabled());
+        control<QDateEdit>(w_, "DateTimePicker1")->setDate(kToday.addDays(pickerDaysBefore));
         press();
-        QCOMPARE(w_->DateTimePicker1->date(), kToday.addDays(targetDays));
+        QCOMPARE(control<QDateEdit>(w_, "DateTimePicker1")->date(), kToday.addDays(targetDays));
         verifyLocked(left);
         const QTime target = now.addSecs(30 * 60);
         QCOMPARE(w_->ShutdownTarget.hour, quint16(target.hour()));
@@ -210,18 +211,19 @@ private slots:
     void missedSecondNeverFires() {
         clockAt(QTime(10, 0, 0));
         chooseMode(0);
-        QCOMPARE(w_->DateTimePicker2->time(), QTime(10, 0, 0));
-        QVERIFY(w_->DateTimePicker1->isEnabled());
-        w_->DateTimePicker2->setTime(QTime(10, 0, 2));
+        QCOMPARE(control<QTimeEdit>(w_, "DateTimePicker2")->time(), QTime(10, 0, 0));
+        QVERIFY(control<QDateEdit>(w_, "DateTimePicker1")->isEnabled());
+        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(10, 0, 2));
         press();
         secondAt(QTime(10, 0, 1));
-        QCOMPARE(w_->lblDoVypnuti->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("00:00:01"));
         secondAt(QTime(10, 0, 3)); // the tick slept through 10:00:02
-        QCOMPARE(w_->lblDoVypnuti->text(), QStringLiteral("-01:59:59"));
-        QVERIFY(w_->lblDoVypnuti->width() >= w_->lblDoVypnuti->sizeHint().width()); // not cut
+        QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("-01:59:59"));
+        QVERIFY(control<QLabel>(w_, "lblDoVypnuti")->width() >=
+                control<QLabel>(w_, "lblDoVypnuti")->sizeHint().width()); // not cut
         secondAt(QTime(10, 0, 4));
-        QCOMPARE(w_->lblDoVypnuti->text(), QStringLiteral("-01:59:58"));
-        QVERIFY(w_->TimerVypnout->isActive());
+        QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("-01:59:58"));
+        QVERIFY(control<QTimer>(w_, "TimerVypnout")->isActive());
         QVERIFY(rig_->session.calls.isEmpty());
         QVERIFY(!w_->CloseAllowed);
 
@@ -233,12 +235,12 @@ private slots:
 
     void pastTargetIsRefusedWhileIdle() {
         clockAt(QTime(10, 0, 0));
-        w_->DateTimePicker2->setTime(QTime(9, 59, 59));
+        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(9, 59, 59));
         press();
         QCOMPARE(rig_->dialogs.texts(QStringLiteral("message")),
                  QStringList{QStringLiteral("Tento čas už uplynul.")});
         verifyIdle(true);
-        QCOMPARE(w_->DateTimePicker2->time(), QTime(9, 59, 59));
+        QCOMPARE(control<QTimeEdit>(w_, "DateTimePicker2")->time(), QTime(9, 59, 59));
     }
 };
 

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 const QString kNote30 = QStringLiteral("Běh kolem rybníka, 3. kolo ...");
@@ -37,7 +39,7 @@ QByteArray crlf(const QStringList& lines) {
 class TestStopkyTab : public QObject {
     Q_OBJECT
 
-    TestRig* rig_ = nullptr;
+    std::optional<TestRig> rig_;
     Program program_;
     TfrmHlavni* w_ = nullptr;
     TfrmStopky* dlg_ = nullptr;
@@ -49,33 +51,38 @@ class TestStopkyTab : public QObject {
         dlg_ = program_.frmStopky;
         QVERIFY(w_->startupSucceeded());
         w_->show();
-        w_->PageControl1->setCurrentWidget(w_->Stopky);
+        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Stopky"));
         QVERIFY(QTest::qWaitForWindowExposed(w_));
         rig_->dialogs.clear();
     }
 
     QStringList listed() const {
         QStringList items;
-        for (int i = 0; i < w_->lbxStopky->count(); ++i)
-            items.append(w_->lbxStopky->item(i)->text());
+        for (int i = 0; i < control<QListWidget>(w_, "lbxStopky")->count(); ++i)
+            items.append(control<QListWidget>(w_, "lbxStopky")->item(i)->text());
         return items;
     }
     QByteArray fileBytes() const {
         QFile file(rig_->dataFile(QStringLiteral("Stopky.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    QString display() const { return w_->lblH->text() + w_->lblM->text() + w_->lblSMS->text(); }
+    QString display() const {
+        return control<QLabel>(w_, "lblH")->text() + control<QLabel>(w_, "lblM")->text() +
+               control<QLabel>(w_, "lblSMS")->text();
+    }
     // "+++" or "---" while Upravit, Načíst and Smazat go together as they should.
     QString selectionButtons() const {
         QString states;
-        for (const QPushButton* b : {w_->btnUpravit, w_->btnNacist, w_->btnSmazat})
+        for (const QPushButton* b :
+             {control<QPushButton>(w_, "btnUpravit"), control<QPushButton>(w_, "btnNacist"),
+              control<QPushButton>(w_, "btnSmazat")})
             states += b->isEnabled() ? u'+' : u'-';
         return states;
     }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void select(int row) {
-        QListWidget* list = w_->lbxStopky;
+        QListWidget* list = control<QListWidget>(w_, "lbxStopky");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     }
@@ -84,16 +91,17 @@ class TestStopkyTab : public QObject {
     // afterwards is closed by Storno and reported through `stayedOpen`.
     bool withDialog(QPushButton* opener, const std::function<void()>& inside,
                     bool* stayedOpen = nullptr) {
-        const QPointer<QWidget> shown = ::withDialog([&] { click(opener); },
-                                                     [&](QWidget* modal) {
-                                                         if (modal != dlg_)
-                                                             return;
-                                                         inside();
-                                                         if (stayedOpen)
-                                                             *stayedOpen = dlg_->isVisible();
-                                                         if (dlg_->isVisible())
-                                                             click(dlg_->btnStorno2);
-                                                     });
+        const QPointer<QWidget> shown =
+            ::withDialog([&] { click(opener); },
+                         [&](QWidget* modal) {
+                             if (modal != dlg_)
+                                 return;
+                             inside();
+                             if (stayedOpen)
+                                 *stayedOpen = dlg_->isVisible();
+                             if (dlg_->isVisible())
+                                 click(control<QPushButton>(dlg_, "btnStorno2"));
+                         });
         return shown == dlg_;
     }
 
@@ -115,29 +123,29 @@ class TestStopkyTab : public QObject {
     }
 
 private slots:
-    void init() { rig_ = new TestRig; }
+    void init() { rig_.emplace(); }
     void cleanup() {
         program_ = Program();
         w_ = nullptr;
         dlg_ = nullptr;
-        delete rig_;
-        rig_ = nullptr;
+        rig_.reset();
     }
 
     void newEntryGoesOnTop() {
         startWith(crlf(kLines));
-        click(w_->btnStopky);
+        click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(83400);
         w_->TimerStopkyTimer();
         QCOMPARE(display(), QStringLiteral("00:01:23,4"));
 
         QString cas, datum, poznamky;
-        QVERIFY(withDialog(w_->BitBtnSave, [&] {
-            cas = dlg_->edtCas->text();
-            datum = dlg_->edtDatum->text();
-            poznamky = dlg_->edtPoznamky->text();
-            QTest::keyClicks(dlg_->edtPoznamky, QStringLiteral("kolo"));
-            QTest::keyClick(dlg_->edtPoznamky, Qt::Key_Return); // "Ulož" is the default
+        QVERIFY(withDialog(control<QPushButton>(w_, "BitBtnSave"), [&] {
+            cas = control<QLineEdit>(dlg_, "edtCas")->text();
+            datum = control<QLineEdit>(dlg_, "edtDatum")->text();
+            poznamky = control<QLineEdit>(dlg_, "edtPoznamky")->text();
+            QTest::keyClicks(control<QLineEdit>(dlg_, "edtPoznamky"), QStringLiteral("kolo"));
+            QTest::keyClick(control<QLineEdit>(dlg_, "edtPoznamky"),
+                            Qt::Key_Return); // "Ulož" is the default
         }));
         QCOMPARE(cas, QStringLiteral("00:01:23,4"));
         QCOMPARE(datum, QStringLiteral("2005.09.18"));
@@ -147,8 +155,9 @@ private slots:
         QCOMPARE(listed(), QStringList{line} + kLines);
         QCOMPARE(fileBytes(), crlf(QStringList{line} + kLines));
         QCOMPARE(selectionButtons(), QStringLiteral("---"));
-        QCOMPARE(w_->btnStopky->text(), QStringLiteral("Stop")); // it ran on behind the dialog
-        QVERIFY(w_->TimerStopky->isActive());
+        QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(),
+                 QStringLiteral("Stop")); // it ran on behind the dialog
+        QVERIFY(control<QTimer>(w_, "TimerStopky")->isActive());
     }
 
     // Centred over the main window at every showing, wherever that window stands now.
@@ -157,22 +166,27 @@ private slots:
         QCOMPARE(dlg_->windowTitle(), QStringLiteral("Stopky"));
         QVERIFY(
             !(dlg_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(dlg_->edtCas->maxLength(), 10);
-        QCOMPARE(dlg_->edtDatum->maxLength(), 10);
-        QCOMPARE(dlg_->edtPoznamky->maxLength(), 30);
-        QVERIFY(dlg_->btnUloz->isDefault());
-        QList<QWidget*> chain{dlg_->btnUloz}; // what the Tab key visits, in order
-        for (QWidget* w = dlg_->btnUloz->nextInFocusChain(); w != dlg_->btnUloz;
-             w = w->nextInFocusChain())
+        QCOMPARE(control<QLineEdit>(dlg_, "edtCas")->maxLength(), 10);
+        QCOMPARE(control<QLineEdit>(dlg_, "edtDatum")->maxLength(), 10);
+        QCOMPARE(control<QLineEdit>(dlg_, "edtPoznamky")->maxLength(), 30);
+        QVERIFY(control<QPushButton>(dlg_, "btnUloz")->isDefault());
+        QList<QWidget*> chain{
+            control<QPushButton>(dlg_, "btnUloz")}; // what the Tab key visits, in order
+        for (QWidget* w = control<QPushButton>(dlg_, "btnUloz")->nextInFocusChain();
+             w != control<QPushButton>(dlg_, "btnUloz"); w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 chain.append(w);
-        QCOMPARE(chain, (QList<QWidget*>{dlg_->btnUloz, dlg_->btnStorno2, dlg_->edtCas,
-                                         dlg_->edtDatum, dlg_->edtPoznamky}));
+        QCOMPARE(chain, (QList<QWidget*>{control<QPushButton>(dlg_, "btnUloz"),
+                                         control<QPushButton>(dlg_, "btnStorno2"),
+                                         control<QLineEdit>(dlg_, "edtCas"),
+                                         control<QLineEdit>(dlg_, "edtDatum"),
+                                         control<QLineEdit>(dlg_, "edtPoznamky")}));
 
         QList<QRect> places;
         for (const QPoint& mainAt : {QPoint(100, 50), QPoint(301, 7)}) {
             w_->move(mainAt);
-            QVERIFY(withDialog(w_->BitBtnSave, [&] { places.append(dlg_->frameGeometry()); }));
+            QVERIFY(withDialog(control<QPushButton>(w_, "BitBtnSave"),
+                               [&] { places.append(dlg_->frameGeometry()); }));
         }
         QCOMPARE(places.size(), 2);
         for (const QRect& place : places)
@@ -188,15 +202,16 @@ private slots:
         QCOMPARE(selectionButtons(), QStringLiteral("+++"));
 
         QString cas, datum, poznamky, typed;
-        QVERIFY(withDialog(w_->btnUpravit, [&] {
-            cas = dlg_->edtCas->text();
-            datum = dlg_->edtDatum->text();
-            poznamky = dlg_->edtPoznamky->text();
-            QTest::keyClick(dlg_->edtPoznamky, Qt::Key_End);
-            QTest::keyClicks(dlg_->edtPoznamky, QStringLiteral("x")); // already 30
-            typed = dlg_->edtPoznamky->text();
-            dlg_->edtCas->setText(QStringLiteral("00:00:08,0"));
-            click(dlg_->btnUloz);
+        QVERIFY(withDialog(control<QPushButton>(w_, "btnUpravit"), [&] {
+            cas = control<QLineEdit>(dlg_, "edtCas")->text();
+            datum = control<QLineEdit>(dlg_, "edtDatum")->text();
+            poznamky = control<QLineEdit>(dlg_, "edtPoznamky")->text();
+            QTest::keyClick(control<QLineEdit>(dlg_, "edtPoznamky"), Qt::Key_End);
+            QTest::keyClicks(control<QLineEdit>(dlg_, "edtPoznamky"),
+                             QStringLiteral("x")); // already 30
+            typed = control<QLineEdit>(dlg_, "edtPoznamky")->text();
+            control<QLineEdit>(dlg_, "edtCas")->setText(QStringLiteral("00:00:08,0"));
+            click(control<QPushButton>(dlg_, "btnUloz"));
         }));
         QCOMPARE(cas, QStringLiteral("00:00:07,0"));
         QCOMPARE(datum, QStringLiteral("2005.09.15"));
@@ -207,7 +222,7 @@ private slots:
         expected[2] = QStringLiteral("2005.09.15  |||||  00:00:08,0  |||||  ") + kNote30;
         QCOMPARE(listed(), expected);
         QCOMPARE(fileBytes(), crlf(expected));
-        QVERIFY(w_->lbxStopky->selectedItems().isEmpty());
+        QVERIFY(control<QListWidget>(w_, "lbxStopky")->selectedItems().isEmpty());
         QCOMPARE(selectionButtons(), QStringLiteral("---"));
     }
 
@@ -215,23 +230,24 @@ private slots:
         startWith(crlf(kLines));
         select(1);
         bool escapeIgnored = false;
-        QVERIFY(withDialog(w_->btnUpravit, [&] {
-            QTest::keyClicks(dlg_->edtPoznamky, QStringLiteral("jina"));
-            QTest::keyClick(dlg_->edtPoznamky, Qt::Key_Escape);
+        QVERIFY(withDialog(control<QPushButton>(w_, "btnUpravit"), [&] {
+            QTest::keyClicks(control<QLineEdit>(dlg_, "edtPoznamky"), QStringLiteral("jina"));
+            QTest::keyClick(control<QLineEdit>(dlg_, "edtPoznamky"), Qt::Key_Escape);
             escapeIgnored = dlg_->isVisible();
-            click(dlg_->btnStorno2);
+            click(control<QPushButton>(dlg_, "btnStorno2"));
         }));
         QVERIFY(escapeIgnored);
         QCOMPARE(listed(), kLines);
         QCOMPARE(fileBytes(), crlf(kLines));
-        QCOMPARE(w_->lbxStopky->selectedItems().value(0), w_->lbxStopky->item(1));
+        QCOMPARE(control<QListWidget>(w_, "lbxStopky")->selectedItems().value(0),
+                 control<QListWidget>(w_, "lbxStopky")->item(1));
         QCOMPARE(selectionButtons(), QStringLiteral("+++"));
     }
 
     void deleteWithoutAsking() {
         startWith(crlf(kLines));
         select(1);
-        click(w_->btnSmazat);
+        click(control<QPushButton>(w_, "btnSmazat"));
         QCOMPARE(listed(), (QStringList{kLines[0], kLines[2]}));
         QCOMPARE(fileBytes(), crlf({kLines[0], kLines[2]}));
         QVERIFY(rig_->dialogs.shown.isEmpty());
@@ -248,7 +264,7 @@ private slots:
         startWith(crlf(kLines));
         select(0);
         rig_->dialogs.answers.enqueue(yes);
-        click(w_->btnSmazatVse);
+        click(control<QPushButton>(w_, "btnSmazatVse"));
         QCOMPARE(rig_->dialogs.texts(QStringLiteral("confirm")),
                  QStringList{QStringLiteral("Opravdu si přejete vymazat celý seznam?")});
         QCOMPARE(listed(), yes ? QStringList() : kLines);
@@ -263,40 +279,40 @@ private slots:
         startWith(crlf({line}));
         select(0);
         QString cas, poznamky;
-        QVERIFY(withDialog(w_->btnUpravit, [&] {
-            cas = dlg_->edtCas->text();
-            poznamky = dlg_->edtPoznamky->text();
-            click(dlg_->btnUloz);
+        QVERIFY(withDialog(control<QPushButton>(w_, "btnUpravit"), [&] {
+            cas = control<QLineEdit>(dlg_, "edtCas")->text();
+            poznamky = control<QLineEdit>(dlg_, "edtPoznamky")->text();
+            click(control<QPushButton>(dlg_, "btnUloz"));
         }));
         QCOMPARE(cas, QStringLiteral("100:00:00,0"));
         QCOMPARE(poznamky, QStringLiteral("maraton"));
         QCOMPARE(fileBytes(), crlf({line}));
 
         select(0);
-        click(w_->btnNacist);
+        click(control<QPushButton>(w_, "btnNacist"));
         QCOMPARE(display(), QStringLiteral("100:00:00,0"));
     }
 
     void loadStopsAndCountsOn() {
         startWith(crlf(kLines));
-        click(w_->btnStopky);
+        click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(5000);
         w_->TimerStopkyTimer();
         select(1);
-        click(w_->btnNacist);
-        QCOMPARE(w_->btnStopky->text(), QStringLiteral("Start"));
-        QVERIFY(!w_->TimerStopky->isActive());
+        click(control<QPushButton>(w_, "btnNacist"));
+        QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(), QStringLiteral("Start"));
+        QVERIFY(!control<QTimer>(w_, "TimerStopky")->isActive());
         QCOMPARE(display(), QStringLiteral("01:02:03,4"));
         QCOMPARE(selectionButtons(), QStringLiteral("+++")); // a load leaves the list as it is
 
-        click(w_->btnStopky);
+        click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(700);
         w_->TimerStopkyTimer();
         QCOMPARE(display(), QStringLiteral("01:02:04,1"));
 
-        click(w_->btnStopkyReset);
+        click(control<QPushButton>(w_, "btnStopkyReset"));
         QCOMPARE(display(), QStringLiteral("00:00:00,0"));
-        click(w_->btnStopky);
+        click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(700);
         w_->TimerStopkyTimer();
         QCOMPARE(display(), QStringLiteral("00:00:00,7"));
@@ -304,16 +320,16 @@ private slots:
 
     void loadOfBadTimeLeavesStopwatch() {
         startWith(crlf({QStringLiteral("2005.09.18  |||||  1:02:03.4  |||||  ručně")}));
-        click(w_->btnStopky);
+        click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(2500);
         w_->TimerStopkyTimer();
         select(0);
-        click(w_->btnNacist);
+        click(control<QPushButton>(w_, "btnNacist"));
         QCOMPARE(
             rig_->dialogs.texts(QStringLiteral("message")),
             QStringList{QStringLiteral("Čas \"1:02:03.4\" není platný čas stopek (HH:MM:SS,T).")});
-        QCOMPARE(w_->btnStopky->text(), QStringLiteral("Stop"));
-        QVERIFY(w_->TimerStopky->isActive());
+        QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(), QStringLiteral("Stop"));
+        QVERIFY(control<QTimer>(w_, "TimerStopky")->isActive());
         rig_->ticks.advance(500);
         w_->TimerStopkyTimer();
         QCOMPARE(display(), QStringLiteral("00:00:03,0")); // no base crept in
@@ -328,14 +344,14 @@ private slots:
         QByteArray during;
         QStringList errors;
         QVERIFY(withDialog(
-            w_->BitBtnSave,
+            control<QPushButton>(w_, "BitBtnSave"),
             [&] {
-                QTest::keyClicks(dlg_->edtPoznamky, QStringLiteral("druhy"));
-                click(dlg_->btnUloz);
+                QTest::keyClicks(control<QLineEdit>(dlg_, "edtPoznamky"), QStringLiteral("druhy"));
+                click(control<QPushButton>(dlg_, "btnUloz"));
                 errors = rig_->dialogs.texts(QStringLiteral("error"));
                 during = awayBytes();
                 restoreDataFolder();
-                click(dlg_->btnUloz); // again, now that the folder is back
+                click(control<QPushButton>(dlg_, "btnUloz")); // again, now that the folder is back
             },
             &stayedOpen));
         QCOMPARE(errors.size(), 1);
@@ -351,25 +367,25 @@ private slots:
         startWith(crlf(kLines));
         select(0);
         removeDataFolder();
-        click(w_->btnSmazat);
+        click(control<QPushButton>(w_, "btnSmazat"));
         QCOMPARE(rig_->dialogs.texts(QStringLiteral("error")).size(), 1);
         QCOMPARE(listed(), (QStringList{kLines[1], kLines[2]}));
         QCOMPARE(awayBytes(), crlf(kLines));
         QCOMPARE(selectionButtons(), QStringLiteral("+++"));
-        QVERIFY(w_->lbxStopky->selectedItems().isEmpty());
+        QVERIFY(control<QListWidget>(w_, "lbxStopky")->selectedItems().isEmpty());
 
         // Enabled but nothing selected: edit, load and delete do nothing.
         const QString before = display();
-        QVERIFY(!withDialog(w_->btnUpravit, [] {}));
-        click(w_->btnNacist);
-        click(w_->btnSmazat);
+        QVERIFY(!withDialog(control<QPushButton>(w_, "btnUpravit"), [] {}));
+        click(control<QPushButton>(w_, "btnNacist"));
+        click(control<QPushButton>(w_, "btnSmazat"));
         QCOMPARE(display(), before);
         QCOMPARE(listed(), (QStringList{kLines[1], kLines[2]}));
         QCOMPARE(rig_->dialogs.shown.size(), 1);
 
         restoreDataFolder();
         select(1);
-        click(w_->btnSmazat);
+        click(control<QPushButton>(w_, "btnSmazat"));
         QCOMPARE(fileBytes(), crlf({kLines[1]}));
     }
 };

@@ -39,6 +39,19 @@ void TestRig::writeData(const QString& name, const QByteArray& bytes) const {
         file.write(bytes);
 }
 
+void TestRig::writeSettings(const QByteArray& total, const QByteArray& flag) const {
+    writeData(QStringLiteral("Tempik.dat"), dataFile(QStringLiteral("Skiny/Hodiny.bmp")).toUtf8() +
+                                                "\r\n" +
+                                                dataFile(QStringLiteral("Alarm.mid")).toUtf8() +
+                                                "\r\n" + total + "\r\n" + flag + "\r\n");
+}
+
+void TestRig::writeInstalled(const QByteArray& total) const {
+    writeData(QStringLiteral("Stopky.txt"), {});
+    writeData(QStringLiteral("Historie.txt"), {});
+    writeSettings(total);
+}
+
 HlavniServices TestRig::services() {
     HlavniServices s;
     s.ticks = &ticks;

@@ -16,6 +16,12 @@ public:
     QString folder() const { return dir_.path(); }
     QString dataFolder() const { return dir_.path() + QStringLiteral("/Data/"); }
     QString dataFile(const QString& name) const { return dataFolder() + name; }
+    // Tempik.dat naming the shipped face and melody, with `total` and the first-run `flag`.
+    void writeSettings(const QByteArray& total = "000 : 00 : 00 : 00",
+                       const QByteArray& flag = "False") const;
+    // A data folder that has been through a first run: empty lists and Tempik.dat with
+    // `total`, so start-up is silent and hidden in the tray.
+    void writeInstalled(const QByteArray& total = "000 : 00 : 00 : 00") const;
     // The lines of a file of the data folder (CR LF split), or {"<missing>"}.
     QStringList readData(const QString& name) const;
     void writeData(const QString& name, const QByteArray& bytes) const;
@@ -40,3 +46,12 @@ private:
 
 // The folder of the project's sources (for the shipped files).
 QString sourceDir();
+
+// A control of a window, found by its object name as the window's design names it. A name
+// that is not there ends the test program at once, naming it.
+template <typename T> T* control(const QObject* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}

@@ -54,7 +54,8 @@ public:
     // The system asks the program to close (session end, signal): always allowed.
     void systemCloseRequest();
 
-    // ---- controls, named as in the window's design -------------------------------------
+private:
+    // ---- controls, named as in the window's design; tests find them by these names -----
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* Stopky = nullptr;
@@ -144,10 +145,11 @@ public:
     QAction* Oaplikaci1 = nullptr;
     QAction* Zobrazit1 = nullptr;
     QAction* Konec2 = nullptr;
+
+public:
+    // ---- state of the main window's unit ------------------------------------------------
     OpenFileRequest OpenPictureDlgSkin;
     OpenFileRequest OpenDlgMelodie;
-
-    // ---- state of the main window's unit ------------------------------------------------
     QString DataFolder;
     QString SkinFile;
     QString MelodyFile;

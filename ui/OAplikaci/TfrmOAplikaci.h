@@ -16,6 +16,8 @@ public:
     // Centred over `owner`; the web site opens through `opener`.
     TfrmOAplikaci(QWidget* owner, DesktopOpener& opener);
 
+private:
+    // Controls, found by these object names in tests.
     QTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

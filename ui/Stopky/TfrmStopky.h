@@ -26,6 +26,8 @@ public:
     // Puts the texts in whole: the length limits of the boxes hold only for typing.
     void setTexts(const QString& cas, const QString& datum, const QString& poznamky);
 
+private:
+    // Controls, found by these object names in tests.
     QFrame* PanelStopkyUloz = nullptr;
     QFrame* HeaderControl1 = nullptr;
     QLabel* lblCas = nullptr;
