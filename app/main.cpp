@@ -5,6 +5,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/FreedesktopNotifier.h"
 #include "platform/GstMediaPlayer.h"
 #include "platform/LogindSession.h"
 #include "platform/SystemCloseRequests.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     GstMediaPlayer player;
     LogindSession session;
     SystemDesktopOpener opener;
+    FreedesktopNotifier notifier(QImage(QStringLiteral(":/P4.png")), QStringLiteral("tempik"));
 
     HlavniServices services;
     services.ticks = &ticks;
@@ -36,6 +38,7 @@ int main(int argc, char* argv[]) {
     services.player = &player;
     services.session = &session;
     services.opener = &opener;
+    services.notifier = &notifier;
     services.executable = executablePath();
     services.locale = QLocale::system();
 

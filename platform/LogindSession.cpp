@@ -1,5 +1,6 @@
 #include "platform/LogindSession.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 
@@ -50,6 +51,35 @@ SessionReply LogindSession::logOff() {
             sessionPath = path;
     }
     return call(sessionPath, kSession, QStringLiteral("Terminate"));
+}
+
+// ListInhibitors answers a(ssssuu): what, who, why, mode, user id, process id.
+QList<Inhibitor> LogindSession::listInhibitors() {
+    QList<Inhibitor> held;
+    if (!bus_.isConnected())
+        return held;
+    const QDBusMessage request = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
+                                                                QStringLiteral("ListInhibitors"));
+    const QDBusMessage answer = bus_.call(request, QDBus::Block, kTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return held;
+    const QVariant list = answer.arguments().constFirst();
+    if (!list.canConvert<QDBusArgument>())
+        return held;
+    const QDBusArgument arg = list.value<QDBusArgument>();
+    if (arg.currentSignature() != QLatin1String("a(ssssuu)"))
+        return held;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        Inhibitor lock;
+        quint32 uid = 0, pid = 0;
+        arg.beginStructure();
+        arg >> lock.what >> lock.who >> lock.why >> lock.mode >> uid >> pid;
+        arg.endStructure();
+        held.append(lock);
+    }
+    arg.endArray();
+    return held;
 }
 
 SessionReply LogindSession::call(const QString& path, const QString& interface,

@@ -18,6 +18,7 @@ public:
     SessionReply reboot() override;
     // Terminates the session this process belongs to.
     SessionReply logOff() override;
+    QList<Inhibitor> listInhibitors() override;
 
 private:
     SessionReply call(const QString& path, const QString& interface, const QString& method,

@@ -3,6 +3,7 @@
 // Ten-line fakes of the system services, for tests.
 
 #include "TrayIkona/TrayIkona.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
@@ -94,6 +95,12 @@ public:
     SessionReply powerOff() override { return answer("PowerOff"); }
     SessionReply reboot() override { return answer("Reboot"); }
     SessionReply logOff() override { return answer("LogOff"); }
+    QList<Inhibitor> inhibitors; // what every question about inhibitors gets
+    int inhibitorQuestions = 0;
+    QList<Inhibitor> listInhibitors() override {
+        ++inhibitorQuestions;
+        return inhibitors;
+    }
 
 private:
     SessionReply answer(const char* call) {
@@ -109,6 +116,27 @@ public:
         opened.append(url);
         return true;
     }
+};
+
+// Records the notices; `available` false plays a desktop without a notification service.
+class FakeDesktopNotifier : public DesktopNotifier {
+public:
+    QList<DesktopNotice> shown; // every notice asked for
+    int closes = 0;
+    bool standing = false; // a notice is on the desktop
+    bool available = true;
+    void show(const DesktopNotice& notice) override {
+        shown.append(notice);
+        if (!available)
+            return reportUnavailable();
+        standing = true;
+    }
+    void close() override {
+        ++closes;
+        standing = false;
+    }
+    // The user chooses the notice's action.
+    void chooseCancel() { reportCancelled(); }
 };
 
 // Records the shell calls of a TTrayIkona; press() plays a mouse press on the icon.

@@ -60,6 +60,7 @@ HlavniServices TestRig::services() {
     s.player = &player;
     s.session = &session;
     s.opener = &opener;
+    s.notifier = &notifier;
     s.executable = dir_.path() + QStringLiteral("/tempik");
     s.locale = locale;
     s.makeTrayShell = [this]() -> std::unique_ptr<TrayShell> {

@@ -36,6 +36,7 @@ public:
     FakeMediaPlayer player;
     FakeSessionControl session;
     FakeDesktopOpener opener;
+    FakeDesktopNotifier notifier;
     QList<RecordingTrayShell::Call> trayCalls;
     RecordingTrayShell* trayShell = nullptr; // owned by the tray icon of the last start
     QLocale locale{QLocale::Czech, QLocale::CzechRepublic};

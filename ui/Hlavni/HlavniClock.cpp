@@ -44,7 +44,8 @@ void TfrmHlavni::showClock() {
 
 void TfrmHlavni::runTimeStep() {
     meter_.update(services_.ticks->tickCount());
-    TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
+    if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
+        TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
 }
 
 void TfrmHlavni::drawFace() {

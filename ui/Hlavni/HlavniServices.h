@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class DesktopNotifier;
 class DesktopOpener;
 class Dialogs;
 class MediaPlayer;
@@ -22,6 +23,7 @@ struct HlavniServices {
     MediaPlayer* player = nullptr;
     SessionControl* session = nullptr;
     DesktopOpener* opener = nullptr;
+    DesktopNotifier* notifier = nullptr;
     // Makes the tray icon's shell; null makes the real one.
     std::function<std::unique_ptr<TrayShell>()> makeTrayShell;
     QString executable; // full path of the running executable; the data folder lies beside it

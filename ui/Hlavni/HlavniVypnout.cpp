@@ -3,28 +3,31 @@
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
+#include "TrayIkona/TrayIkona.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/Dialogs.h"
 #include "platform/SessionControl.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/ScheduleControls.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
 
 namespace {
 
-enum ShutdownAction { PowerOff = 0, Reboot = 1, LogOff = 2 };
-
 // The combo box is editable: an action counts only when the text is one of its items
 // letter for letter; anything else is no action at all.
-int selectedAction(const QComboBox* combo) {
-    return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+std::optional<ShutdownAction> selectedAction(const QComboBox* combo) {
+    return shutdownActionAt(
+        combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 // The label sizes itself to its text, so "123:04:05" and "-01:59:59" show whole.
@@ -32,10 +35,11 @@ void showTimeLeft(QLabel* label, const TimeLeft& left) {
     setLabelText(label, remainingTimeText(left));
 }
 
-QString refusalText(int action, const SessionReply& reply) {
-    const QString what = action == Reboot ? QStringLiteral("Počítač se nepodařilo restartovat.")
-                         : action == LogOff ? QStringLiteral("Nepodařilo se odhlásit uživatele.")
-                                            : QStringLiteral("Počítač se nepodařilo vypnout.");
+QString refusalText(ShutdownAction action, const SessionReply& reply) {
+    const QString what =
+        action == ShutdownAction::Reboot ? QStringLiteral("Počítač se nepodařilo restartovat.")
+        : action == ShutdownAction::LogOff ? QStringLiteral("Nepodařilo se odhlásit uživatele.")
+                                           : QStringLiteral("Počítač se nepodařilo vypnout.");
     return what + QStringLiteral("\nSystém požadavek odmítl nebo není dostupný.\n") +
            reply.errorName + QStringLiteral(": ") + reply.errorMessage;
 }
@@ -60,16 +64,22 @@ void TfrmHlavni::btnVypnoutClick() {
     }
     showTimeLeft(lblDoVypnuti, left);
 
-    if (idle)
+    if (idle) {
         shutdownControls_.showArmed();
-    else
+        ZrusitVypnuti1->setVisible(true);
+        shutdownWarning_.reset();
+        updateShutdownWarning(left); // at once when less than its lead is left
+    } else {
         shutdownControls_.showIdle();
+        endShutdownWarning();
+    }
 }
 
 void TfrmHlavni::TimerVypnoutTimer() {
     const TimeLeft left =
         remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, services_.clock->today());
     showTimeLeft(lblDoVypnuti, left);
+    updateShutdownWarning(left);
     // Only exactly zero fires: a tick that missed the target second never catches up.
     if (left.isZero())
         fireShutdown();
@@ -79,42 +89,97 @@ void TfrmHlavni::TimerVypnoutTimer() {
 // brings runs the normal exit save, which CloseAllowed lets through.
 void TfrmHlavni::fireShutdown() {
     TimerVypnout->stop();
+    ZrusitVypnuti1->setVisible(false);
     CloseAllowed = true;
     QDir::setCurrent(DataFolder);
     EnableShutdownPrivilege();
 
+    const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);
+    if (!action)
+        return;
     SessionReply reply;
-    const int action = selectedAction(ComboBoxVyberVyp);
-    switch (action) {
-    case PowerOff:
+    switch (*action) {
+    case ShutdownAction::PowerOff:
         reply = services_.session->powerOff();
         break;
-    case Reboot:
+    case ShutdownAction::Reboot:
         reply = services_.session->reboot();
         break;
-    case LogOff:
+    case ShutdownAction::LogOff:
         reply = services_.session->logOff();
         break;
-    default:
-        return;
     }
     // The tab stays fired either way; a press returns it to idle.
-    if (!reply.ok)
-        services_.dialogs->message(refusalText(action, reply));
+    if (reply.ok)
+        return;
+    QString text = refusalText(*action, reply);
+    if (inhibitorsCanExplainRefusal(*action, reply)) {
+        const QString blockers =
+            blockersText(blockingInhibitors(services_.session->listInhibitors()));
+        if (!blockers.isEmpty())
+            text += QLatin1Char('\n') + blockers;
+    }
+    services_.dialogs->message(text);
 }
 
 // logind has no privilege to switch on; the nearest thing is to ask whether we may. The
 // answer does not stop the request: logind refuses what is not allowed, and that refusal is
 // what the user gets told. Logging off one's own session needs no permission.
 void TfrmHlavni::EnableShutdownPrivilege() {
-    switch (selectedAction(ComboBoxVyberVyp)) {
-    case PowerOff:
+    const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);
+    if (action == ShutdownAction::PowerOff)
         services_.session->canPowerOff();
-        break;
-    case Reboot:
+    else if (action == ShutdownAction::Reboot)
         services_.session->canReboot();
+}
+
+// The warning before the timer fires: a desktop notification naming the action, the time
+// left and the programs that hold the power-off up, and the seconds counted down in the tray
+// tip. Without an action there is nothing to warn of.
+void TfrmHlavni::updateShutdownWarning(const TimeLeft& left) {
+    const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);
+    if (!action)
+        return;
+    const QString text = shutdownWarningText(*action, secondsLeft(left));
+    switch (shutdownWarning_.step(left)) {
+    case ShutdownWarning::Step::Warn:
+        TrayIkona1->setHint(text);
+        services_.notifier->show(
+            {text, blockersText(blockingInhibitors(services_.session->listInhibitors())),
+             QStringLiteral("Zrušit")});
         break;
-    default:
+    case ShutdownWarning::Step::Count:
+        TrayIkona1->setHint(text);
+        break;
+    case ShutdownWarning::Step::Withdraw:
+        services_.notifier->close();
+        runTimeStep(); // the tip tells the run time again
+        break;
+    case ShutdownWarning::Step::Quiet:
         break;
     }
+}
+
+void TfrmHlavni::endShutdownWarning() {
+    ZrusitVypnuti1->setVisible(false);
+    if (shutdownWarning_.shown()) {
+        shutdownWarning_.reset();
+        services_.notifier->close();
+        runTimeStep();
+    }
+}
+
+// Without a notification service the window itself warns, as the alarm comes up.
+void TfrmHlavni::shutdownWarningUnavailable() {
+    if (!shutdownWarning_.shown())
+        return; // cancelled or fired while the service was asked
+    showFromTray();
+    PageControl1->setCurrentWidget(Vypnout);
+}
+
+// "Zrušit vypnutí" in the tray menu and "Zrušit" in the notification: the press of the tab's
+// button that cancels.
+void TfrmHlavni::ZrusitVypnuti1Click() {
+    if (btnVypnout->text() != kIdleCaption)
+        btnVypnoutClick();
 }

@@ -2,6 +2,7 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "clock/ClockFaceView.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/Fonts.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PictureLoader.h"
@@ -133,7 +134,9 @@ TfrmHlavni::TfrmHlavni(HlavniServices services, QWidget* parent)
     FormCreate();
 }
 
-TfrmHlavni::~TfrmHlavni() = default;
+TfrmHlavni::~TfrmHlavni() {
+    services_.notifier->setHandlers({}, {});
+}
 
 void TfrmHlavni::setForms(TfrmOAplikaci* about, TfrmStopky* stopky) {
     frmOAplikaci = about;
@@ -462,6 +465,9 @@ void TfrmHlavni::buildMenus() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Zobrazit1 = PopupMenu1->addAction(QStringLiteral("Zobrazit"));
     Zobrazit1->setObjectName(QStringLiteral("Zobrazit1"));
+    ZrusitVypnuti1 = PopupMenu1->addAction(QStringLiteral("Zrušit vypnutí"));
+    ZrusitVypnuti1->setObjectName(QStringLiteral("ZrusitVypnuti1"));
+    ZrusitVypnuti1->setVisible(false);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
     Konec2 = PopupMenu1->addAction(QStringLiteral("Ukončit program"));
     Konec2->setObjectName(QStringLiteral("Konec2"));
@@ -517,5 +523,8 @@ void TfrmHlavni::bindHandlers() {
     onTrigger(Konec1, &TfrmHlavni::Konec1Click);
     onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
     onTrigger(Konec2, &TfrmHlavni::Konec2Click);
+    onTrigger(ZrusitVypnuti1, &TfrmHlavni::ZrusitVypnuti1Click);
+    services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
+                                    [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
     TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
 }

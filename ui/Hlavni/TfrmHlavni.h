@@ -9,6 +9,7 @@
 
 #include "app/RunMeter.h"
 #include "platform/Dialogs.h"
+#include "schedule/ShutdownWarning.h"
 #include "schedule/TimingRules.h"
 #include "stopwatch/StopwatchEngine.h"
 #include "ui/Hlavni/HlavniServices.h"
@@ -144,6 +145,7 @@ private:
     QAction* Npovdakprogramu1 = nullptr;
     QAction* Oaplikaci1 = nullptr;
     QAction* Zobrazit1 = nullptr;
+    QAction* ZrusitVypnuti1 = nullptr; // in the tray menu only while the shutdown timer runs
     QAction* Konec2 = nullptr;
 
 public:
@@ -193,6 +195,7 @@ public slots:
     void RGroupVypnoutClick();
     void btnVypnoutClick();
     void TimerVypnoutTimer();
+    void ZrusitVypnuti1Click();
     void btnPridejDoRegClick();
     void btnOdebratZRegClick();
     void Npovdakprogramu1Click();
@@ -243,6 +246,9 @@ private:
     void fireAlarm();
     void fireShutdown();
     void EnableShutdownPrivilege();
+    void updateShutdownWarning(const TimeLeft& left);
+    void endShutdownWarning();
+    void shutdownWarningUnavailable();
 
     HlavniServices services_;
     RunMeter meter_;
@@ -255,4 +261,5 @@ private:
     bool exitSaved_ = false;     // a run is saved once: one run, one history line
     bool systemClosing_ = false;
     bool labelsSized_ = false; // labels take the size of their texts at the first showing
+    ShutdownWarning shutdownWarning_;
 };

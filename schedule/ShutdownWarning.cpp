@@ -1,0 +1,78 @@
+#include "schedule/ShutdownWarning.h"
+
+#include <algorithm>
+
+std::optional<ShutdownAction> shutdownActionAt(int index) {
+    switch (index) {
+    case 0:
+        return ShutdownAction::PowerOff;
+    case 1:
+        return ShutdownAction::Reboot;
+    case 2:
+        return ShutdownAction::LogOff;
+    default:
+        return std::nullopt;
+    }
+}
+
+qint64 secondsLeft(const TimeLeft& left) {
+    return qint64(left.hours) * 3600 + qint64(left.minutes) * 60 + left.seconds;
+}
+
+QString shutdownWarningText(ShutdownAction action, qint64 seconds) {
+    const QString count = QString::number(seconds);
+    switch (action) {
+    case ShutdownAction::Reboot:
+        return QStringLiteral("Počítač se za %1 s restartuje.").arg(count);
+    case ShutdownAction::LogOff:
+        return QStringLiteral("Za %1 s budete odhlášeni.").arg(count);
+    case ShutdownAction::PowerOff:
+        break;
+    }
+    return QStringLiteral("Počítač se za %1 s vypne.").arg(count);
+}
+
+QList<Inhibitor> blockingInhibitors(const QList<Inhibitor>& held) {
+    QList<Inhibitor> blockers;
+    for (const Inhibitor& lock : held) {
+        if (lock.mode != QLatin1String("block"))
+            continue;
+        const QStringList what = lock.what.split(QLatin1Char(':'));
+        if (!what.contains(QLatin1String("shutdown")) && !what.contains(QLatin1String("sleep")))
+            continue;
+        const bool named = std::any_of(blockers.cbegin(), blockers.cend(), [&](const Inhibitor& b) {
+            return b.who == lock.who && b.why == lock.why;
+        });
+        if (!named)
+            blockers.append(lock);
+    }
+    return blockers;
+}
+
+QString blockersText(const QList<Inhibitor>& blockers) {
+    if (blockers.isEmpty())
+        return {};
+    QStringList names;
+    for (const Inhibitor& b : blockers)
+        names.append(b.why.isEmpty() ? b.who : b.who + QStringLiteral(" (") + b.why + u')');
+    return QStringLiteral("Vypnutí zdržuje: ") + names.join(QStringLiteral(", "));
+}
+
+bool inhibitorsCanExplainRefusal(ShutdownAction action, const SessionReply& reply) {
+    return !reply.ok && action != ShutdownAction::LogOff;
+}
+
+ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left) {
+    const qint64 seconds = secondsLeft(left);
+    if (seconds > 0 && seconds <= kLeadSeconds) {
+        if (shown_)
+            return Step::Count;
+        shown_ = true;
+        return Step::Warn;
+    }
+    if (shown_) {
+        shown_ = false;
+        return Step::Withdraw;
+    }
+    return Step::Quiet;
+}

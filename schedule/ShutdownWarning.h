@@ -1,0 +1,58 @@
+#pragma once
+
+// The warning before the shutdown timer ends the session: when it is due, what it says, and
+// which programs stand in the way. The window asks on every computation of the time left.
+
+#include "platform/SessionControl.h"
+#include "schedule/TimingRules.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The actions of the shutdown timer, by the item index of its combo box.
+enum class ShutdownAction { PowerOff = 0, Reboot = 1, LogOff = 2 };
+
+// The action at an item index; none for any other index (no item selected).
+std::optional<ShutdownAction> shutdownActionAt(int index);
+
+// All of the time left in seconds; negative once the target has passed.
+qint64 secondsLeft(const TimeLeft& left);
+
+// "Počítač se za 60 s vypne.", "Počítač se za 60 s restartuje.", "Za 60 s budete odhlášeni."
+QString shutdownWarningText(ShutdownAction action, qint64 seconds);
+
+// The inhibitors that stop a power-off, a restart or sleep: mode "block" with "shutdown" or
+// "sleep" among what they hold off. Each program and reason once, in logind's order.
+QList<Inhibitor> blockingInhibitors(const QList<Inhibitor>& held);
+
+// "Vypnutí zdržuje: who (why), who (why)"; empty without blockers.
+QString blockersText(const QList<Inhibitor>& blockers);
+
+// Whether blocking inhibitors explain a refused request: logind refuses a power-off or a
+// restart while they are held, but never holds off logging off.
+bool inhibitorsCanExplainRefusal(ShutdownAction action, const SessionReply& reply);
+
+// When the warning shows: from 60 s before the target (at once when less is left) until the
+// target; withdrawn when the target passes unfired or the time left grows past 60 s again
+// (the clock was set back).
+class ShutdownWarning {
+public:
+    static constexpr qint64 kLeadSeconds = 60;
+
+    enum class Step {
+        Quiet,    // no warning
+        Warn,     // show the warning now
+        Count,    // the warning stands; the seconds count down
+        Withdraw, // take the warning away
+    };
+
+    Step step(const TimeLeft& left);
+    // The timer was armed or cancelled: the warning starts afresh.
+    void reset() { shown_ = false; }
+    bool shown() const { return shown_; }
+
+private:
+    bool shown_ = false;
+};
