@@ -3,6 +3,7 @@
 #include "platform/LogindSession.h"
 #include "tests/support/LogindMock.h"
 
+#include <QDBusMessage>
 #include <QTest>
 
 #include <unistd.h>
@@ -109,6 +110,40 @@ private slots:
         QVERIFY(!reply.ok);
         QCOMPARE(reply.errorName, errorName);
         QCOMPARE(reply.errorMessage, QStringLiteral("Zamítnuto."));
+    }
+
+    // The inhibitors as logind lists them; each is held as long as its descriptor is open.
+    void listInhibitorsReadsWhatWhoWhyAndMode() {
+        auto take = [this](const char* what, const char* who, const char* why, const char* mode) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.login1"),
+                QString::fromLatin1(LogindMock::kManagerPath), kManager, QStringLiteral("Inhibit"));
+            call << QString::fromUtf8(what) << QString::fromUtf8(who) << QString::fromUtf8(why)
+                 << QString::fromUtf8(mode);
+            return mock_->connection().call(call);
+        };
+        LogindSession session(mock_->connection());
+        QVERIFY(session.listInhibitors().isEmpty());
+
+        const QDBusMessage burner = take("shutdown:sleep", "Vypalovačka", "Zápis disku", "block");
+        const QDBusMessage network = take("sleep", "NetworkManager", "", "delay");
+        QCOMPARE(burner.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(network.type(), QDBusMessage::ReplyMessage);
+        const QList<Inhibitor> held = session.listInhibitors();
+        QCOMPARE(held.size(), 2);
+        QCOMPARE(held.at(0).what, QStringLiteral("shutdown:sleep"));
+        QCOMPARE(held.at(0).who, QStringLiteral("Vypalovačka"));
+        QCOMPARE(held.at(0).why, QStringLiteral("Zápis disku"));
+        QCOMPARE(held.at(0).mode, QStringLiteral("block"));
+        QCOMPARE(held.at(1).who, QStringLiteral("NetworkManager"));
+        QCOMPARE(held.at(1).mode, QStringLiteral("delay"));
+    }
+
+    void listInhibitorsIsEmptyWithoutLogind() {
+        mock_->stop();
+        LogindMock busOnly;
+        QVERIFY2(busOnly.startBusOnly(), qPrintable(busOnly.error()));
+        QVERIFY(LogindSession(busOnly.connection()).listInhibitors().isEmpty());
     }
 
     // logind missing from the bus, and no bus at all: an error with a name and a text.
