@@ -12,7 +12,7 @@ runtime_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-p
   xdg-utils)
 test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus dbus-x11 python3 python3-dbusmock
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 gstreamer1.0-tools desktop-file-utils dex
-  libglib2.0-bin
+  libglib2.0-bin dunst
   valgrind time)
 
 pkgs=("${build_pkgs[@]}" "${runtime_pkgs[@]}")

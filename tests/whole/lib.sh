@@ -60,10 +60,39 @@ _bg() { # start a background process and remember its PID
     _PIDS+=($!)
 }
 
+# The private buses start the system's services on demand, except a notification service:
+# a test has one only when it starts one (start_notifications).
+_bus_config() {
+    local conf="$W/dbus/bus.conf"
+    [ -f "$conf" ] && { echo "$conf"; return; }
+    mkdir -p "$W/dbus/services"
+    printf '[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=/bin/false\n' \
+        >"$W/dbus/services/org.freedesktop.Notifications.service"
+    cat >"$conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$W/dbus</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$W/dbus/services</servicedir>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    echo "$conf"
+}
+
 # start_bus <variable>: a private bus; its address goes into the named variable.
 start_bus() {
-    local var=$1 fifo="$W/$1.addr"
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" &
+    local var=$1 fifo="$W/$1.addr" conf
+    conf=$(_bus_config)
+    dbus-daemon --config-file="$conf" --nofork --nopidfile --print-address=3 3>"$fifo" 2>>"$W/dbus.log" &
     _PIDS+=($!)
     wait_for 10 test -s "$fifo" || die "no D-Bus daemon"
     export "$var=$(head -n1 "$fifo")"
@@ -93,6 +122,46 @@ start_logind_mock() {
         --dest=org.freedesktop.login1 /org/freedesktop/login1 \
         org.freedesktop.DBus.Peer.Ping || die "logind mock did not start"
 }
+
+# hold_inhibitor <what> <who> <why> <mode>: a program that holds a logind inhibitor (on the
+# mock of start_logind_mock) until the test ends.
+hold_inhibitor() {
+    _bg /usr/bin/python3 -c '
+import dbus, sys, time
+bus = dbus.bus.BusConnection(sys.argv[1])
+manager = dbus.Interface(bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1"),
+                         "org.freedesktop.login1.Manager")
+held = manager.Inhibit(*sys.argv[2:6])
+print("held", flush=True)
+time.sleep(3600)' "$DBUS_SYSTEM_BUS_ADDRESS" "$@" >"$W/inhibitor.log" 2>&1
+    wait_for 10 grep -q held "$W/inhibitor.log" || die "no inhibitor: $(cat "$W/inhibitor.log")"
+}
+
+# start_notifications: the notification daemon dunst on the private session bus and display,
+# and a log of the notifications' calls and signals on that bus ($W/notifications.log).
+NOTIFY_PID=""
+start_notifications() {
+    _bg dbus-monitor "interface='org.freedesktop.Notifications'" >"$W/notifications.log" 2>&1
+    _bg dunst >"$W/dunst.log" 2>&1
+    NOTIFY_PID=$!
+    wait_for 10 dunstctl is-paused || die "no notification daemon"
+}
+stop_notifications() {
+    kill "$NOTIFY_PID"
+    wait "$NOTIFY_PID" 2>/dev/null || true
+}
+
+# notices: one line per notification asked for: "summary" | "body" as dbus-monitor quotes them.
+notices() {
+    awk '/member=Notify$/ {n = 0; grab = 1; next}
+         grab && /^   (string|uint32)/ {
+             n++; sub(/^   [a-z0-9]+ /, "")
+             if (n == 4) summary = $0
+             if (n == 5) { print summary " | " $0; grab = 0 }
+         }' "$W/notifications.log"
+}
+# count_of <member>: how many calls or signals of that name the notification log holds.
+count_of() { grep -c "member=$1\$" "$W/notifications.log" || true; }
 
 # start_pulse: a PulseAudio server with the null sink "tempik_null" as its default sink.
 start_pulse() {
