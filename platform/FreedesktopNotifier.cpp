@@ -32,8 +32,16 @@ QDBusArgument& operator<<(QDBusArgument& arg, const ImageData& data) {
     return arg;
 }
 
-const QDBusArgument& operator>>(const QDBusArgument& arg, ImageData&) {
-    return arg; // only ever sent
+// Only ever sent; read whole all the same, so the argument is left consistent.
+const QDBusArgument& operator>>(const QDBusArgument& arg, ImageData& data) {
+    int width = 0, height = 0, stride = 0, bits = 0, channels = 0;
+    bool alpha = false;
+    QByteArray pixels;
+    arg.beginStructure();
+    arg >> width >> height >> stride >> alpha >> bits >> channels >> pixels;
+    arg.endStructure();
+    data.image = QImage();
+    return arg;
 }
 
 } // namespace
