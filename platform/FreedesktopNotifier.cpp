@@ -75,8 +75,11 @@ void FreedesktopNotifier::show(const DesktopNotice& notice) {
 
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Tempik 2.1") << id_ << iconName_ << notice.summary << notice.body
-         << QStringList{kCancelKey, notice.cancelLabel} << hints << qint32(0); // never expires
+    // Services may read the body as markup; it carries names other programs chose, so it is
+    // escaped and shows as plain text.
+    call << QStringLiteral("Tempik 2.1") << id_ << iconName_ << notice.summary
+         << notice.body.toHtmlEscaped() << QStringList{kCancelKey, notice.cancelLabel} << hints
+         << qint32(0); // never expires
     const quint64 request = ++request_;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -121,10 +121,13 @@ private slots:
         FreedesktopNotifier notifier(QImage(), QStringLiteral("tempik"), bus_->connection());
         watch(notifier);
         notifier.show({QStringLiteral("Počítač se za 60 s vypne."),
-                       QStringLiteral("Vypnutí zdržuje: apt"), QStringLiteral("Zrušit")});
-        QTRY_COMPARE(calls(), (QStringList{QStringLiteral(
-                                  "Notify Tempik 2.1 0 tempik Počítač se "
-                                  "za 60 s vypne. Vypnutí zdržuje: apt cancel,Zrušit 0")}));
+                       QStringLiteral("Vypnutí zdržuje: apt (<b>A&B</b>)"),
+                       QStringLiteral("Zrušit")});
+        QTRY_COMPARE(calls(),
+                     (QStringList{QStringLiteral(
+                         "Notify Tempik 2.1 0 tempik Počítač se "
+                         "za 60 s vypne. Vypnutí zdržuje: apt (&lt;b&gt;A&amp;B&lt;/b&gt;) "
+                         "cancel,Zrušit 0")}));
         QTest::qWait(100); // the id comes back
 
         emitAction(7, QStringLiteral("cancel")); // somebody else's notice
