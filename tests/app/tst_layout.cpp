@@ -178,10 +178,11 @@ void TestLayout::tabsMenusAndTimers() {
                           "Historie=Historie spuštění programu", "Nastaveni=Nastavení"}));
     QCOMPARE(control<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
 
-    auto captions = [](QMenu* m) {
+    auto captions = [](QMenu* m) { // what the menu shows
         QStringList out;
         for (QAction* a : m->actions())
-            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->isVisible())
+                out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
     QCOMPARE(control<QMenu>(w, "Soubor1")->title(), QStringLiteral("Soubor"));

@@ -160,8 +160,8 @@ notices() {
              if (n == 5) { print summary " | " $0; grab = 0 }
          }' "$W/notifications.log"
 }
-# count_of <member>: how many calls or signals of that name the notification log holds.
-count_of() { grep -c "member=$1\$" "$W/notifications.log" || true; }
+# logged_at_least <n> <member>: the notification log holds n calls or signals of that name.
+logged_at_least() { [ "$(grep -c "member=$2\$" "$W/notifications.log" || true)" -ge "$1" ]; }
 
 # start_pulse: a PulseAudio server with the null sink "tempik_null" as its default sink.
 start_pulse() {

@@ -31,8 +31,7 @@ arm_again() {
 
 # The first warning, at the 60 s mark of a countdown of 1:01.
 arm_countdown "$win" 3 "0:01:01" # "Vypínač PC"
-wait_for 5 bash -c "[ \$(grep -c 'member=Notify\$' '$W/notifications.log') -ge 1 ]" ||
-    die "no notification came"
+wait_for 5 logged_at_least 1 Notify || die "no notification came"
 screenshot warned
 [ "$(notices)" = '"Počítač se za 60 s vypne." | "Vypnutí zdržuje: Vypalovačka (Zápis disku)"' ] ||
     die "not the warning of the 60 s mark: $(notices)"
@@ -42,18 +41,17 @@ grep -A20 'member=Notify$' "$W/notifications.log" | grep -q 'string "image-data"
     die "the warning has no picture of the program"
 
 click_in "$win" 386 139 # "Zrušit časovač"
-wait_for 5 bash -c "[ \$(grep -c 'member=CloseNotification\$' '$W/notifications.log') -ge 1 ]" ||
+wait_for 5 logged_at_least 1 CloseNotification ||
     die "the tab's cancel left the warning on the desktop"
 
 # Armed for less than a minute: the warning comes at once; its "Zrušit" cancels.
 arm_again "0:00:03"
-wait_for 3 bash -c "[ \$(grep -c 'member=Notify\$' '$W/notifications.log') -ge 2 ]" ||
-    die "no warning at once"
+wait_for 3 logged_at_least 2 Notify || die "no warning at once"
 [ "$(notices | sed -n 2p)" = '"Počítač se za 3 s vypne." | "Vypnutí zdržuje: Vypalovačka (Zápis disku)"' ] ||
     die "not the warning of a 3 s countdown: $(notices)"
 dunstctl action 0 # the user picks "Zrušit" in the notification
-wait_for 3 grep -q 'member=ActionInvoked$' "$W/notifications.log" || die "dunst invoked no action"
-wait_for 3 bash -c "[ \$(grep -c 'member=CloseNotification\$' '$W/notifications.log') -ge 2 ]" ||
+wait_for 3 logged_at_least 1 ActionInvoked || die "dunst invoked no action"
+wait_for 3 logged_at_least 2 CloseNotification ||
     die "the notification's cancel left the warning on the desktop"
 sleep 4 # past the moment it would have fired
 grep -q 'PowerOff' "$W/logind.log" && die "the cancelled timer powered off: $(cat "$W/logind.log")"
