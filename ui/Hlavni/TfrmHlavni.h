@@ -166,6 +166,7 @@ public:
     // Alarm
     TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
     bool MelodyPlaying = false;
+    QString PreparedMelody; // the melody the player holds open, ready to start
 
     // Shutdown timer
     TimeOfDay ShutdownTarget;
@@ -240,7 +241,10 @@ private:
     void showFromTray();
     void setSelectionButtonsEnabled(bool enabled);
     void showStopwatchReading();
+    void stopwatchDisplayFollows(bool windowShown);
     void fireAlarm();
+    void prepareMelody();
+    void releaseMelody();
     void fireShutdown();
     void EnableShutdownPrivilege();
 
