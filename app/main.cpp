@@ -17,8 +17,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The application's title. No display name: Qt would append it to every window title
+    // ("Stopky — Tempik 2.1"), and each window carries its own title as it stands.
     QApplication::setApplicationName(QStringLiteral("Tempik 2.1"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tempik 2.1"));
     // Hiding the window to the tray is not the end of the program.
     QApplication::setQuitOnLastWindowClosed(false);
     registerApplicationFonts();

@@ -40,9 +40,16 @@ QStringList qtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts.at(i);
         QString patterns = parts.at(i + 1);
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters.append(QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.simplified()));
+        patterns = patterns.simplified();
+        // A description that already ends with its patterns shows them once.
+        const QString shown = QStringLiteral("(%1)").arg(patterns);
+        if (description.simplified().endsWith(shown))
+            filters.append(description.simplified());
+        else
+            filters.append(QStringLiteral("%1 %2").arg(description, shown));
     }
     return filters;
 }

@@ -33,7 +33,9 @@ public:
 // sorts after ".".
 QString errorBoxText(const QString& text);
 
-// "Bitmaps (*.bmp)|*.bmp|..." as name filters of a Qt file dialog.
+// "Bitmaps (*.bmp)|*.bmp|MP3|*.mp3" as name filters of a Qt file dialog: "Bitmaps (*.bmp)",
+// "MP3 (*.mp3)". Qt reads the patterns from the last brackets, so a description that already
+// ends with them is taken as it stands.
 QStringList qtNameFilters(const QString& filter);
 
 // The real boxes over QMessageBox and QFileDialog.

@@ -13,7 +13,7 @@ QFont fontOf(const QString& family, int pixelSize) {
 } // namespace
 
 void registerApplicationFonts() {
-    static const char* const files[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+    static const char* const files[] = {"tahoma.ttf", "tahomabd.ttf"};
     for (const char* file : files)
         QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
                                           QLatin1String(file));
@@ -28,6 +28,10 @@ QFont verdanaFont(int pixelSize) {
 QFont tahomaFont(int pixelSize) {
     return fontOf(QStringLiteral("Tahoma"), pixelSize);
 }
+// fonts-wine's "MS Sans Serif" is no help here: it holds bitmaps of 13, 16 and 20 pixels
+// only, so 11 pixels come out as 13, and its "í" sits two pixels right of where "i" does
+// ("informac í"). Tahoma, the face that took its place as the dialog font, has every Czech
+// letter at any size.
 QFont msSansSerifFont(int pixelSize) {
-    return fontOf(QStringLiteral("MS Sans Serif"), pixelSize);
+    return tahomaFont(pixelSize);
 }

@@ -2,12 +2,12 @@
 
 #include <QFont>
 
-// Adds the Tahoma and MS Sans Serif faces of the fonts-wine package to the application's
-// fonts. Call once after the application object exists.
+// Adds the Tahoma faces of the fonts-wine package to the application's fonts. Call once
+// after the application object exists.
 void registerApplicationFonts();
 
 // Fonts by the faces their Windows names stand for: Arial is Liberation Sans, Verdana is
-// DejaVu Sans; Tahoma and MS Sans Serif come from fonts-wine.
+// DejaVu Sans, Tahoma comes from fonts-wine, and so does MS Sans Serif's stand-in, Tahoma.
 QFont arialFont(int pixelSize);
 QFont verdanaFont(int pixelSize);
 QFont tahomaFont(int pixelSize);

@@ -154,24 +154,37 @@ void GstMediaPlayer::open() {
         gst_element_set_state(playbin_, GST_STATE_NULL);
         throw TempikError(failure(error));
     }
+    // Everything playing needs is loaded now (plugins, the sound system, the sound font).
+    // The pipeline rests in READY: a stream left paused in the sound server sounds late by
+    // as long as it stood, and from READY the file starts again from its beginning.
+    gst_element_set_state(playbin_, GST_STATE_READY);
     opened_ = true;
 }
 
+// From READY to PLAYING without waiting: decoding restarts from the beginning at once, with
+// nothing left to load, so the first sound follows within a tenth of a second or two.
 void GstMediaPlayer::play() {
     if (!opened_)
         return;
-    gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
-                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
+    gst_element_set_state(playbin_, GST_STATE_READY);
+    GstBus* bus = gst_element_get_bus(playbin_);
+    gst_bus_set_flushing(bus, TRUE); // the end of an earlier run is no end of this one
+    gst_bus_set_flushing(bus, FALSE);
+    gst_object_unref(bus);
     gst_element_set_state(playbin_, GST_STATE_PLAYING);
 }
 
 void GstMediaPlayer::stop() {
     if (!opened_)
         return;
-    gst_element_set_state(playbin_, GST_STATE_PAUSED);
-    gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
-                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
+    gst_element_set_state(playbin_, GST_STATE_READY);
     gst_element_get_state(playbin_, nullptr, nullptr, kWaitMs * GST_MSECOND);
+}
+
+void GstMediaPlayer::close() {
+    if (playbin_)
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+    opened_ = false;
 }
 
 bool GstMediaPlayer::waitForEnd(int timeoutMs) {

@@ -18,6 +18,7 @@ public:
     void open() override;
     void play() override;
     void stop() override;
+    void close() override;
 
     // Waits until the melody has played to its end; false on an error or after timeoutMs.
     bool waitForEnd(int timeoutMs);

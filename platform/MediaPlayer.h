@@ -14,4 +14,6 @@ public:
     virtual void play() = 0;
     // Halts playback and waits until it has stopped; the file stays open.
     virtual void stop() = 0;
+    // Lets go of the file and the sound output; open() starts again.
+    virtual void close() = 0;
 };

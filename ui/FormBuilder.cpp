@@ -17,8 +17,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette palette = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, colour);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, colour);
     w->setPalette(palette);
 }
 

@@ -24,7 +24,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
                     int width, int height);
 
-// One colour for a control's text, whichever role draws it (label, button or edit box).
+// One colour for a control's text, whichever role draws it (label, button or edit box),
+// while it is enabled; disabled, it keeps the desktop's greyed text and looks disabled.
 void setTextColour(QWidget* w, const QColor& colour);
 
 } // namespace form

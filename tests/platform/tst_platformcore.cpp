@@ -193,7 +193,10 @@ void TestPlatformCore::errorBoxAppendsFullStop() {
 
 void TestPlatformCore::fileFiltersBecomeQtNameFilters() {
     QCOMPARE(qtNameFilters(QStringLiteral("Bitmaps (*.bmp)|*.bmp")),
-             QStringList{QStringLiteral("Bitmaps (*.bmp) (*.bmp)")});
+             QStringList{QStringLiteral("Bitmaps (*.bmp)")});
+    // Brackets that are not the patterns stay part of the description.
+    QCOMPARE(qtNameFilters(QStringLiteral("Obrázky (staré)|*.bmp")),
+             QStringList{QStringLiteral("Obrázky (staré) (*.bmp)")});
     QCOMPARE(qtNameFilters(QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3")),
              (QStringList{QStringLiteral("Soubory pro alarm (*.mp3 *.mid *.wav)"),
                           QStringLiteral("MP3 (*.mp3)")}));

@@ -138,12 +138,12 @@ private slots:
 
         secondAt(QTime(10, 29, 59));
         verifyLocked(QStringLiteral("00:00:01"));
-        QVERIFY(rig_->player.calls.isEmpty());
+        const QStringList opened{QStringLiteral("file:") + w_->MelodyFile, QStringLiteral("open")};
+        QCOMPARE(rig_->player.calls, opened); // held ready since arming
         QVERIFY(!w_->isVisible());
 
         secondAt(QTime(10, 30, 0));
-        QCOMPARE(rig_->player.calls, (QStringList{QStringLiteral("file:") + w_->MelodyFile,
-                                                  QStringLiteral("open"), QStringLiteral("play")}));
+        QCOMPARE(rig_->player.calls, opened + QStringList{QStringLiteral("play")});
         QVERIFY(w_->MelodyPlaying);
         verifyFiredWindow();
         QVERIFY(rig_->dialogs.shown.isEmpty());
@@ -151,7 +151,8 @@ private slots:
         clockAt(QTime(10, 31, 0));
         rig_->player.calls.clear();
         press();
-        QCOMPARE(rig_->player.calls, QStringList{QStringLiteral("stop")});
+        QCOMPARE(rig_->player.calls,
+                 (QStringList{QStringLiteral("stop"), QStringLiteral("close")}));
         QVERIFY(!w_->MelodyPlaying);
         verifyIdle(false);
         QVERIFY(rig_->dialogs.shown.isEmpty());
@@ -212,11 +213,11 @@ private slots:
         secondAt(QTime(10, 0, 4));
         QCOMPARE(control<QLabel>(w_, "lblDoAlarmu")->text(), QStringLiteral("-01:59:58"));
         QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
-        QVERIFY(rig_->player.calls.isEmpty());
+        rig_->player.calls.clear();
 
-        press(); // cancels; nothing plays, so the player is not touched
+        press(); // cancels; nothing plays, so the melody is only let go
         verifyIdle(true);
-        QVERIFY(rig_->player.calls.isEmpty());
+        QCOMPARE(rig_->player.calls, QStringList{QStringLiteral("close")});
         QVERIFY(rig_->dialogs.shown.isEmpty());
     }
 
@@ -258,7 +259,8 @@ private slots:
         QVERIFY(QFile::remove(w_->MelodyFile));
         rig_->player.calls.clear();
         press();
-        QCOMPARE(rig_->player.calls, QStringList{QStringLiteral("stop")});
+        QCOMPARE(rig_->player.calls,
+                 (QStringList{QStringLiteral("stop"), QStringLiteral("close")}));
         QVERIFY(!w_->MelodyPlaying);
         QCOMPARE(rig_->dialogs.texts(), QStringList{missingMelodyText(w_->MelodyFile)});
         verifyIdle(true);
@@ -300,6 +302,39 @@ private slots:
         press();
         verifyIdle(true);
         QVERIFY(rig_->player.calls.isEmpty());
+    }
+
+    // Opening a melody takes up to two seconds, so the armed alarm holds it open and firing
+    // only plays it. Another melody chosen while armed is opened in its place; cancelling
+    // lets it go. One that cannot be opened while arming is tried again at firing.
+    void armedAlarmHoldsItsMelodyReady() {
+        const QString file = QStringLiteral("file:");
+        const QString other = rig_->dataFile(QStringLiteral("Jiná.mid"));
+        QVERIFY(QFile::copy(w_->MelodyFile, other));
+        armAt(QTime(10, 0, 0), QTime(10, 0, 5));
+        QCOMPARE(rig_->player.calls, (QStringList{file + w_->MelodyFile, QStringLiteral("open")}));
+
+        rig_->player.calls.clear();
+        rig_->dialogs.files.enqueue(other);
+        QTest::mouseClick(control<QPushButton>(w_, "btnZmenitMelodii"), Qt::LeftButton);
+        QCOMPARE(rig_->player.calls, (QStringList{file + other, QStringLiteral("open")}));
+        rig_->player.calls.clear();
+        secondAt(QTime(10, 0, 5));
+        QCOMPARE(rig_->player.calls, QStringList{QStringLiteral("play")});
+        press();
+
+        rig_->player.openError = QStringLiteral("Melodii nelze přehrát: soubor nelze otevřít.");
+        rig_->player.calls.clear();
+        rig_->dialogs.clear();
+        armAt(QTime(10, 1, 0), QTime(10, 1, 1));
+        QVERIFY(rig_->dialogs.shown.isEmpty()); // said when it matters: at firing
+        rig_->player.openError.clear();
+        secondAt(QTime(10, 1, 1));
+        QCOMPARE(rig_->player.calls,
+                 (QStringList{file + other, QStringLiteral("open"), file + other,
+                              QStringLiteral("open"), QStringLiteral("play")}));
+        QVERIFY(w_->MelodyPlaying);
+        QVERIFY(rig_->dialogs.shown.isEmpty());
     }
 
     void melodyChooserSetsTheLabelEitherWay_data() {

@@ -388,6 +388,36 @@ private slots:
         click(control<QPushButton>(w_, "btnSmazat"));
         QCOMPARE(fileBytes(), crlf({kLines[1]}));
     }
+
+    // Nobody sees the display while the window is hidden in the tray or minimised, so its
+    // timer sleeps; showing the window brings it up to date from the tick count at once.
+    void runningDisplaySleepsWhileNobodySeesIt() {
+        startWith(QByteArray());
+        auto* timer = w_->findChild<QTimer*>(QStringLiteral("TimerStopky"));
+        auto* startStop = w_->findChild<QPushButton*>(QStringLiteral("btnStopky"));
+        click(startStop);
+        QVERIFY(timer->isActive());
+
+        w_->Skrt1Click(); // into the tray
+        QVERIFY(!timer->isActive());
+        rig_->ticks.advance(5000);
+        w_->TrayIkona1Click();
+        QVERIFY(timer->isActive());
+        QCOMPARE(display(), QStringLiteral("00:00:05,0"));
+
+        w_->setWindowState(Qt::WindowMinimized); // before the first clock tick: minimised
+        QVERIFY(!timer->isActive());
+        rig_->ticks.advance(2300);
+        w_->setWindowState(Qt::WindowNoState);
+        QVERIFY(timer->isActive());
+        QCOMPARE(display(), QStringLiteral("00:00:07,3"));
+
+        click(startStop); // stopped, it stays asleep through hiding and showing
+        w_->Skrt1Click();
+        w_->TrayIkona1Click();
+        QVERIFY(!timer->isActive());
+        QCOMPARE(startStop->text(), QStringLiteral("Start"));
+    }
 };
 
 QTEST_MAIN(TestStopkyTab)

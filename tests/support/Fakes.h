@@ -78,12 +78,13 @@ private:
 
 class FakeMediaPlayer : public MediaPlayer {
 public:
-    QStringList calls; // "file:<path>", "open", "play", "stop"
+    QStringList calls; // "file:<path>", "open", "play", "stop", "close"
     QString openError; // when set, open() throws it
     void setFileName(const QString& path) override { calls.append(QStringLiteral("file:") + path); }
     void open() override;
     void play() override { calls.append(QStringLiteral("play")); }
     void stop() override { calls.append(QStringLiteral("stop")); }
+    void close() override { calls.append(QStringLiteral("close")); }
 };
 
 class FakeSessionControl : public SessionControl {

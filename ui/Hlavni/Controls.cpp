@@ -16,7 +16,13 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         button->setGeometry(8, top + i * step, 420, step);
         buttons_->addButton(button, i);
     }
-    connect(buttons_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
+    // An item that becomes selected, however that happens: a click, the arrow keys, a screen
+    // reader's toggle action or setChecked(). Picking the item already selected changes
+    // nothing and runs nothing.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            emit clicked();
+    });
 }
 
 void setLabelText(QLabel* label, const QString& text) {

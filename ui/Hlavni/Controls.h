@@ -23,7 +23,7 @@ public:
     void setItemIndex(int index);
 
 signals:
-    // The user picked an item.
+    // Another item became the selected one.
     void clicked();
 
 private:

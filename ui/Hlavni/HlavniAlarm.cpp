@@ -47,11 +47,41 @@ void TfrmHlavni::btnAlarmClick() {
     }
 
     // After every press, whatever happened above. A folder is no melody either.
-    if (CheckBoxPouzitMelodii->isChecked() && !QFileInfo(MelodyFile).isFile()) {
+    const bool melodyMissing =
+        CheckBoxPouzitMelodii->isChecked() && !QFileInfo(MelodyFile).isFile();
+    if (melodyMissing)
         alarmControls_.showIdle();
+    if (TimerAlarm->isActive())
+        prepareMelody();
+    else if (!MelodyPlaying)
+        releaseMelody();
+    if (melodyMissing)
         services_.dialogs->message(QStringLiteral("Nelze najít soubor ") + MelodyFile +
                                    QStringLiteral(". Změňte tedy melodii pro alarm."));
+}
+
+// Opening a melody the first time takes up to two seconds (the sound system, the decoder,
+// the sound font), so an armed alarm opens its melody at once: firing then only starts it.
+// A melody that fails to open here is opened again when the alarm fires, which reports the
+// error then.
+void TfrmHlavni::prepareMelody() {
+    if (!CheckBoxPouzitMelodii->isChecked() || PreparedMelody == MelodyFile)
+        return;
+    PreparedMelody.clear();
+    try {
+        services_.player->setFileName(MelodyFile);
+        services_.player->open();
+        PreparedMelody = MelodyFile;
+    } catch (const TempikError&) {
     }
+}
+
+// The sound output is not held while no alarm waits.
+void TfrmHlavni::releaseMelody() {
+    if (PreparedMelody.isEmpty())
+        return;
+    services_.player->close();
+    PreparedMelody.clear();
 }
 
 void TfrmHlavni::TimerAlarmTimer() {
@@ -69,8 +99,12 @@ void TfrmHlavni::fireAlarm() {
     QString melodyError;
     if (CheckBoxPouzitMelodii->isChecked()) {
         try {
-            services_.player->setFileName(MelodyFile);
-            services_.player->open();
+            if (PreparedMelody != MelodyFile) {
+                PreparedMelody.clear();
+                services_.player->setFileName(MelodyFile);
+                services_.player->open();
+                PreparedMelody = MelodyFile;
+            }
             services_.player->play();
             MelodyPlaying = true;
         } catch (const TempikError& e) {
@@ -92,4 +126,6 @@ void TfrmHlavni::btnZmenitMelodiiClick() {
     lblMelodie->setText(MelodyFile);
     lblMelodie->setFixedWidth(370);
     lblMelodie->setToolTip(MelodyFile);
+    if (TimerAlarm->isActive())
+        prepareMelody(); // the alarm waits with the new melody
 }

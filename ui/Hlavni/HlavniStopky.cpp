@@ -63,6 +63,18 @@ void TfrmHlavni::TimerStopkyTimer() {
     showStopwatchReading();
 }
 
+// The display timer only draws: the time comes from the tick count. While nobody sees the
+// window (hidden in the tray or minimised) it sleeps, and showing the window brings the
+// display up to date at once.
+void TfrmHlavni::stopwatchDisplayFollows(bool windowShown) {
+    if (!windowShown) {
+        TimerStopky->stop();
+    } else if (btnStopky->text() == kStop && !TimerStopky->isActive()) {
+        guarded(&TfrmHlavni::TimerStopkyTimer);
+        TimerStopky->start();
+    }
+}
+
 void TfrmHlavni::showStopwatchReading() {
     const StopwatchTime time = stopwatch.reading();
     setLabelText(lblSMS, stopwatchSecondsText(time.seconds, time.tenths));

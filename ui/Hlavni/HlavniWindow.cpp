@@ -122,6 +122,7 @@ void TfrmHlavni::closeEvent(QCloseEvent* event) {
 // (minimising, restoring) do not change the state.
 void TfrmHlavni::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    stopwatchDisplayFollows(true); // shown by the program or restored
     if (!event->spontaneous()) {
         if (!labelsSized_) {
             labelsSized_ = true;
@@ -129,6 +130,11 @@ void TfrmHlavni::showEvent(QShowEvent* event) {
                 if (label->metaObject() == &QLabel::staticMetaObject && label->window() == this &&
                     !label->objectName().startsWith(QLatin1String("qt_")))
                     label->adjustSize();
+            // Liberation Sans sets "Melodie:" wider than the face it stands in for; the path
+            // keeps the design's gap of 4 pixels after it.
+            const int afterCaption = Label11->x() + Label11->width() + 4;
+            if (lblMelodie->x() < afterCaption)
+                lblMelodie->move(afterCaption, lblMelodie->y());
         }
         FormShow();
         if (meter_.hasCounted())
@@ -138,6 +144,7 @@ void TfrmHlavni::showEvent(QShowEvent* event) {
 
 void TfrmHlavni::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
+    stopwatchDisplayFollows(false); // hidden by the program or minimised
     if (!event->spontaneous())
         FormHide();
 }

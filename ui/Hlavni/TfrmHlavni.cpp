@@ -5,6 +5,7 @@
 #include "platform/DesktopNotifier.h"
 #include "platform/Fonts.h"
 #include "platform/HandlerGuard.h"
+#include "platform/LocaleTexts.h"
 #include "platform/PictureLoader.h"
 #include "ui/FormBuilder.h"
 #include "ui/Hlavni/Controls.h"
@@ -95,6 +96,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     QLabel* l = form::label(parent, name, text, left, top, width, height);
     setFontOf(l, f);
     return l;
+}
+
+// A date field with a drop-down calendar, showing the locale's short date with its four-digit
+// year (the Czech default of Qt has two).
+QDateEdit* datePicker(QWidget* parent, const char* name, const QLocale& locale) {
+    auto* picker = place(new QDateEdit(parent), name, 124, 90, 113, 22);
+    picker->setDisplayFormat(shortDateFormat(locale));
+    picker->setCalendarPopup(true);
+    return picker;
 }
 
 QWidget* sheet(QTabWidget* pages, const char* name, const QString& caption) {
@@ -327,8 +337,7 @@ void TfrmHlavni::buildAlarm() {
         button(Alarm, "btnZmenitMelodii", QStringLiteral("Změnit melodii"), 4, 90, 93, 22);
     setFontOf(btnZmenitMelodii, Font::A);
 
-    DateTimePicker3 = place(new QDateEdit(Alarm), "DateTimePicker3", 124, 90, 113, 22);
-    DateTimePicker3->setCalendarPopup(true);
+    DateTimePicker3 = datePicker(Alarm, "DateTimePicker3", services_.locale);
     setFontOf(DateTimePicker3, Font::A);
 
     btnAlarm = button(Alarm, "btnAlarm", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
@@ -351,8 +360,7 @@ void TfrmHlavni::buildAlarm() {
 }
 
 void TfrmHlavni::buildVypnout() {
-    DateTimePicker1 = place(new QDateEdit(Vypnout), "DateTimePicker1", 124, 90, 113, 22);
-    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1 = datePicker(Vypnout, "DateTimePicker1", services_.locale);
     setFontOf(DateTimePicker1, Font::G);
 
     RGroupVypnout = new RadioGroup(

@@ -168,6 +168,7 @@ public:
     // Alarm
     TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
     bool MelodyPlaying = false;
+    QString PreparedMelody; // the melody the player holds open, ready to start
 
     // Shutdown timer
     TimeOfDay ShutdownTarget;
@@ -243,7 +244,10 @@ private:
     void showFromTray();
     void setSelectionButtonsEnabled(bool enabled);
     void showStopwatchReading();
+    void stopwatchDisplayFollows(bool windowShown);
     void fireAlarm();
+    void prepareMelody();
+    void releaseMelody();
     void fireShutdown();
     void EnableShutdownPrivilege();
     void updateShutdownWarning(const TimeLeft& left);

@@ -33,6 +33,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, int top,
     font.setItalic(true);
     l->setFont(font);
     form::setTextColour(l, Qt::black);
+    l->adjustSize(); // from its place to the size of its text, so the colon shows whole
     return l;
 }
 
@@ -133,6 +134,8 @@ void TfrmStopky::FormShow() {
         sized_ = true;
     }
     move(centredOver(owner_->frameGeometry(), outerSize()));
+    // Every showing starts at the first control of the tab order.
+    btnUloz->setFocus();
 }
 
 void TfrmStopky::showEvent(QShowEvent* event) {
