@@ -12,7 +12,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     scripts/setup.sh run
     CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
         LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target tempik tempik_data tempik_docs >&2
 cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
