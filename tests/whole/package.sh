@@ -36,10 +36,11 @@ _package_cleanup() {
         userdel "$account" || echo "could not remove the user $account" >&2
     fi
 }
-trap _package_cleanup EXIT
 if dpkg-query -W -f='${Status}' tempik 2>/dev/null | grep -q installed; then
-    apt_get purge tempik >/dev/null # left by an earlier, broken run
+    echo "SKIP: the tempik package is installed on this machine; the test would replace it"
+    exit 77
 fi
+trap _package_cleanup EXIT
 
 # --- the package, from the build as it stands
 mkdir -m 755 "$W/pkg"
