@@ -4,17 +4,17 @@
 
 namespace SettingsFile {
 
-Settings defaults(const QString& dataFolder) {
-    return {dataFolder + QStringLiteral("Skiny/Hodiny.bmp"),
-            dataFolder + QStringLiteral("Alarm.mid"), durationText({}), QStringLiteral("True")};
+Settings defaults(const QString& shippedFolder) {
+    return {shippedFolder + QStringLiteral("Skiny/Hodiny.bmp"),
+            shippedFolder + QStringLiteral("Alarm.mid"), durationText({}), QStringLiteral("True")};
 }
 
 QStringList toLines(const Settings& s) {
     return {s.skinFile, s.melodyFile, s.totalRunText, s.firstRunFlag};
 }
 
-Settings fromLines(const QStringList& lines, const QString& dataFolder) {
-    Settings s = defaults(dataFolder);
+Settings fromLines(const QStringList& lines, const QString& shippedFolder) {
+    Settings s = defaults(shippedFolder);
     QString* fields[] = {&s.skinFile, &s.melodyFile, &s.totalRunText, &s.firstRunFlag};
     for (int i = 0; i < 4 && i < lines.size(); ++i)
         *fields[i] = lines.at(i);

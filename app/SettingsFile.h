@@ -17,9 +17,10 @@ namespace SettingsFile {
 
 constexpr const char* kFileName = "Tempik.dat";
 
-Settings defaults(const QString& dataFolder);
+// The default face and melody are the shipped ones in shippedFolder.
+Settings defaults(const QString& shippedFolder);
 QStringList toLines(const Settings& settings);
 // Lines beyond the fourth are ignored; missing lines take their defaults.
-Settings fromLines(const QStringList& lines, const QString& dataFolder);
+Settings fromLines(const QStringList& lines, const QString& shippedFolder);
 
 } // namespace SettingsFile

@@ -1,5 +1,6 @@
 #include "desktop/Autostart.h"
 
+#include "platform/DataFolder.h"
 #include "platform/TempikError.h"
 
 #include <QDir>
@@ -25,6 +26,17 @@ QString folder() {
 
 QString entryPath() {
     return folder() + QStringLiteral("/Tempik 2.desktop");
+}
+
+QString userFolder() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(base) + QStringLiteral("/autostart");
+}
+
+QString userEntryPath() {
+    return userFolder() + QStringLiteral("/Tempik 2.desktop");
 }
 
 QString execValue(const QString& executable) {
@@ -71,28 +83,40 @@ QByteArray entryText(const QString& executable) {
     return text.toUtf8();
 }
 
-void add(const QString& executable) {
-    const QString dir = folder();
-    const auto fail = [&dir]() {
-        throw TempikError(QStringLiteral("Failed to create key ") + dir);
-    };
-    if (!QDir().mkpath(dir))
-        fail();
-    QSaveFile file(entryPath());
-    if (!file.open(QIODevice::WriteOnly))
-        fail();
-    const QByteArray bytes = entryText(executable);
-    if (file.write(bytes) != bytes.size())
-        fail();
-    // Every user's session reads the machine-wide entry.
+namespace {
+
+// The whole entry replaces the file, or the old file stays as it was.
+bool writeEntry(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    // Every session that reads the entry may read it.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-    if (!file.commit())
-        fail();
+    return file.commit();
+}
+
+} // namespace
+
+void add(const QString& executable) {
+    const QByteArray bytes = entryText(executable);
+    if (QDir().mkpath(folder()) && writeEntry(entryPath(), bytes)) {
+        // A user's own entry of the same name would take the machine-wide one's place.
+        QFile::remove(userEntryPath());
+        return;
+    }
+    if (!makeFoldersForUser(userFolder()) || !writeEntry(userEntryPath(), bytes))
+        throw TempikError(QStringLiteral("Failed to create key ") + userFolder());
 }
 
 void remove() {
-    QFile::remove(entryPath());
+    QFile::remove(userEntryPath());
+    if (QFile::exists(entryPath()) && !QFile::remove(entryPath())) {
+        // The machine-wide entry belongs to someone else: switch it off for this user.
+        makeFoldersForUser(userFolder());
+        writeEntry(userEntryPath(),
+                   "[Desktop Entry]\nType=Application\nName=Tempik 2\nHidden=true\n");
+    }
 }
 
 } // namespace Autostart

@@ -8,7 +8,14 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 const QString kStopkyNotice =
     QStringLiteral("Soubor Stopky.txt nelze najít, proto bude vytvořen nový.");
@@ -32,6 +39,8 @@ private slots:
     void missingSkinAndMelodyAreNamed();
     void shortOrDamagedSettingsFile();
     void historyAndSavedTimesLoadInFileOrder();
+    void unwritableCopyKeepsFilesInTheUserFolder_data();
+    void unwritableCopyKeepsFilesInTheUserFolder();
     void unusableDataFolderEndsWithoutWriting();
 };
 
@@ -52,6 +61,8 @@ void TestStartup::firstStartCreatesFilesAndOpensSettings() {
     QVERIFY(!control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QCOMPARE(w.FirstRunFlag, QStringLiteral("False"));
     QCOMPARE(w.DataFolder, rig.dataFolder());
+    QCOMPARE(w.ShippedFolder, rig.dataFolder());
+    QVERIFY(!QFileInfo::exists(rig.userDataHome())); // a writable copy keeps it all beside it
 }
 
 void TestStartup::secondStartIsSilentAndHidden() {
@@ -154,15 +165,72 @@ void TestStartup::historyAndSavedTimesLoadInFileOrder() {
     QCOMPARE(times->item(2)->text(), QStringLiteral("last"));
 }
 
+void TestStartup::unwritableCopyKeepsFilesInTheUserFolder_data() {
+    QTest::addColumn<bool>("shipped"); // Data/ is there, read-only; else it is missing
+    QTest::newRow("read-only Data/") << true;
+    QTest::newRow("no Data/") << false;
+}
+
+void TestStartup::unwritableCopyKeepsFilesInTheUserFolder() {
+    QFETCH(bool, shipped);
+    TestRig rig;
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    if (!shipped)
+        QDir(rig.dataFolder()).removeRecursively();
+    else if (geteuid() == 0)
+        QSKIP("root writes into read-only folders; the package's whole-program test covers it");
+    else
+        QVERIFY(QFile::setPermissions(rig.dataFolder(), readOnly));
+    const auto restore =
+        qScopeGuard([&] { QFile::setPermissions(rig.dataFolder(), readOnly | QFile::WriteOwner); });
+    const QString user = rig.userDataHome() + QStringLiteral("/tempik/");
+    const auto userLines = [&](const QString& name) {
+        return QString::fromUtf8(readFile(user + name)).split(QStringLiteral("\r\n"));
+    };
+
+    {
+        Program p = rig.start();
+        QVERIFY(p.frmHlavni->startupSucceeded());
+        QCOMPARE(p.frmHlavni->DataFolder, user);
+        QCOMPARE(p.frmHlavni->ShippedFolder, rig.dataFolder());
+        // The defaults still name the shipped face and melody.
+        QCOMPARE(userLines(QStringLiteral("Tempik.dat")).mid(0, 4),
+                 (QStringList{rig.dataFile("Skiny/Hodiny.bmp"), rig.dataFile("Alarm.mid"),
+                              "000 : 00 : 00 : 00", "True"}));
+        QStringList notices{kStopkyNotice, firstRunNotice()};
+        if (!shipped)
+            notices << QStringLiteral("Nelze najít soubor ") + rig.dataFile("Skiny/Hodiny.bmp") +
+                           QStringLiteral(". Proto nedojde k jeho načtení do analogových hodin. "
+                                          "Změňte tedy Skin u analogových hodin.")
+                    << QStringLiteral("Nelze najít soubor ") + rig.dataFile("Alarm.mid") +
+                           QStringLiteral(". Změňte tedy melodii pro alarm (v záložce alarm).");
+        QCOMPARE(rig.dialogs.texts(), notices);
+        p.frmHlavni->systemCloseRequest(); // exit save
+    }
+    QCOMPARE(userLines(QStringLiteral("Historie.txt")).size(), 2); // one line and its CR LF
+    QCOMPARE(userLines(QStringLiteral("Tempik.dat")).value(3), QStringLiteral("False"));
+    QVERIFY(QFileInfo::exists(user + QStringLiteral("Stopky.txt")));
+    if (shipped)
+        QCOMPARE(QDir(rig.dataFolder()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Alarm.mid"), QStringLiteral("Help.html")}));
+    else
+        QVERIFY(!QFileInfo::exists(rig.dataFolder()));
+}
+
 void TestStartup::unusableDataFolderEndsWithoutWriting() {
+    // Neither Data/ beside the program nor the user's folder: a file stands in its way.
     TestRig rig(false);
     QDir(rig.dataFolder()).removeRecursively();
+    QFile blocker(rig.userDataHome());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     Program p = rig.start();
     QVERIFY(!p.frmHlavni->startupSucceeded());
     QCOMPARE(rig.dialogs.shown.size(), 1);
     QCOMPARE(rig.dialogs.shown.first().kind, QStringLiteral("error"));
-    QVERIFY(rig.dialogs.shown.first().text.contains(rig.dataFolder()));
+    QVERIFY(rig.dialogs.shown.first().text.contains(rig.userDataHome() + "/tempik/"));
     QVERIFY(!QFileInfo::exists(rig.dataFolder()));
+    QCOMPARE(QFileInfo(rig.userDataHome()).size(), 0);
 
     // A settings file that cannot be read is not replaced by defaults later.
     TestRig locked;

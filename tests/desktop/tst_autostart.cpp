@@ -93,23 +93,92 @@ private slots:
                                       }));
     }
 
-    // Runs as root on the build machines, so the folder is blocked by a file, not by modes.
-    void unwritableFolderGivesTheErrorBox() {
-        const QString blocked = tmp->path() + QStringLiteral("/soubor");
-        QFile file(blocked);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        qputenv("XDG_CONFIG_DIRS", blocked.toLocal8Bit());
+    // How a folder of the test stands. Runs as root on the build machines, so rights cannot
+    // stop a write: a file stands where the folder would be, and an entry that cannot be
+    // replaced or deleted is a folder of that name with something in it.
+    void arrange(const QString& where, const QString& state, const QString& entryPath) {
+        const QString parent = QFileInfo(where).path();
+        QDir().mkpath(parent);
+        if (state == QLatin1String("blocked")) {
+            QFile file(where);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (state == QLatin1String("entry")) {
+            QDir().mkpath(where);
+            QFile file(entryPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Desktop Entry]\nType=Application\nName=Tempik 2\nExec=/old/tempik\n");
+        } else if (state == QLatin1String("locked entry")) {
+            QDir().mkpath(entryPath + QStringLiteral("/inside"));
+        }
+    }
+    // "<missing>", "locked" (the stand-in above) or the entry's text with {} for the folder.
+    static QString stateOf(const QString& entryPath, const QString& folder) {
+        if (QFileInfo(entryPath).isDir())
+            return QStringLiteral("locked");
+        return QString::fromUtf8(readAll(entryPath)).replace(folder, QStringLiteral("{}"));
+    }
+    QString userEntry() const { return tmp->path() + "/home/autostart/Tempik 2.desktop"; }
+
+    // Where "Přidat do registru" and "Odebrat z registru" write and what they say, for the
+    // machine-wide folder and the user's one in each state.
+    void fallsBackToTheUsersOwnEntry_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("machine"); // "" (folder missing), blocked, entry, locked entry
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("machineAfter");
+        QTest::addColumn<QString>("userAfter");
+        QTest::addColumn<QString>("box"); // message, or error with its text
+
+        const QString ours = "[Desktop Entry]\nType=Application\nName=Tempik 2\nExec={}/tempik\n";
+        const QString hidden = "[Desktop Entry]\nType=Application\nName=Tempik 2\nHidden=true\n";
+        const QString added = "message: Údaj byl přidán do registru";
+        const QString removed = "message: Údaj byl odebrán z registru";
+        const QString failed = "error: Failed to create key {home}/autostart.";
+        const QString none = "<missing>";
+
+        const auto row = [](const char* name, const char* button, const char* machine,
+                            const char* user, const QString& machineAfter, const QString& userAfter,
+                            const QString& box) {
+            QTest::newRow(name) << QString::fromUtf8(button) << QString::fromUtf8(machine)
+                                << QString::fromUtf8(user) << machineAfter << userAfter << box;
+        };
+        row("add: machine-wide, the user's own dropped", "add", "", "entry", ours, none, added);
+        row("add: an ordinary user gets an own entry", "add", "blocked", "", none, ours, added);
+        row("add: machine-wide entry of another", "add", "locked entry", "", "locked", ours, added);
+        row("add: nothing writable", "add", "blocked", "blocked", none, none, failed);
+        row("add: nothing writable, old entries stay", "add", "locked entry", "locked entry",
+            "locked", "locked", failed);
+        row("remove: both", "remove", "entry", "entry", none, none, removed);
+        row("remove: the user's own", "remove", "blocked", "entry", none, none, removed);
+        row("remove: machine-wide of another is hidden for the user", "remove", "locked entry",
+            "entry", "locked", hidden, removed);
+        row("remove: nothing there", "remove", "", "", none, none, removed);
+        row("remove: nothing there, nothing writable", "remove", "blocked", "blocked", none, none,
+            removed);
+    }
+    void fallsBackToTheUsersOwnEntry() {
+        QFETCH(QString, button);
+        QFETCH(QString, machine);
+        QFETCH(QString, user);
+        QFETCH(QString, machineAfter);
+        QFETCH(QString, userAfter);
+        QFETCH(QString, box);
+        arrange(xdg + QStringLiteral("/autostart"), machine, entry());
+        arrange(tmp->path() + QStringLiteral("/home/autostart"), user, userEntry());
 
         TestRig rig;
         Program program = rig.start();
         rig.dialogs.clear();
-        QTest::mouseClick(control<QPushButton>(program.frmHlavni.get(), "btnPridejDoReg"),
+        QTest::mouseClick(control<QPushButton>(program.frmHlavni.get(),
+                                               button == QLatin1String("add") ? "btnPridejDoReg"
+                                                                              : "btnOdebratZReg"),
                           Qt::LeftButton);
+
+        QCOMPARE(stateOf(entry(), rig.folder()), machineAfter);
+        QCOMPARE(stateOf(userEntry(), rig.folder()), userAfter);
         QCOMPARE(rig.dialogs.shown.size(), 1);
-        QCOMPARE(rig.dialogs.shown[0].kind, QStringLiteral("error"));
-        QCOMPARE(rig.dialogs.shown[0].text,
-                 QStringLiteral("Failed to create key ") + blocked + QStringLiteral("/autostart."));
+        QCOMPARE(rig.dialogs.shown[0].kind + QStringLiteral(": ") + rig.dialogs.shown[0].text,
+                 QString(box).replace(QStringLiteral("{home}"), tmp->path() + "/home"));
     }
 
     // The path the desktop would start is the executable's, whatever characters it holds.

@@ -1,7 +1,6 @@
 // The platform layer's pieces without windows: text files, locale texts, the tick
 // arithmetic, the error box's full stop, file dialog filters, the picture loader.
 
-#include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/LocaleTexts.h"
@@ -37,7 +36,6 @@ private slots:
     void loadsPicturesByExtension_data();
     void loadsPicturesByExtension();
     void damagedPicturesGiveAnError();
-    void dataFolderLiesBesideTheExecutable();
 };
 
 void TestPlatformCore::decodesUtf8OrWindows1250_data() {
@@ -243,12 +241,6 @@ void TestPlatformCore::damagedPicturesGiveAnError() {
     QFile jpeg(sourceDir() + "/resources/P2.jpg");
     QVERIFY(jpeg.open(QIODevice::ReadOnly));
     QVERIFY_THROWS_EXCEPTION(TempikError, decodeJpeg(jpeg.read(20)));
-}
-
-void TestPlatformCore::dataFolderLiesBesideTheExecutable() {
-    QCOMPARE(dataFolderFor(QStringLiteral("/opt/tempik/tempik")),
-             QStringLiteral("/opt/tempik/Data/"));
-    QVERIFY(executablePath().endsWith(QStringLiteral("tst_platformcore")));
 }
 
 QTEST_MAIN(TestPlatformCore)

@@ -10,6 +10,9 @@ QString sourceDir() {
 }
 
 TestRig::TestRig(bool shipData) {
+    // A start whose Data/ cannot be written falls back to the user's data folder: keep that
+    // inside the rig too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userDataHome()));
     QDir(dir_.path()).mkpath(QStringLiteral("Data"));
     if (!shipData)
         return;

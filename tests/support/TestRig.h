@@ -22,6 +22,8 @@ public:
     // A data folder that has been through a first run: empty lists and Tempik.dat with
     // `total`, so start-up is silent and hidden in the tray.
     void writeInstalled(const QByteArray& total = "000 : 00 : 00 : 00") const;
+    // XDG_DATA_HOME while the rig lives; the program's own folder would be its "tempik/".
+    QString userDataHome() const { return dir_.path() + QStringLiteral("/home-data"); }
     // The lines of a file of the data folder (CR LF split), or {"<missing>"}.
     QStringList readData(const QString& name) const;
     void writeData(const QString& name, const QByteArray& bytes) const;

@@ -119,7 +119,7 @@ void TfrmHlavni::fireAlarm() {
 }
 
 void TfrmHlavni::btnZmenitMelodiiClick() {
-    OpenDlgMelodie.initialFolder = DataFolder;
+    OpenDlgMelodie.initialFolder = ShippedFolder;
     const QString chosen = services_.dialogs->openFile(OpenDlgMelodie);
     if (!chosen.isEmpty())
         MelodyFile = chosen;

@@ -60,7 +60,7 @@ void TfrmHlavni::drawFace() {
 }
 
 void TfrmHlavni::Image1Click() {
-    OpenPictureDlgSkin.initialFolder = DataFolder + QStringLiteral("Skiny");
+    OpenPictureDlgSkin.initialFolder = ShippedFolder + QStringLiteral("Skiny");
     const QString chosen = services_.dialogs->openFile(OpenPictureDlgSkin);
     if (!chosen.isEmpty())
         SkinFile = chosen;

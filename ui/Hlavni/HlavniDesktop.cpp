@@ -21,10 +21,9 @@ void TfrmHlavni::btnOdebratZRegClick() {
 }
 
 void TfrmHlavni::Npovdakprogramu1Click() {
-    // The page is found through the current directory, which stays the data folder.
-    QDir::setCurrent(DataFolder);
-    services_.opener->openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Help.html"))));
+    // The page ships with the program.
+    QDir::setCurrent(ShippedFolder);
+    services_.opener->openUrl(QUrl::fromLocalFile(ShippedFolder + QStringLiteral("Help.html")));
 }
 
 void TfrmHlavni::Oaplikaci1Click() {

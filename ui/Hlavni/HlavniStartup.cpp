@@ -61,6 +61,7 @@ void TfrmHlavni::FormCreate() {
     CloseAllowed = true;
     // 2.-3.
     const quint64 startTick = services_.ticks->tickCount();
+    ShippedFolder = shippedFolderFor(services_.executable);
     DataFolder = dataFolderFor(services_.executable);
 
     const QDateTime now = services_.clock->now();
@@ -99,16 +100,18 @@ void TfrmHlavni::FormCreate() {
             TextFile::writeLines(stopkyPath, {});
         }
 
-        // 11. Skins folder.
-        QDir().mkpath(DataFolder + QStringLiteral("Skiny"));
+        // 11. Skins folder, where the faces ship; made only in a copy that keeps its own
+        // files, never beside a program whose Data/ is missing.
+        if (ShippedFolder == DataFolder)
+            QDir().mkpath(ShippedFolder + QStringLiteral("Skiny"));
 
         // 12. Settings file.
         const QString settingsPath = DataFolder + QLatin1String(SettingsFile::kFileName);
         if (!QFileInfo::exists(settingsPath))
             TextFile::writeLines(settingsPath,
-                                 SettingsFile::toLines(SettingsFile::defaults(DataFolder)));
+                                 SettingsFile::toLines(SettingsFile::defaults(ShippedFolder)));
         const Settings settings =
-            SettingsFile::fromLines(TextFile::readLines(settingsPath), DataFolder);
+            SettingsFile::fromLines(TextFile::readLines(settingsPath), ShippedFolder);
         SkinFile = settings.skinFile;
         MelodyFile = settings.melodyFile;
         FirstRunFlag = settings.firstRunFlag;

@@ -152,7 +152,8 @@ public:
     // ---- state of the main window's unit ------------------------------------------------
     OpenFileRequest OpenPictureDlgSkin;
     OpenFileRequest OpenDlgMelodie;
-    QString DataFolder;
+    QString DataFolder;    // the files the program writes
+    QString ShippedFolder; // the files that ship: faces, the default melody, the help page
     QString SkinFile;
     QString MelodyFile;
     QString FirstRunFlag;
