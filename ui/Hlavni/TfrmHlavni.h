@@ -54,6 +54,10 @@ public:
     // The system asks the program to close (session end, signal): always allowed.
     void systemCloseRequest();
 
+    // Another start on the same data folder asks for the window: it comes to the front on
+    // the tab it shows.
+    void bringToFront();
+
 private:
     // ---- controls, named as in the window's design; tests find them by these names -----
     QTabWidget* PageControl1 = nullptr;
@@ -238,6 +242,7 @@ private:
     void exitSave();
     void hideToTray();
     void showFromTray();
+    void trayCameOrWent(bool available);
     void setSelectionButtonsEnabled(bool enabled);
     void showStopwatchReading();
     void fireAlarm();
@@ -254,5 +259,6 @@ private:
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
     bool exitSaved_ = false;     // a run is saved once: one run, one history line
     bool systemClosing_ = false;
-    bool labelsSized_ = false; // labels take the size of their texts at the first showing
+    bool labelsSized_ = false;    // labels take the size of their texts at the first showing
+    bool waitingForTray_ = false; // shown only because a hidden start found no tray
 };
