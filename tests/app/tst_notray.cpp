@@ -123,6 +123,16 @@ private slots:
         QVERIFY(hiddenInTheTray(w));
     }
 
+    // Where the desktop's theme lacks the icon, our own pictures serve every tray size.
+    void trayIconHasOwnPicturesForEveryTraySize() {
+        Desktop rig(true);
+        Program p = rig.start();
+        const QIcon icon = p.frmHlavni->TrayIkona1->Icon();
+        for (int size : {16, 22, 32, 48, 64})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+    }
+
     void trayGoingAwayGivesTheWindowBack() {
         Desktop rig(true);
         Program p = rig.start();
