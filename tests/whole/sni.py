@@ -7,7 +7,10 @@ sni.py icon             the icon's theme name ("-" for none) and the sizes of it
 sni.py menu             the menu's visible entries, one a line ("-" for a separator)
 sni.py click <label>    a click on the menu entry with that label
 sni.py activate         a left click on the icon
+
+With SNI_PID set, only the item of that process counts.
 """
+import os
 import sys
 
 import dbus
@@ -19,8 +22,14 @@ bus = dbus.SessionBus()
 
 def watcher_items():
     watcher = bus.get_object(WATCHER, "/StatusNotifierWatcher")
-    return [str(i) for i in watcher.Get(WATCHER, "RegisteredStatusNotifierItems",
-                                        dbus_interface=dbus.PROPERTIES_IFACE)]
+    items = [str(i) for i in watcher.Get(WATCHER, "RegisteredStatusNotifierItems",
+                                         dbus_interface=dbus.PROPERTIES_IFACE)]
+    pid = os.environ.get("SNI_PID")
+    if pid:
+        daemon = bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+        items = [i for i in items
+                 if str(daemon.GetConnectionUnixProcessID(i.partition("/")[0])) == pid]
+    return items
 
 
 def the_item():

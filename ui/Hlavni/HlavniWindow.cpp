@@ -43,12 +43,22 @@ void TfrmHlavni::showFromTray() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
-    // A desktop that keeps the focus where it is (Wayland, focus-stealing prevention) gets
-    // the window marked as asking for attention instead.
-    QTimer::singleShot(kActivationWaitMs, this, [this] {
-        if (isVisible() && !isActiveWindow())
-            QApplication::alert(this);
-    });
+    QTimer::singleShot(kActivationWaitMs, this, [this] { askForTheFocus(); });
+}
+
+// A desktop that keeps the focus where it is gets the window marked as asking for attention.
+// Wayland lets no program take the focus by itself: there a window that appears anew is the
+// compositor's to focus or to mark, so the window is put up once more (unless a box waits
+// on it).
+void TfrmHlavni::askForTheFocus() {
+    if (!isVisible() || isActiveWindow())
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !QApplication::activeModalWidget()) {
+        hide();
+        show();
+    }
+    QApplication::alert(this);
 }
 
 void TfrmHlavni::bringToFront() {

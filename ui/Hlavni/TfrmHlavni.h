@@ -243,6 +243,7 @@ private:
     void hideToTray();
     void showFromTray();
     void trayCameOrWent(bool available);
+    void askForTheFocus();
     void setSelectionButtonsEnabled(bool enabled);
     void showStopwatchReading();
     void fireAlarm();
