@@ -25,6 +25,20 @@ mkdir -p "$W/app2/Data/Skiny" && cp "$W/app/Data/Skiny/Hodiny.bmp" "$W/app2/Data
 echo '{"position": "bottom", "height": 26, "modules-right": ["tray"]}' >"$W/config/waybar/config"
 : >"$W/config/waybar/style.css"
 printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768\n' >"$W/sway.conf"
+# A sanitizer build's reports: the plain user writes them into the test's folder, and they
+# are handed on to where the run of the tests looks for them.
+reports_dir=""
+if [[ "${ASAN_OPTIONS:-}" =~ log_path=([^:]*) ]]; then
+    reports_dir=$(dirname "${BASH_REMATCH[1]}")
+    mkdir -p "$W/sanitize"
+    ASAN_OPTIONS=${ASAN_OPTIONS//$reports_dir/$W/sanitize}
+    UBSAN_OPTIONS=${UBSAN_OPTIONS//$reports_dir/$W/sanitize}
+    if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$W/lsan.supp"
+        LSAN_OPTIONS=${LSAN_OPTIONS//${BASH_REMATCH[1]}/$W/lsan.supp}
+    fi
+fi
+hand_on_reports() { [ -z "$reports_dir" ] || cp "$W"/sanitize/* "$reports_dir"/ 2>/dev/null || true; }
 [ ${#AS_USER[@]} = 0 ] || chown -R "$user:" "$W"
 chmod 755 "$W"
 
@@ -95,5 +109,7 @@ kill -TERM "$other"
 
 kill -TERM "$TEMPIK_PID"
 wait_exit 10
+wait_for 10 bash -c "! kill -0 $other" || die "the other program did not end"
+hand_on_reports
 expect_runs_saved "000 : 01 : 00 : 00" 2
 echo "PASS"
