@@ -105,7 +105,8 @@ as_user "$W/app/tempik" >"$W/second.log" 2>&1 || die "the second start failed or
 brought_up() { views "$TEMPIK_PID" | grep -q -E ' (focused|urgent)'; }
 wait_for 5 brought_up || die "the window brought up neither has the focus nor asks for it: $(views)"
 none_tiled || die "a window is tiled: $(views)"
-kill -TERM "$other"
+# The other one still waits for its notice to be answered; it has nothing to save yet.
+kill -KILL "$other"
 
 kill -TERM "$TEMPIK_PID"
 wait_exit 10
