@@ -2,7 +2,8 @@
 # A desktop without a tray (as GNOME without an extension): the hidden start shows the
 # window, the close button and "Minimalizovat" put it into the taskbar, a second start on the
 # same data folder brings it up and ends touching no file, a tray that appears later takes
-# the window, a copy with its own data folder runs beside it, and both runs are saved whole.
+# the window (its right-click menu works), a copy with its own data folder runs beside it,
+# and both runs are saved whole.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop none
@@ -48,8 +49,11 @@ wait_for 5 iconic "$win" || die "\"Minimalizovat\" does not put the window into 
 start_trayer
 wait_for 10 tray_icon || die "a tray that appears later gets no icon"
 wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the window stays out of the tray"
-click_tray "$(tray_icon)"
-wait_for 10 main_window || die "a click on the late tray's icon shows no window"
+# The XEmbed tray's right click opens the menu; its first entry is "Zobrazit".
+click_tray "$(tray_icon)" 3
+sleep 0.5
+xdotool key Down Return
+wait_for 10 main_window || die "\"Zobrazit\" in the late tray's menu shows no window"
 close_to_tray "$(main_window)"
 
 # A copy with its own data folder runs beside it.
