@@ -1,8 +1,42 @@
 #include "TrayIkona/QtTrayShell.h"
 
-QtTrayShell::QtTrayShell() {
-    QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
-                     [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int kBusTimeoutMs = 500;
+// An XEmbed tray announces itself only to those who already watch its selection; asking
+// for the selection's owner now and then costs one round trip to the X server.
+constexpr int kXembedPollMs = 2000;
+
+// The X screen of DISPLAY (":0.1" is screen 1), whose tray selection counts.
+int xScreenNumber() {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = display.indexOf(QLatin1Char('.'), colon + 1);
+    return colon >= 0 && dot > colon ? display.mid(dot + 1).toInt() : 0;
+}
+
+} // namespace
+
+QtTrayShell::QtTrayShell(bool watchDesktop) {
+    if (!watchDesktop)
+        return;
+    watchSessionBus();
+    watchXembedTray();
 }
 
 QtTrayShell::~QtTrayShell() = default;
@@ -11,24 +45,72 @@ void QtTrayShell::notify(TrayShellMessage message, unsigned flags, const QIcon& 
                          const QString& tip) {
     switch (message) {
     case TrayShellMessage::Add:
-        icon_.setIcon(icon);
-        icon_.setToolTip(tip);
-        icon_.show();
+        picture_ = icon;
+        tip_ = tip;
+        wanted_ = true;
+        if (icon_) {
+            icon_->setIcon(icon);
+            icon_->setToolTip(tip);
+        }
+        showWhenPossible();
         break;
     case TrayShellMessage::Modify:
-        if (flags & TrayFlags::Icon)
-            icon_.setIcon(icon);
-        if (flags & TrayFlags::Tip)
-            icon_.setToolTip(tip);
+        if (flags & TrayFlags::Icon) {
+            picture_ = icon;
+            if (icon_)
+                icon_->setIcon(icon);
+        }
+        if (flags & TrayFlags::Tip) {
+            tip_ = tip;
+            if (icon_)
+                icon_->setToolTip(tip);
+        }
         break;
     case TrayShellMessage::Delete:
-        icon_.hide();
+        wanted_ = false;
+        if (icon_)
+            icon_->hide();
         break;
     }
 }
 
 // Nothing to do: see the header.
 void QtTrayShell::setTaskbarButtonHidden(bool) {}
+
+void QtTrayShell::setMenu(QMenu* menu) {
+    menu_ = menu;
+    if (icon_)
+        icon_->setContextMenu(menu);
+}
+
+bool QtTrayShell::trayAvailable() const {
+    return statusNotifierHost_ || xembedTray_;
+}
+
+void QtTrayShell::setTraysPresent(bool statusNotifierHost, bool xembedTray) {
+    const bool before = trayAvailable();
+    statusNotifierHost_ = statusNotifierHost;
+    xembedTray_ = xembedTray;
+    showWhenPossible();
+    if (trayAvailable() != before)
+        availabilityChanged(trayAvailable());
+}
+
+// Once made, the icon stays: Qt docks it again into an XEmbed tray that comes back and
+// registers it again with a StatusNotifier watcher that restarts.
+void QtTrayShell::showWhenPossible() {
+    if (!wanted_ || !trayAvailable())
+        return;
+    if (!icon_) {
+        icon_ = std::make_unique<QSystemTrayIcon>();
+        icon_->setIcon(picture_);
+        icon_->setToolTip(tip_);
+        icon_->setContextMenu(menu_);
+        connect(icon_.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
+    }
+    icon_->show();
+}
 
 void QtTrayShell::activated(QSystemTrayIcon::ActivationReason reason) {
     // The X11 tray reports Trigger on the press itself and the second press of a double
@@ -47,4 +129,69 @@ void QtTrayShell::activated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::Unknown:
         break;
     }
+}
+
+// A StatusNotifier tray is a watcher service with at least one host registered with it.
+void QtTrayShell::watchSessionBus() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    watcher_ = new QDBusServiceWatcher(kWatcherService, bus,
+                                       QDBusServiceWatcher::WatchForRegistration |
+                                           QDBusServiceWatcher::WatchForUnregistration,
+                                       this);
+    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
+            &QtTrayShell::checkStatusNotifierHost);
+    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this,
+            &QtTrayShell::checkStatusNotifierHost);
+    for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+        bus.connect(kWatcherService, kWatcherPath, kWatcherService, QLatin1String(signal), this,
+                    SLOT(checkStatusNotifierHost()));
+    checkStatusNotifierHost();
+}
+
+void QtTrayShell::checkStatusNotifierHost() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bool host = false;
+    if (bus.interface()->isServiceRegistered(kWatcherService)) {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+        const QDBusMessage reply = bus.call(get, QDBus::Block, kBusTimeoutMs);
+        host = reply.type() == QDBusMessage::ReplyMessage &&
+               reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+    }
+    setTraysPresent(host, xembedTray_);
+}
+
+void QtTrayShell::watchXembedTray() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11)
+        return;
+    auto* connection = x11->connection();
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(xScreenNumber());
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
+        nullptr);
+    if (!atom)
+        return;
+    xcb_ = connection;
+    xembedSelection_ = atom->atom;
+    std::free(atom);
+    xembedPoll_.setInterval(kXembedPollMs);
+    xembedPoll_.setTimerType(Qt::VeryCoarseTimer);
+    connect(&xembedPoll_, &QTimer::timeout, this, &QtTrayShell::checkXembedTray);
+    xembedPoll_.start();
+    checkXembedTray();
+}
+
+void QtTrayShell::checkXembedTray() {
+    auto* connection = static_cast<xcb_connection_t*>(xcb_);
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, xembedSelection_), nullptr);
+    const bool present = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    if (present != xembedTray_)
+        setTraysPresent(statusNotifierHost_, present);
 }

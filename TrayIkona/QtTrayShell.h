@@ -1,15 +1,31 @@
 #pragma once
 
-// The real tray shell over QSystemTrayIcon. The component pops its menu itself, so the
-// QSystemTrayIcon gets no context menu of its own.
+// The real tray shell over QSystemTrayIcon, on every kind of tray: a StatusNotifier host on
+// the session bus (Plasma, XFCE, waybar, GNOME's AppIndicator extension) gets the icon, tip
+// and menu over D-Bus; an XEmbed tray on X11 docks the icon and pops the menu on a right
+// click.
+//
+// The shell watches for trays coming and going. QSystemTrayIcon is made only once a tray is
+// there: Qt decides between D-Bus and XEmbed when the first one is made, and on Wayland,
+// where XEmbed does not exist, a decision made before the tray's host ran would never see it.
 
 #include "TrayIkona/TrayIkona.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
-class QtTrayShell : public TrayShell {
+#include <memory>
+
+class QDBusServiceWatcher;
+
+class QtTrayShell : public QObject, public TrayShell {
+    Q_OBJECT
 public:
-    QtTrayShell();
+    // watchDesktop: follow the session bus and the X server; tests leave it off and report
+    // the trays themselves through setTraysPresent.
+    explicit QtTrayShell(bool watchDesktop = true);
     ~QtTrayShell() override;
 
     void notify(TrayShellMessage message, unsigned flags, const QIcon& icon,
@@ -17,11 +33,35 @@ public:
     // A window hidden in the tray has no taskbar button on Linux desktops, and the program
     // never asks for this, so there is nothing to do.
     void setTaskbarButtonHidden(bool hidden) override;
+    void setMenu(QMenu* menu) override;
+    bool trayAvailable() const override;
 
-    QSystemTrayIcon* trayIcon() { return &icon_; }
+    // What the watchers found: a StatusNotifier host, an XEmbed tray.
+    void setTraysPresent(bool statusNotifierHost, bool xembedTray);
+
+    // The platform's icon, made when a tray first takes it; null before.
+    QSystemTrayIcon* trayIcon() const { return icon_.get(); }
+
+private slots:
+    void checkStatusNotifierHost();
 
 private:
+    void watchSessionBus();
+    void watchXembedTray();
+    void checkXembedTray();
+    void showWhenPossible();
     void activated(QSystemTrayIcon::ActivationReason reason);
 
-    QSystemTrayIcon icon_;
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    QIcon picture_;
+    QString tip_;
+    bool wanted_ = false; // the component wants the icon shown
+    QPointer<QMenu> menu_;
+
+    bool statusNotifierHost_ = false;
+    bool xembedTray_ = false;
+    QDBusServiceWatcher* watcher_ = nullptr;
+    QTimer xembedPoll_;
+    void* xcb_ = nullptr; // xcb_connection_t of the X11 platform
+    quint32 xembedSelection_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "TrayIkona/QtTrayShell.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QMenu>
 #include <QStyle>
 
@@ -28,11 +27,14 @@ TTrayIkona::TTrayIkona(QObject* owner, std::unique_ptr<TrayShell> shell)
     : QObject(owner), d(std::make_unique<Impl>()) {
     d->shell = shell ? std::move(shell) : std::make_unique<QtTrayShell>();
     d->shell->setMouseHandler([this](Qt::MouseButton button) { mousePressed(button); });
+    d->shell->setAvailabilityHandler(
+        [this](bool available) { emit trayAvailabilityChanged(available); });
 }
 
 TTrayIkona::~TTrayIkona() {
     setIconVisible(false);
     d->shell->setMouseHandler({});
+    d->shell->setAvailabilityHandler({});
 }
 
 QIcon TTrayIkona::Icon() const {
@@ -85,10 +87,15 @@ QMenu* TTrayIkona::PopupMenu() const {
 
 void TTrayIkona::setPopupMenu(QMenu* menu) {
     d->menu = menu;
+    d->shell->setMenu(menu);
 }
 
 void TTrayIkona::setOnClick(std::function<void(QObject*)> handler) {
     d->onClick = std::move(handler);
+}
+
+bool TTrayIkona::TrayAvailable() const {
+    return d->shell->trayAvailable();
 }
 
 QString TTrayIkona::shellTip(const QString& hint) {
@@ -114,12 +121,8 @@ void TTrayIkona::notifyShell(TrayShellMessage message, unsigned flags) {
     d->shell->notify(message, flags, currentIcon(), shellTip(d->hint));
 }
 
+// The right button's menu is the desktop's business: it has the menu already.
 void TTrayIkona::mousePressed(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) {
-        if (d->onClick)
-            d->onClick(this);
-    } else if (button == Qt::RightButton) {
-        if (d->menu)
-            d->menu->popup(QCursor::pos());
-    }
+    if (button == Qt::LeftButton && d->onClick)
+        d->onClick(this);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // TTrayIkona: one icon in the desktop's notification area (tray), with a tip text, a click
-// event for the left mouse button and a pop-up menu for the right one. The shell calls go
-// through TrayShell, so tests can record them.
+// event for the left mouse button and a pop-up menu. The menu is handed to the desktop, which
+// shows it: an XEmbed tray on a right click, a StatusNotifier host (over D-Bus) in its own
+// way. The shell calls go through TrayShell, so tests can record them.
 
 #include <QIcon>
 #include <QObject>
@@ -22,17 +23,25 @@ constexpr unsigned Icon = 2;
 constexpr unsigned Tip = 4;
 } // namespace TrayFlags
 
-// The part that talks to the desktop. It reports mouse presses on the icon back through
-// the handler it is given.
+// The part that talks to the desktop. It reports mouse presses on the icon, and a tray that
+// appears or goes away, back through the handlers it is given.
 class TrayShell {
 public:
     virtual ~TrayShell() = default;
     virtual void notify(TrayShellMessage message, unsigned flags, const QIcon& icon,
                         const QString& tip) = 0;
     virtual void setTaskbarButtonHidden(bool hidden) = 0;
+    // The menu the desktop shows at the icon; null for none.
+    virtual void setMenu(QMenu* menu) = 0;
+    // Whether the desktop has a tray that shows the icon now.
+    virtual bool trayAvailable() const = 0;
     // Called with Qt::LeftButton / Qt::RightButton (or another button) on a press.
     void setMouseHandler(std::function<void(Qt::MouseButton)> handler) {
         mouseHandler_ = std::move(handler);
+    }
+    // Called with the new answer of trayAvailable() whenever it changes.
+    void setAvailabilityHandler(std::function<void(bool)> handler) {
+        availabilityHandler_ = std::move(handler);
     }
 
 protected:
@@ -40,9 +49,14 @@ protected:
         if (mouseHandler_)
             mouseHandler_(button);
     }
+    void availabilityChanged(bool available) {
+        if (availabilityHandler_)
+            availabilityHandler_(available);
+    }
 
 private:
     std::function<void(Qt::MouseButton)> mouseHandler_;
+    std::function<void(bool)> availabilityHandler_;
 };
 
 class TTrayIkona : public QObject {
@@ -63,9 +77,16 @@ public:
     QMenu* PopupMenu() const;
     void setPopupMenu(QMenu* menu);
     void setOnClick(std::function<void(QObject* sender)> handler);
+    // Whether the desktop has a tray to show the icon in. Without one, a visible icon waits
+    // and shows as soon as a tray appears.
+    bool TrayAvailable() const;
 
     // The tip as the shell gets it: cut to its first 63 characters.
     static QString shellTip(const QString& hint);
+
+signals:
+    // A tray appeared (true) or went away (false).
+    void trayAvailabilityChanged(bool available);
 
 protected:
     // The icon shown while Icon is empty; asked once, when the shell first needs it.

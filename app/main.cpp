@@ -8,12 +8,14 @@
 #include "platform/FreedesktopNotifier.h"
 #include "platform/GstMediaPlayer.h"
 #include "platform/LogindSession.h"
+#include "platform/SingleInstance.h"
 #include "platform/SystemCloseRequests.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -43,6 +45,22 @@ int main(int argc, char* argv[]) {
     services.executable = executablePath();
     services.locale = QLocale::system();
 
+    // One program per data folder: a second start hands over to the running one and ends
+    // before it reads or writes anything there.
+    SingleInstance instance(dataFolderFor(services.executable));
+    switch (instance.claim(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"))) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::OtherRuns:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        dialogs.message(
+            QStringLiteral("Program Tempik už běží nad složkou s daty %1, ale neodpovídá. "
+                           "Tento druhý start proto končí, aby se data nepřepsala.")
+                .arg(QDir::toNativeSeparators(dataFolderFor(services.executable))));
+        return 1;
+    }
+
     // The system's close requests are caught from the start; one that comes while start-up
     // still waits for the user is carried out as soon as the window exists.
     SystemCloseRequests closeRequests;
@@ -63,6 +81,15 @@ int main(int argc, char* argv[]) {
     window = &main;
     QObject::connect(&main, &TfrmHlavni::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A program that is ending hands over to nobody: a start now waits for the lock.
+    QObject::connect(&main, &TfrmHlavni::programEnded, &instance, &SingleInstance::stopListening);
+    QObject::connect(&instance, &SingleInstance::showRequested, &main,
+                     [&main](const QString& activationToken) {
+                         // Qt takes the desktop's permission to take the focus from here.
+                         if (!activationToken.isEmpty())
+                             qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+                         main.bringToFront();
+                     });
     if (closePending)
         QMetaObject::invokeMethod(&main, &TfrmHlavni::systemCloseRequest, Qt::QueuedConnection);
     return app.exec();

@@ -158,5 +158,14 @@ public:
     }
     QList<bool> taskbarHidden; // every setTaskbarButtonHidden call
     void setTaskbarButtonHidden(bool hidden) override { taskbarHidden.append(hidden); }
+    QMenu* menu = nullptr; // the menu handed to the desktop
+    void setMenu(QMenu* m) override { menu = m; }
+    bool available = true; // a tray is there
+    bool trayAvailable() const override { return available; }
     void press(Qt::MouseButton button) { mousePressed(button); }
+    // A tray appears (true) or goes away (false).
+    void setAvailable(bool present) {
+        available = present;
+        availabilityChanged(present);
+    }
 };

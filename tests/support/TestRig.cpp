@@ -68,6 +68,7 @@ HlavniServices TestRig::services() {
     s.locale = locale;
     s.makeTrayShell = [this]() -> std::unique_ptr<TrayShell> {
         auto shell = std::make_unique<RecordingTrayShell>(&trayCalls);
+        shell->available = trayPresent;
         trayShell = shell.get();
         return shell;
     };

@@ -41,6 +41,7 @@ public:
     FakeDesktopNotifier notifier;
     QList<RecordingTrayShell::Call> trayCalls;
     RecordingTrayShell* trayShell = nullptr; // owned by the tray icon of the last start
+    bool trayPresent = true;                 // whether the desktop has a tray at start
     QLocale locale{QLocale::Czech, QLocale::CzechRepublic};
 
 private:

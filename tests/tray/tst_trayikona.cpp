@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -138,7 +139,9 @@ private slots:
         QTest::addColumn<int>("clicks");
         QTest::addColumn<bool>("menuShown");
         QTest::newRow("left raises OnClick once") << int(Qt::LeftButton) << true << 1 << false;
-        QTest::newRow("right pops the menu") << int(Qt::RightButton) << true << 0 << true;
+        // The desktop has the menu and shows it itself.
+        QTest::newRow("right leaves the menu to the desktop")
+            << int(Qt::RightButton) << true << 0 << false;
         QTest::newRow("right without a menu") << int(Qt::RightButton) << false << 0 << false;
         QTest::newRow("middle does nothing") << int(Qt::MiddleButton) << true << 0 << false;
     }
@@ -164,6 +167,25 @@ private slots:
             QCOMPARE(sender, tray.get());
         QCOMPARE(menu.isVisible(), menuShown);
         QCOMPARE(calls.size(), 1); // a press never talks to the shell
+    }
+
+    void menuIsHandedToTheShell() {
+        QMenu menu;
+        tray->setPopupMenu(&menu);
+        QCOMPARE(shell->menu, &menu);
+        tray->setPopupMenu(nullptr);
+        QCOMPARE(shell->menu, nullptr);
+    }
+
+    void trayAvailabilityFollowsTheShell() {
+        QSignalSpy changed(tray.get(), &TTrayIkona::trayAvailabilityChanged);
+        QVERIFY(tray->TrayAvailable());
+        shell->setAvailable(false);
+        QVERIFY(!tray->TrayAvailable());
+        shell->setAvailable(true);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[0].at(0).toBool(), false);
+        QCOMPARE(changed[1].at(0).toBool(), true);
     }
 
     void leftPressWithoutOnClickDoesNothing() {
@@ -216,7 +238,9 @@ private slots:
     void qtShellMapsActivations() {
         QFETCH(int, reason);
         QFETCH(int, button);
-        QtTrayShell real;
+        QtTrayShell real(false);
+        real.setTraysPresent(true, false);
+        real.notify(TrayShellMessage::Add, 7, own, QStringLiteral("a"));
         QList<int> pressed;
         real.setMouseHandler([&](Qt::MouseButton b) { pressed.append(int(b)); });
         emit real.trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
@@ -224,10 +248,14 @@ private slots:
     }
 
     void qtShellShowsUpdatesAndHides() {
-        QtTrayShell real;
-        QSystemTrayIcon* icon = real.trayIcon();
-        QVERIFY(!icon->contextMenu());
+        QtTrayShell real(false);
+        real.setTraysPresent(false, true);
+        QMenu menu;
+        real.setMenu(&menu);
         real.notify(TrayShellMessage::Add, 7, own, QStringLiteral("a"));
+        QSystemTrayIcon* icon = real.trayIcon();
+        QVERIFY(icon);
+        QCOMPARE(icon->contextMenu(), &menu);
         QVERIFY(icon->isVisible());
         QCOMPARE(icon->toolTip(), QStringLiteral("a"));
         QCOMPARE(icon->icon().cacheKey(), own.cacheKey());
@@ -239,6 +267,38 @@ private slots:
         QCOMPARE(icon->toolTip(), QStringLiteral("b"));
         real.notify(TrayShellMessage::Delete, 7, fallback, QStringLiteral("b"));
         QVERIFY(!icon->isVisible());
+    }
+
+    // Without a tray nothing is made; the icon, its tip and its menu wait for the first tray.
+    void qtShellWaitsForATray() {
+        QtTrayShell real(false);
+        QList<bool> changes;
+        real.setAvailabilityHandler([&](bool available) { changes.append(available); });
+        QMenu menu;
+        real.setMenu(&menu);
+        real.notify(TrayShellMessage::Add, 7, own, QStringLiteral("a"));
+        real.notify(TrayShellMessage::Modify, TrayFlags::Tip, own, QStringLiteral("b"));
+        QVERIFY(!real.trayAvailable());
+        QVERIFY(!real.trayIcon());
+        real.setTraysPresent(true, false);
+        real.setTraysPresent(true, true); // a second kind of tray changes nothing
+        QVERIFY(real.trayIcon());
+        QVERIFY(real.trayIcon()->isVisible());
+        QCOMPARE(real.trayIcon()->toolTip(), QStringLiteral("b"));
+        QCOMPARE(real.trayIcon()->contextMenu(), &menu);
+        real.setTraysPresent(false, false);
+        QCOMPARE(changes, (QList<bool>{true, false}));
+    }
+
+    void qtShellMakesNoIconThatIsNotWanted() {
+        QtTrayShell real(false);
+        real.setTraysPresent(true, false);
+        QVERIFY(!real.trayIcon());
+        real.notify(TrayShellMessage::Add, 7, own, QStringLiteral("a"));
+        real.notify(TrayShellMessage::Delete, 7, own, QStringLiteral("a"));
+        real.setTraysPresent(false, false);
+        real.setTraysPresent(true, false);
+        QVERIFY(!real.trayIcon()->isVisible());
     }
 };
 

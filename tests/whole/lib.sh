@@ -42,6 +42,7 @@ whole_init() {
     export XDG_CONFIG_DIRS="$W/xdg" XDG_CONFIG_HOME="$W/config"
     unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER
     export QT_QPA_PLATFORM=xcb
+    export NO_AT_BRIDGE=1 # GTK tray hosts without the accessibility bus
 }
 
 # wait_for <seconds> <command...>: polls the command every 0.1 s.
@@ -98,7 +99,9 @@ start_bus() {
     export "$var=$(head -n1 "$fifo")"
 }
 
-# start_desktop: Xvfb on a free display, openbox, trayer, a session bus.
+# start_desktop [trayer|xfce|none]: Xvfb on a free display, openbox, a session bus and a tray
+# host: trayer (XEmbed, the default), xfce4-panel's systray (StatusNotifier and XEmbed), or
+# none at all.
 start_desktop() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$W/display" 2>"$W/xvfb.log" &
     _PIDS+=($!)
@@ -107,9 +110,51 @@ start_desktop() {
     start_bus DBUS_SESSION_BUS_ADDRESS
     _bg openbox --sm-disable >"$W/openbox.log" 2>&1
     wait_for 10 wmctrl -m || die "no window manager"
+    case "${1:-trayer}" in
+    trayer) start_trayer ;;
+    xfce) start_xfce_panel ;;
+    none) ;;
+    esac
+}
+
+start_trayer() {
     _bg trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 \
         --SetDockType true --transparent false >"$W/trayer.log" 2>&1
     wait_for 10 xwininfo -name panel || die "no tray"
+}
+
+# start_xfce_panel: one xfce4-panel at the bottom with only its systray plugin, which is the
+# session's StatusNotifier watcher and host.
+start_xfce_panel() {
+    local conf="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+    mkdir -p "$conf"
+    cat >"$conf/xfce4-panel.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=8;x=512;y=755"/>
+      <property name="length" type="uint" value="30"/>
+      <property name="size" type="uint" value="26"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+XML
+    _bg xfce4-panel --disable-wm-check >"$W/xfce4-panel.log" 2>&1
+    wait_for 15 sni_watcher_ready || die "xfce4-panel is no StatusNotifier host"
+}
+
+# sni_watcher_ready: the session's StatusNotifier watcher runs and has a host.
+sni_watcher_ready() {
+    gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+        --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
+        IsStatusNotifierHostRegistered 2>/dev/null | grep -q true
 }
 
 # start_logind_mock: a private system bus with python3-dbusmock's logind.
@@ -313,4 +358,22 @@ expect_sound() {
     peak=$(peak_amplitude "$1")
     [ "$2" = silent ] && test='p < 0.001'
     awk -v p="$peak" "BEGIN { exit !($test) }" || die "$3 (peak $peak)"
+}
+
+# expect_runs_saved <saved total> <history lines>: after the program ended, the history has
+# that many lines, and the settings hold the saved total plus the run of the newest line,
+# which carries both.
+expect_runs_saved() {
+    local saved=$1 lines=$2 total run run_seconds expected
+    [ "$(data_lines Historie.txt | wc -l)" = "$lines" ] ||
+        die "$(data_lines Historie.txt | wc -l) history lines, not $lines"
+    total=$(data_lines Tempik.dat | sed -n 3p)
+    run=$(data_lines Historie.txt | head -n1 | awk -F' [|][|][|] ' '{print $4}')
+    run_seconds=$(echo "$run" | awk -F' : ' '{print (($1 * 24 + $2) * 60 + $3) * 60 + $4}')
+    [ "$run_seconds" -ge 1 ] || die "the run was not counted ($run)"
+    expected=$(echo "$saved" | awk -F' : ' -v r="$run_seconds" '{ t = (($1 * 24 + $2) * 60 + $3) * 60 + $4 + r;
+        printf "%03d : %02d : %02d : %02d", int(t / 86400), int(t % 86400 / 3600), int(t % 3600 / 60), t % 60 }')
+    [ "$total" = "$expected" ] || die "the total is $total, not $expected after a run of $run"
+    data_lines Historie.txt | head -n1 | grep -q " ||| $total ||| $run\$" ||
+        die "the history line does not carry the total and the run"
 }

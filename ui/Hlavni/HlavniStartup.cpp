@@ -157,6 +157,13 @@ void TfrmHlavni::FormCreate() {
             services_.dialogs->message(QStringLiteral("Nelze najít soubor ") + MelodyFile +
                                        QStringLiteral(". Změňte tedy melodii pro alarm (v "
                                                       "záložce alarm)."));
+
+        // Without a tray a hidden start would leave nothing to reach: the window shows
+        // until a tray appears.
+        if (!isVisible() && !TrayIkona1->TrayAvailable()) {
+            showFromTray();
+            waitingForTray_ = true;
+        }
     } catch (const TempikError& e) {
         // A file that cannot be read or created: ending is safer than overwriting it later.
         services_.dialogs->error(errorBoxText(e.text()) +

@@ -10,6 +10,7 @@
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,19 +19,66 @@
 
 #include <cstdio>
 
+namespace {
+// How long the desktop gets to hand the focus over before the window asks for attention.
+constexpr int kActivationWaitMs = 300;
+} // namespace
+
 void TfrmHlavni::hideToTray() {
+    if (!TrayIkona1->TrayAvailable()) {
+        // Without a tray a hidden window could not be reached: it waits in the taskbar.
+        showMinimized();
+        return;
+    }
     hide();
     TrayIkona1->setIconVisible(true);
     CloseAllowed = true;
 }
 
 void TfrmHlavni::showFromTray() {
+    waitingForTray_ = false;
     show();
     TrayIkona1->setIconVisible(false);
     CloseAllowed = false;
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
+    QTimer::singleShot(kActivationWaitMs, this, [this] { askForTheFocus(); });
+}
+
+// A desktop that keeps the focus where it is gets the window marked as asking for attention.
+// Wayland lets no program take the focus by itself: there a window that appears anew is the
+// compositor's to focus or to mark, so the window is put up once more (unless a box waits
+// on it).
+void TfrmHlavni::askForTheFocus() {
+    if (!isVisible() || isActiveWindow())
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !QApplication::activeModalWidget()) {
+        hide();
+        show();
+    }
+    QApplication::alert(this);
+}
+
+void TfrmHlavni::bringToFront() {
+    guarded(&TfrmHlavni::showFromTray);
+}
+
+// A tray that appears takes the window that only waited for one (minimised, or shown by a
+// hidden start); a tray that goes away gives back the window hidden in it, which could
+// otherwise not be reached.
+void TfrmHlavni::trayCameOrWent(bool available) {
+    if (available) {
+        if (isVisible() && (isMinimized() || waitingForTray_)) {
+            waitingForTray_ = false;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            hideToTray();
+        }
+    } else if (!isVisible() && TrayIkona1->IconVisible()) {
+        TrayIkona1->setIconVisible(false);
+        showMinimized();
+    }
 }
 
 void TfrmHlavni::Skrt1Click() {
@@ -149,10 +197,12 @@ void TfrmHlavni::hideEvent(QHideEvent* event) {
         FormHide();
 }
 
-// Once the clock has ticked, minimising the window hides it to the tray instead.
+// Once the clock has ticked, minimising the window hides it to the tray instead, where
+// there is a tray.
 void TfrmHlavni::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && minimiseBound_ && isMinimized()) {
+    if (event->type() == QEvent::WindowStateChange && minimiseBound_ && isMinimized() &&
+        TrayIkona1->TrayAvailable()) {
         QTimer::singleShot(0, this, [this] {
             setWindowState(windowState() & ~Qt::WindowMinimized);
             guarded(&TfrmHlavni::Skrt1Click);

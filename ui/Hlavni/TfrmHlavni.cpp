@@ -206,7 +206,12 @@ void TfrmHlavni::buildControls() {
     TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
                                                               : std::unique_ptr<TrayShell>());
     TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
-    TrayIkona1->setIcon(icon);
+    // The desktop's theme draws the installed icon at the size its tray wants; our own
+    // pictures stand in where the icon is not installed.
+    QIcon own;
+    for (int size : {16, 22, 32, 48, 64})
+        own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
+    TrayIkona1->setIcon(QIcon::fromTheme(QStringLiteral("tempik"), own));
     TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
     TrayIkona1->setPopupMenu(PopupMenu1);
 
@@ -535,4 +540,5 @@ void TfrmHlavni::bindHandlers() {
     services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
                                     [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
     TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
+    connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
 }

@@ -55,6 +55,10 @@ public:
     // The system asks the program to close (session end, signal): always allowed.
     void systemCloseRequest();
 
+    // Another start on the same data folder asks for the window: it comes to the front on
+    // the tab it shows.
+    void bringToFront();
+
 private:
     // ---- controls, named as in the window's design; tests find them by these names -----
     QTabWidget* PageControl1 = nullptr;
@@ -243,6 +247,8 @@ private:
     void exitSave();
     void hideToTray();
     void showFromTray();
+    void trayCameOrWent(bool available);
+    void askForTheFocus();
     void setSelectionButtonsEnabled(bool enabled);
     void showStopwatchReading();
     void stopwatchDisplayFollows(bool windowShown);
@@ -265,6 +271,7 @@ private:
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
     bool exitSaved_ = false;     // a run is saved once: one run, one history line
     bool systemClosing_ = false;
-    bool labelsSized_ = false; // labels take the size of their texts at the first showing
+    bool labelsSized_ = false;    // labels take the size of their texts at the first showing
+    bool waitingForTray_ = false; // shown only because a hidden start found no tray
     ShutdownWarning shutdownWarning_;
 };

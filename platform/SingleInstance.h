@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+// One running program per data folder. The first start holds a lock file in the data folder
+// and listens on a local socket whose name is made from the folder's path; a later start on
+// the same folder finds the lock held, asks the running one over the socket to show its
+// window, and ends without touching any file. A lock left by a crashed run names a process
+// that no longer runs, and is taken over.
+//
+// The socket lives in the user's private runtime folder (XDG_RUNTIME_DIR), so no other user
+// can reach it or put one in its place.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // patienceMs: how long a start waits for a running one that holds the lock but does not
+    // answer yet (it is starting, or ending and about to let the lock go).
+    explicit SingleInstance(const QString& dataFolder, int patienceMs = 5000,
+                            QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    enum class Claim {
+        First,     // this start runs on the folder (or the folder takes no lock at all)
+        OtherRuns, // another start runs on it and has been asked to show its window
+        NoAnswer,  // another start holds the folder but does not answer
+    };
+    // activationToken: the desktop's permission to take the focus that this start was given
+    // (XDG_ACTIVATION_TOKEN); it is handed to the running one.
+    Claim claim(const QString& activationToken = QString());
+
+    // The running one stops answering, so a start from now on waits for the lock instead of
+    // handing over to a program that is ending.
+    void stopListening();
+
+    static QString lockFileName() { return QStringLiteral("Tempik.lock"); }
+    // The socket's full path for the given data folder.
+    static QString channelPath(const QString& dataFolder);
+
+signals:
+    // Another start on this folder asks for the window; the token may be empty.
+    void showRequested(const QString& activationToken);
+
+private:
+    bool askRunningToShow(const QString& activationToken);
+    void listen();
+    void readRequest(QLocalSocket* socket);
+
+    QString dataFolder_;
+    int patienceMs_;
+    QLockFile lock_;
+    QLocalServer* server_ = nullptr;
+};

@@ -1,0 +1,149 @@
+// A desktop without a tray: the window never hides into nothing, it waits in the taskbar;
+// a tray that appears later takes it, and a tray that goes away gives it back.
+
+#include "TrayIkona/TrayIkona.h"
+#include "tests/support/TestRig.h"
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+// A data folder after its first run (start-up is silent), on a desktop with or without a
+// tray.
+struct Desktop : TestRig {
+    explicit Desktop(bool tray) {
+        trayPresent = tray;
+        writeData("Stopky.txt", "");
+        writeData("Historie.txt", "");
+        writeData("Tempik.dat", dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
+                                    dataFile("Alarm.mid").toUtf8() +
+                                    "\r\n000 : 01 : 00 : 00\r\nFalse\r\n");
+    }
+};
+
+bool waitsInTheTaskbar(const TfrmHlavni& w) {
+    return w.isVisible() && w.isMinimized() && !w.TrayIkona1->IconVisible();
+}
+
+bool hiddenInTheTray(const TfrmHlavni& w) {
+    return !w.isVisible() && w.TrayIkona1->IconVisible() && w.CloseAllowed;
+}
+
+} // namespace
+
+class TestNoTray : public QObject {
+    Q_OBJECT
+private slots:
+    void hiddenStartShowsTheWindow() {
+        Desktop rig(false);
+        Program p = rig.start();
+        TfrmHlavni& w = *p.frmHlavni;
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.TrayIkona1->IconVisible());
+        QVERIFY(!w.CloseAllowed);
+        QVERIFY(rig.dialogs.shown.isEmpty());
+    }
+
+    void firstRunNoticeStillAppears() {
+        TestRig rig;
+        rig.trayPresent = false;
+        Program p = rig.start();
+        TfrmHlavni& w = *p.frmHlavni;
+        QVERIFY(rig.dialogs.texts().join(u'\n').contains(QStringLiteral("přidání do registru")));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.PageControl1->currentIndex(), 5);
+    }
+
+    void hidingGoesToTheTaskbar_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close button") << "close";
+        QTest::newRow("Minimalizovat") << "menu";
+        QTest::newRow("minimise button after the first tick") << "minimise";
+    }
+    void hidingGoesToTheTaskbar() {
+        QFETCH(QString, how);
+        Desktop rig(false);
+        Program p = rig.start();
+        TfrmHlavni& w = *p.frmHlavni;
+        QSignalSpy ended(&w, &TfrmHlavni::programEnded);
+        w.TimerHodinyTimer();
+        if (how == QLatin1String("close")) {
+            QVERIFY(!w.close());
+        } else if (how == QLatin1String("menu")) {
+            w.Skrt1->trigger();
+        } else {
+            w.setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(waitsInTheTaskbar(w));
+        QVERIFY(!w.CloseAllowed);
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(rig.readData("Historie.txt"), QStringList());
+        // "Zobrazit" (from the running program's hand-over) brings it back.
+        w.bringToFront();
+        QVERIFY(w.isVisible() && !w.isMinimized());
+    }
+
+    // Rows: what the user did before the tray appeared, and whether the tray then takes the
+    // window.
+    void trayAppearingTakesAWaitingWindow_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing: shown by the hidden start") << "" << true;
+        QTest::newRow("minimised it") << "minimise" << true;
+        QTest::newRow("brought it up on purpose") << "show" << false;
+    }
+    void trayAppearingTakesAWaitingWindow() {
+        QFETCH(QString, before);
+        QFETCH(bool, taken);
+        Desktop rig(false);
+        Program p = rig.start();
+        TfrmHlavni& w = *p.frmHlavni;
+        w.PageControl1->setCurrentIndex(3);
+        if (before == QLatin1String("minimise"))
+            w.Skrt1->trigger();
+        else if (before == QLatin1String("show"))
+            w.bringToFront();
+        rig.trayShell->setAvailable(true);
+        if (taken) {
+            QVERIFY(hiddenInTheTray(w));
+            rig.trayShell->press(Qt::LeftButton);
+        } else {
+            QVERIFY(!w.TrayIkona1->IconVisible());
+        }
+        QVERIFY(w.isVisible() && !w.isMinimized());
+        QCOMPARE(w.PageControl1->currentIndex(), 3);
+        // From now on the usual tray life: the close button hides into the tray.
+        QVERIFY(!w.close());
+        QVERIFY(hiddenInTheTray(w));
+    }
+
+    // Where the desktop's theme lacks the icon, our own pictures serve every tray size.
+    void trayIconHasOwnPicturesForEveryTraySize() {
+        Desktop rig(true);
+        Program p = rig.start();
+        const QIcon icon = p.frmHlavni->TrayIkona1->Icon();
+        for (int size : {16, 22, 32, 48, 64})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+    }
+
+    void trayGoingAwayGivesTheWindowBack() {
+        Desktop rig(true);
+        Program p = rig.start();
+        TfrmHlavni& w = *p.frmHlavni;
+        QVERIFY(hiddenInTheTray(w));
+        rig.trayShell->setAvailable(false);
+        QVERIFY(waitsInTheTaskbar(w));
+        rig.trayShell->setAvailable(true);
+        QVERIFY(hiddenInTheTray(w));
+    }
+};
+
+QTEST_MAIN(TestNoTray)
+#include "tst_notray.moc"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A StatusNotifier tray (xfce4-panel's systray, as on XFCE, Plasma or waybar): the item's
+# tooltip counts the run each second, its pictures fit every tray size, its menu "Zobrazit" /
+# "Ukončit program" reaches the host over dbusmenu and works, and a left click shows the
+# window. Read and clicked over D-Bus as the host does.
+source "$(dirname "$0")/lib.sh"
+whole_init "$1"
+start_desktop xfce
+
+after_first_run "000 : 23 : 59 : 50" "older run"
+sni() { /usr/bin/python3 "$(dirname "$0")/sni.py" "$@"; }
+items_are() { [ "$(sni count)" = "$1" ]; }
+
+# The icon as installed into the desktop's theme.
+export XDG_DATA_DIRS="$TEMPIK_SOURCE_DIR/resources:/usr/local/share:/usr/share"
+start_tempik
+wait_for 10 items_are 1 || die "the program's item does not reach the tray"
+[ -z "$(main_window || true)" ] || die "the window shows at start"
+screenshot panel
+
+tip_counts() { [[ "$(sni tooltip)" =~ ^"Tempik 2.1; dnes program běží: " ]]; }
+wait_for 3 tip_counts || die "tooltip \"$(sni tooltip)\""
+tip=$(sni tooltip)
+[[ "$tip" =~ ^"Tempik 2.1; dnes program běží: 000 : 00 : 00 : 0"[0-9]$ ]] || die "tooltip \"$tip\""
+sleep 1.2
+[ "$(sni tooltip)" != "$tip" ] || die "the tooltip does not count the run"
+read -r name sizes < <(sni icon)
+[ "$name" = tempik ] && [ "$sizes" = "16x16 22x22 32x32 48x48 64x64" ] ||
+    die "icon \"$name\", pictures $sizes"
+[ "$(sni menu | paste -sd '|')" = "Zobrazit|-|Ukončit program" ] || die "menu: $(sni menu | paste -sd '|')"
+
+sni click Zobrazit
+wait_for 10 main_window || die "\"Zobrazit\" shows no window"
+win=$(main_window)
+wait_for 5 items_are 0 || die "the item stays while the window is shown"
+wmctrl -i -c "$win"
+wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the close button did not hide"
+wait_for 5 items_are 1 || die "hiding puts no item into the tray"
+
+sni activate
+wait_for 10 main_window || die "a left click on the icon shows no window"
+wmctrl -i -c "$(main_window)"
+wait_for 5 items_are 1 || die "hiding again puts no item into the tray"
+
+sni click "Ukončit program"
+answer_box Warning Return
+wait_exit 10
+expect_runs_saved "000 : 23 : 59 : 50" 2
+[ "$(data_lines Historie.txt | sed -n 2p)" = "older run" ] || die "the older history was lost"
+echo "PASS"
