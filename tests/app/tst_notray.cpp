@@ -17,20 +17,20 @@ namespace {
 struct Desktop : TestRig {
     explicit Desktop(bool tray) {
         trayPresent = tray;
-        writeData("Stopky.txt", "");
-        writeData("Historie.txt", "");
-        writeData("Tempik.dat", dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
-                                    dataFile("Alarm.mid").toUtf8() +
-                                    "\r\n000 : 01 : 00 : 00\r\nFalse\r\n");
+        writeInstalled("000 : 01 : 00 : 00");
     }
 };
 
+TTrayIkona* tray(const TfrmHlavni& w) {
+    return control<TTrayIkona>(&w, "TrayIkona1");
+}
+
 bool waitsInTheTaskbar(const TfrmHlavni& w) {
-    return w.isVisible() && w.isMinimized() && !w.TrayIkona1->IconVisible();
+    return w.isVisible() && w.isMinimized() && !tray(w)->IconVisible();
 }
 
 bool hiddenInTheTray(const TfrmHlavni& w) {
-    return !w.isVisible() && w.TrayIkona1->IconVisible() && w.CloseAllowed;
+    return !w.isVisible() && tray(w)->IconVisible() && w.CloseAllowed;
 }
 
 } // namespace
@@ -43,7 +43,7 @@ private slots:
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
         QVERIFY(w.isVisible());
-        QVERIFY(!w.TrayIkona1->IconVisible());
+        QVERIFY(!tray(w)->IconVisible());
         QVERIFY(!w.CloseAllowed);
         QVERIFY(rig.dialogs.shown.isEmpty());
     }
@@ -55,7 +55,7 @@ private slots:
         TfrmHlavni& w = *p.frmHlavni;
         QVERIFY(rig.dialogs.texts().join(u'\n').contains(QStringLiteral("přidání do registru")));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.PageControl1->currentIndex(), 5);
+        QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 5);
     }
 
     void hidingGoesToTheTaskbar_data() {
@@ -74,7 +74,7 @@ private slots:
         if (how == QLatin1String("close")) {
             QVERIFY(!w.close());
         } else if (how == QLatin1String("menu")) {
-            w.Skrt1->trigger();
+            control<QAction>(&w, "Skrt1")->trigger();
         } else {
             w.setWindowState(Qt::WindowMinimized);
             QCoreApplication::processEvents();
@@ -104,9 +104,9 @@ private slots:
         Desktop rig(false);
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
-        w.PageControl1->setCurrentIndex(3);
+        control<QTabWidget>(&w, "PageControl1")->setCurrentIndex(3);
         if (before == QLatin1String("minimise"))
-            w.Skrt1->trigger();
+            control<QAction>(&w, "Skrt1")->trigger();
         else if (before == QLatin1String("show"))
             w.bringToFront();
         rig.trayShell->setAvailable(true);
@@ -114,10 +114,10 @@ private slots:
             QVERIFY(hiddenInTheTray(w));
             rig.trayShell->press(Qt::LeftButton);
         } else {
-            QVERIFY(!w.TrayIkona1->IconVisible());
+            QVERIFY(!tray(w)->IconVisible());
         }
         QVERIFY(w.isVisible() && !w.isMinimized());
-        QCOMPARE(w.PageControl1->currentIndex(), 3);
+        QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 3);
         // From now on the usual tray life: the close button hides into the tray.
         QVERIFY(!w.close());
         QVERIFY(hiddenInTheTray(w));
@@ -127,7 +127,7 @@ private slots:
     void trayIconHasOwnPicturesForEveryTraySize() {
         Desktop rig(true);
         Program p = rig.start();
-        const QIcon icon = p.frmHlavni->TrayIkona1->Icon();
+        const QIcon icon = tray(*p.frmHlavni)->Icon();
         for (int size : {16, 22, 32, 48, 64})
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                      qPrintable(QString::number(size)));
