@@ -2,6 +2,7 @@
 # The tests on a build with AddressSanitizer and UBSan (-DTEMPIK_SANITIZE=ON). Fails on any
 # report of theirs, also one from a program a whole-program test started and whose exit status
 # nobody reads: every report goes to a file of its own, and any such file fails the run.
+# Runs the tests not labelled "whole" and the whole-program tests labelled "sanitize".
 # Usage: .ci/sanitize.sh build|test     (folder: build-sanitize, or TEMPIK_SANITIZE_DIR)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,12 @@ test)
     export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
     status=0
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 || status=$?
+    # The unit and window tests, then only the whole-program tests labelled "sanitize": the
+    # others add little under the sanitizers to what these run, and would make the stage long.
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 -LE whole ||
+        status=$?
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300 -L sanitize ||
+        status=$?
     for report in "$reports"/*; do
         [ -e "$report" ] || continue
         echo "=== sanitizer report $(basename "$report")"

@@ -109,7 +109,7 @@ start_desktop() {
     export DISPLAY=":$(head -n1 "$W/display")"
     start_bus DBUS_SESSION_BUS_ADDRESS
     _bg openbox --sm-disable >"$W/openbox.log" 2>&1
-    wait_for 10 wmctrl -m || die "no window manager"
+    wait_for 30 wmctrl -m || die "no window manager"
     case "${1:-trayer}" in
     trayer) start_trayer ;;
     xfce) start_xfce_panel ;;

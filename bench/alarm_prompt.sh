@@ -3,7 +3,7 @@
 # (the sound font's synthesiser): a countdown armed, the window hidden in the tray, and the
 # null sink recorded while the alarm brings the window up. The delay is the first loud sample
 # after the sample that was being recorded when the window was seen.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../tests/whole/lib.sh"
 whole_init "$1"
 start_desktop
 start_pulse
