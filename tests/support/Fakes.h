@@ -16,9 +16,9 @@
 
 class FakeTicks : public TickSource {
 public:
-    quint32 value = 1000;
-    quint32 tickCount() const override { return value; }
-    void advance(quint32 ms) { value += ms; } // wraps at 2^32 like the real count
+    quint64 value = 1000;
+    quint64 tickCount() const override { return value; }
+    void advance(quint64 ms) { value += ms; }
 };
 
 class FakeWallClock : public WallClock {
