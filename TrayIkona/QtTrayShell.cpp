@@ -30,6 +30,10 @@ void QtTrayShell::notify(TrayShellMessage message, unsigned flags, const QIcon& 
 // Nothing to do: see the header.
 void QtTrayShell::setTaskbarButtonHidden(bool) {}
 
+void QtTrayShell::showMessage(const QString& title, const QString& text) {
+    icon_.showMessage(title, text, QSystemTrayIcon::Information, 20000);
+}
+
 void QtTrayShell::activated(QSystemTrayIcon::ActivationReason reason) {
     // The X11 tray reports Trigger on the press itself and the second press of a double
     // click as DoubleClick, which stays unanswered: a double click gives one click.

@@ -17,6 +17,7 @@ public:
     // A window hidden in the tray has no taskbar button on Linux desktops, and the program
     // never asks for this, so there is nothing to do.
     void setTaskbarButtonHidden(bool hidden) override;
+    void showMessage(const QString& title, const QString& text) override;
 
     QSystemTrayIcon* trayIcon() { return &icon_; }
 

@@ -30,6 +30,8 @@ public:
     virtual void notify(TrayShellMessage message, unsigned flags, const QIcon& icon,
                         const QString& tip) = 0;
     virtual void setTaskbarButtonHidden(bool hidden) = 0;
+    // A message beside the icon that goes away by itself.
+    virtual void showMessage(const QString& title, const QString& text) = 0;
     // Called with Qt::LeftButton / Qt::RightButton (or another button) on a press.
     void setMouseHandler(std::function<void(Qt::MouseButton)> handler) {
         mouseHandler_ = std::move(handler);
@@ -63,6 +65,8 @@ public:
     QMenu* PopupMenu() const;
     void setPopupMenu(QMenu* menu);
     void setOnClick(std::function<void(QObject* sender)> handler);
+    // A message beside the icon that asks for nothing and goes away by itself.
+    void showMessage(const QString& title, const QString& text);
 
     // The tip as the shell gets it: cut to its first 63 characters.
     static QString shellTip(const QString& hint);

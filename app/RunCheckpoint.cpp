@@ -44,7 +44,9 @@ std::optional<RunCheckpoint> fromLines(const QStringList& lines) {
 }
 
 QString totalText(const RunCheckpoint& c) {
-    // An exit before the first clock tick has no run text yet: the total stays.
+    // An exit before the first clock tick has no run text yet: the total stays as it was.
+    if (c.runText.isEmpty())
+        return c.startTotalText;
     return durationText(addRunToTotal(parseDurationText(c.startTotalText).value_or(Duration{}),
                                       parseDurationText(c.runText).value_or(Duration{})));
 }

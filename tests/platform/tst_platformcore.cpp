@@ -13,9 +13,12 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/TestRig.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -45,6 +48,7 @@ private slots:
     void errorBoxAppendsFullStop();
     void fileFiltersBecomeQtNameFilters();
     void handlerGuardShowsTheErrorAndGoesOn();
+    void systemCloseClosesEveryModalWindow();
     void loadsPicturesByExtension_data();
     void loadsPicturesByExtension();
     void damagedPicturesGiveAnError();
@@ -318,6 +322,43 @@ void TestPlatformCore::handlerGuardShowsTheErrorAndGoesOn() {
     QVERIFY(after);
     QCOMPARE(dialogs.texts(QStringLiteral("error")),
              QStringList{QStringLiteral("'x' is not a valid integer value.")});
+}
+
+// The quit question is open, and behind it an error box; the system's close request comes.
+// Both boxes go (the question answered No), and later boxes wait for nobody.
+void TestPlatformCore::systemCloseClosesEveryModalWindow() {
+    QtDialogs dialogs;
+    // Should the closing fail, this ends every box, so the test reports instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QDialog*>(w))
+                box->done(QDialog::Rejected);
+    });
+    watchdog.start(5000);
+    QStringList modalsSeen;
+    int errorsReturned = 0;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w = QApplication::activeModalWidget(); w; w = w->parentWidget())
+                modalsSeen.append(w->windowTitle());
+            dialogs.beginSystemClose();
+            closeModalWindows();
+        });
+        dialogs.error(QStringLiteral("Soubor nelze zapsat"));
+        ++errorsReturned;
+    });
+    QVERIFY(!dialogs.warningYesNo(QStringLiteral("Opravdu si tedy přejete program ukončit?")));
+    QVERIFY2(watchdog.isActive(), "the boxes were not closed by the close request");
+    QCOMPARE(errorsReturned, 1);
+    QCOMPARE(modalsSeen.value(0), QStringLiteral("Tempik 2.1"));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    dialogs.message(QStringLiteral("nikdo to nečte"));
+    QVERIFY(!dialogs.confirmYesNo(QStringLiteral("Opravdu?")));
+    QCOMPARE(dialogs.openFile({}), QString());
+    QVERIFY(watchdog.isActive());
 }
 
 void TestPlatformCore::loadsPicturesByExtension_data() {

@@ -129,5 +129,10 @@ public:
     }
     QList<bool> taskbarHidden; // every setTaskbarButtonHidden call
     void setTaskbarButtonHidden(bool hidden) override { taskbarHidden.append(hidden); }
+    QStringList* messages = nullptr; // "title|text" of every tray message, when set
+    void showMessage(const QString& title, const QString& text) override {
+        if (messages)
+            messages->append(title + QLatin1Char('|') + text);
+    }
     void press(Qt::MouseButton button) { mousePressed(button); }
 };

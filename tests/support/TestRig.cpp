@@ -64,6 +64,7 @@ HlavniServices TestRig::services() {
     s.locale = locale;
     s.makeTrayShell = [this]() -> std::unique_ptr<TrayShell> {
         auto shell = std::make_unique<RecordingTrayShell>(&trayCalls);
+        shell->messages = &trayMessages;
         trayShell = shell.get();
         return shell;
     };

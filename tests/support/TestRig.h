@@ -37,6 +37,7 @@ public:
     FakeSessionControl session;
     FakeDesktopOpener opener;
     QList<RecordingTrayShell::Call> trayCalls;
+    QStringList trayMessages;                // "title|text" of the tray's messages
     RecordingTrayShell* trayShell = nullptr; // owned by the tray icon of the last start
     QLocale locale{QLocale::Czech, QLocale::CzechRepublic};
 

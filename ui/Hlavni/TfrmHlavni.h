@@ -8,6 +8,7 @@
 // inside runGuarded, so an error it does not catch shows the standard error box.
 
 #include "app/RunMeter.h"
+#include "app/RunRecord.h"
 #include "platform/Dialogs.h"
 #include "schedule/TimingRules.h"
 #include "stopwatch/StopwatchEngine.h"
@@ -15,6 +16,8 @@
 #include "ui/Hlavni/ScheduleControls.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QCalendarWidget;
@@ -255,4 +258,5 @@ private:
     bool exitSaved_ = false;     // a run is saved once: one run, one history line
     bool systemClosing_ = false;
     bool labelsSized_ = false; // labels take the size of their texts at the first showing
+    std::unique_ptr<FolderRunFiles> runFiles_; // the data folder's run files, from start-up
 };
