@@ -12,8 +12,8 @@ bool RunMeter::setSavedTotal(const QString& text) {
     return saved.has_value();
 }
 
-void RunMeter::keepCheckpoint(RunFiles& files, const QLocale& locale,
-                              const QString& historyTopLine, const QString& firstRunFlag) {
+void RunMeter::keepCheckpoint(RunFiles& files, const QLocale& locale, const QString& historyTopLine,
+                              const QString& firstRunFlag) {
     locale_ = locale;
     checkpoint_.emplace(files);
     // The total as read: an exit before the first tick saves it unchanged.

@@ -14,8 +14,8 @@ namespace {
 
 constexpr quint64 kSecond = 1000, kDay = 86400 * kSecond;
 
-const QString kOlder = QStringLiteral(
-    "17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| 001 : 23 : 59 : 58 ||| 000 : 08 : 00 : 00");
+const QString kOlder = QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| 001 : "
+                                      "23 : 59 : 58 ||| 000 : 08 : 00 : 00");
 
 // A data folder after a first run: start-up is silent and hidden.
 struct Installed : TestRig {
@@ -94,9 +94,14 @@ void TestRunKeeping::startRecordsTheRunOfAKilledProgram() {
     Installed rig;
     // The killed run: started 18.09. at 8:00:00 from the total on file, last checkpoint at
     // 17:44:10 after 9 h 44 min 10 s.
-    RunCheckpoint killed{"18.09.2005", "08:00:00",          "001 : 23 : 59 : 58",
-                         "000 : 09 : 44 : 10", "18.09.2005", "17:44:10",
-                         "False",      kOlder};
+    RunCheckpoint killed{"18.09.2005",
+                         "08:00:00",
+                         "001 : 23 : 59 : 58",
+                         "000 : 09 : 44 : 10",
+                         "18.09.2005",
+                         "17:44:10",
+                         "False",
+                         kOlder};
     QStringList lines = RunCheckpointFile::toLines(killed);
     rig.writeData("Beh.txt", lines.join("\r\n").toUtf8() + "\r\n");
     rig.clock.value = QDateTime(QDate(2005, 9, 19), QTime(7, 30, 0));

@@ -24,26 +24,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QTimeEdit>
 #include <QTimer>
 
 namespace {
 
-
-// Why the data folder cannot hold the program's files, or an empty text when it can.
-QString dataFolderProblem(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.exists())
-        return QStringLiteral("Složka s daty programu %1 neexistuje.").arg(folder);
-    if (!info.isDir())
-        return QStringLiteral("%1 není složka.").arg(folder);
-    QTemporaryFile probe(folder + QStringLiteral("zapis-XXXXXX"));
-    if (!probe.open())
-        return QStringLiteral("Do složky s daty programu %1 nelze zapisovat: %2.")
-            .arg(folder, probe.errorString());
-    return QString();
-}
 
 QStringList linesOrCreateEmpty(const QString& path) {
     if (QFileInfo::exists(path))
@@ -116,9 +101,9 @@ void TfrmHlavni::FormCreate() {
         // 15. The saved total (readable now), taken before any box below lets a clock tick
         // through; from here on the run is kept in its checkpoint.
         meter_.setSavedTotal(loaded.settings.totalRunText);
-        meter_.keepCheckpoint(
-            *runFiles_, services_.locale,
-            LBoxHistorie->count() > 0 ? LBoxHistorie->item(0)->text() : QString(), FirstRunFlag);
+        meter_.keepCheckpoint(*runFiles_, services_.locale,
+                              LBoxHistorie->count() > 0 ? LBoxHistorie->item(0)->text() : QString(),
+                              FirstRunFlag);
 
         // 10. Saved stopwatch times.
         const QString stopkyPath = DataFolder + QStringLiteral("Stopky.txt");
