@@ -6,7 +6,8 @@
 //   folder: where the checkpoint is written (default: a temporary folder under the current
 //           one, so the figure is that of the disk the program's data folder lives on;
 //           /tmp is often a RAM disk whose sync costs nothing)
-// Prints "<what>: <n> times, mean <ms> ms, median <ms> ms, max <ms> ms".
+// Prints "<what>: <n> times, mean <ms> ms, median <ms> ms, max <ms> ms, <n> wake-ups each"
+// (the voluntary context switches the work cost: each sync that waits for the disk is one).
 
 #include "app/RunCheckpoint.h"
 #include "app/RunRecord.h"
@@ -26,7 +27,19 @@
 
 namespace {
 
+// Voluntary context switches of this process so far: each is a wake-up of the thread.
+long voluntarySwitches() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(24).trimmed().toLong();
+    return 0;
+}
+
 void measure(const char* what, int times, const std::function<void()>& work) {
+    const long switchesBefore = voluntarySwitches();
     std::vector<double> ms;
     QElapsedTimer timer;
     for (int i = 0; i < times; ++i) {
@@ -38,8 +51,9 @@ void measure(const char* what, int times, const std::function<void()>& work) {
     for (double m : ms)
         sum += m;
     std::sort(ms.begin(), ms.end());
-    std::printf("%s: %d times, mean %.3f ms, median %.3f ms, max %.3f ms\n", what, times,
-                sum / double(times), ms[ms.size() / 2], ms.back());
+    const double switches = double(voluntarySwitches() - switchesBefore) / times;
+    std::printf("%s: %d times, mean %.3f ms, median %.3f ms, max %.3f ms, %.1f wake-ups each\n",
+                what, times, sum / double(times), ms[ms.size() / 2], ms.back(), switches);
     std::fflush(stdout);
 }
 

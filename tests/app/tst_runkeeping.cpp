@@ -17,17 +17,12 @@ constexpr quint64 kSecond = 1000, kDay = 86400 * kSecond;
 const QString kOlder = QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| 001 : "
                                       "23 : 59 : 58 ||| 000 : 08 : 00 : 00");
 
-// A data folder after a first run: start-up is silent and hidden.
+// A data folder after a first run, with one older run in the history.
 struct Installed : TestRig {
     explicit Installed(const QByteArray& total = "001 : 23 : 59 : 58",
                        const QByteArray& history = kOlder.toUtf8() + "\r\n") {
-        writeData("Stopky.txt", "");
+        writeInstalled(total);
         writeData("Historie.txt", history);
-        writeData("Tempik.dat", settingsBytes(total));
-    }
-    QByteArray settingsBytes(const QByteArray& total) const {
-        return dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" + dataFile("Alarm.mid").toUtf8() +
-               "\r\n" + total + "\r\nFalse\r\n";
     }
     // Both clocks go on; the window's one-second tick runs once.
     void tick(TfrmHlavni& w, quint64 ms) {
@@ -36,6 +31,10 @@ struct Installed : TestRig {
         w.TimerHodinyTimer();
     }
 };
+
+QListWidget* history(TfrmHlavni& w) {
+    return control<QListWidget>(&w, "LBoxHistorie");
+}
 
 } // namespace
 
@@ -113,7 +112,7 @@ void TestRunKeeping::startRecordsTheRunOfAKilledProgram() {
     QCOMPARE(rig.readData("Historie.txt"), (QStringList{recovered, kOlder}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("002 : 09 : 44 : 08"));
     QCOMPARE(w.runMeter().totalText(), QStringLiteral("002 : 09 : 44 : 08"));
-    QCOMPARE(w.LBoxHistorie->item(0)->text(), recovered);
+    QCOMPARE(history(w)->item(0)->text(), recovered);
     QVERIFY(rig.dialogs.shown.isEmpty()); // no box waits for the user
     QCOMPARE(rig.trayMessages.size(), 1);
     QVERIFY2(rig.trayMessages.at(0).contains("Běh od 18.09.2005 08:00:00 do 18.09.2005 17:44:10 "
@@ -155,8 +154,8 @@ void TestRunKeeping::damagedSettingsTakeTheTotalFromTheHistory() {
                             "se proto obnoví z posledního záznamu historie: 001 : 23 : 59 : 58.")
                  .arg(rig.dataFile("Tempik.dat")));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("001 : 23 : 59 : 58"));
-    QCOMPARE(w.LBoxHistorie->item(1)->text(), QStringLiteral("starý"));
-    QCOMPARE(w.LBoxHistorie->item(2)->text(), QStringLiteral("z\u0102"));
+    QCOMPARE(history(w)->item(1)->text(), QStringLiteral("starý"));
+    QCOMPARE(history(w)->item(2)->text(), QStringLiteral("z\u0102"));
     rig.tick(w, kSecond);
     w.systemCloseRequest();
     // Every line goes back with the text it was read as; the UTF-8 line byte for byte.

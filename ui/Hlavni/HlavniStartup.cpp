@@ -29,7 +29,6 @@
 
 namespace {
 
-
 QStringList linesOrCreateEmpty(const QString& path) {
     if (QFileInfo::exists(path))
         return TextFile::readLines(path);
