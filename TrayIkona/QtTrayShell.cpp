@@ -112,6 +112,12 @@ void QtTrayShell::showWhenPossible() {
     icon_->show();
 }
 
+// Shown only when a tray holds the icon; without one there is nothing to show it at.
+void QtTrayShell::showMessage(const QString& title, const QString& text) {
+    if (icon_ && icon_->isVisible())
+        icon_->showMessage(title, text, QSystemTrayIcon::Information, 20000);
+}
+
 void QtTrayShell::activated(QSystemTrayIcon::ActivationReason reason) {
     // The X11 tray reports Trigger on the press itself and the second press of a double
     // click as DoubleClick, which stays unanswered: a double click gives one click.

@@ -35,6 +35,7 @@ public:
     void setTaskbarButtonHidden(bool hidden) override;
     void setMenu(QMenu* menu) override;
     bool trayAvailable() const override;
+    void showMessage(const QString& title, const QString& text) override;
 
     // What the watchers found: a StatusNotifier host, an XEmbed tray.
     void setTraysPresent(bool statusNotifierHost, bool xembedTray);

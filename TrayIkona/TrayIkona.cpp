@@ -58,6 +58,10 @@ void TTrayIkona::setHideTask(bool hide) {
     d->shell->setTaskbarButtonHidden(hide);
 }
 
+void TTrayIkona::showMessage(const QString& title, const QString& text) {
+    d->shell->showMessage(title, text);
+}
+
 QString TTrayIkona::Hint() const {
     return d->hint;
 }

@@ -35,6 +35,8 @@ public:
     virtual void setMenu(QMenu* menu) = 0;
     // Whether the desktop has a tray that shows the icon now.
     virtual bool trayAvailable() const = 0;
+    // A message beside the icon that goes away by itself.
+    virtual void showMessage(const QString& title, const QString& text) = 0;
     // Called with Qt::LeftButton / Qt::RightButton (or another button) on a press.
     void setMouseHandler(std::function<void(Qt::MouseButton)> handler) {
         mouseHandler_ = std::move(handler);
@@ -80,6 +82,8 @@ public:
     // Whether the desktop has a tray to show the icon in. Without one, a visible icon waits
     // and shows as soon as a tray appears.
     bool TrayAvailable() const;
+    // A message beside the icon that asks for nothing and goes away by itself.
+    void showMessage(const QString& title, const QString& text);
 
     // The tip as the shell gets it: cut to its first 63 characters.
     static QString shellTip(const QString& hint);

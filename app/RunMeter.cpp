@@ -12,14 +12,32 @@ bool RunMeter::setSavedTotal(const QString& text) {
     return saved.has_value();
 }
 
-void RunMeter::update(quint64 nowTick) {
-    // The tick source counts 32 bits and wraps every 49.7 days, so the difference is taken
-    // in that width: a wrap between start and now is harmless. Once the source counts
-    // 64 bits, this is plain nowTick - startTick_.
-    const quint64 elapsed = quint32(nowTick - startTick_);
+void RunMeter::keepCheckpoint(RunFiles& files, const QLocale& locale, const QString& historyTopLine,
+                              const QString& firstRunFlag) {
+    locale_ = locale;
+    checkpoint_.emplace(files);
+    // The total as read: an exit before the first tick saves it unchanged.
+    checkpoint_->arm({historyDateText(startedAt_.date()), timeOfDayText(startedAt_.time(), locale),
+                      totalText_, runText_, QString(), QString(), firstRunFlag, historyTopLine});
+}
+
+void RunMeter::setFirstRunFlag(const QString& flag) {
+    if (checkpoint_)
+        checkpoint_->setFirstRunFlag(flag);
+}
+
+void RunMeter::update(quint64 nowTick, const QDateTime& now) {
+    // The tick counts 64 bits of milliseconds: it never wraps, and never goes back.
+    const quint64 elapsed = nowTick > startTick_ ? nowTick - startTick_ : 0;
     run_ = durationOf(elapsed);
     runText_ = durationText(run_);
     totalText_ = durationText(addRunToTotal(saved_, run_));
+    if (checkpoint_ && now.isValid())
+        checkpoint_->tick(nowTick, runText_, now, locale_);
+}
+
+RunCheckpoint RunMeter::record(const QDateTime& end) const {
+    return checkpoint_->at(runText_, end, locale_);
 }
 
 QString RunMeter::historyLine(const QDateTime& end, const QLocale& locale) const {

@@ -4,12 +4,19 @@
 // the total over all runs (the total saved in Tempik.dat + this run), with their duration
 // texts and the history line of the run. The window asks it on every clock tick and shows
 // the answers; the exit save writes them.
+//
+// Once the files are read, the meter also keeps the run in its checkpoint (Beh.txt, see
+// RunCheckpoint.h), written from the clock tick at least once a minute, so a killed run
+// loses at most that minute.
 
+#include "app/RunCheckpoint.h"
 #include "app/RunTime.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+
+#include <optional>
 
 class RunMeter {
 public:
@@ -21,8 +28,20 @@ public:
     // from zero.
     bool setSavedTotal(const QString& text);
 
-    // One step of the clock tick: run = now - start, total = saved + run.
-    void update(quint64 nowTick);
+    // From now on the run is kept in its checkpoint in `files`, written at the updates.
+    // `historyTopLine` is the history's newest line as the run found it.
+    void keepCheckpoint(RunFiles& files, const QLocale& locale, const QString& historyTopLine,
+                        const QString& firstRunFlag);
+    bool keepsCheckpoint() const { return checkpoint_.has_value(); }
+    // The first-run flag the run's exit save would store.
+    void setFirstRunFlag(const QString& flag);
+
+    // One step of the clock tick: run = now - start, total = saved + run. `now` is the
+    // local time of the tick, written into the checkpoint when one is due.
+    void update(quint64 nowTick, const QDateTime& now = QDateTime());
+
+    // The run as the exit save records it, ending at `end`. Only while a checkpoint is kept.
+    RunCheckpoint record(const QDateTime& end) const;
 
     QDateTime startedAt() const { return startedAt_; }
     Duration savedTotal() const { return saved_; }
@@ -42,4 +61,6 @@ private:
     Duration run_;
     QString totalText_ = durationText({});
     QString runText_;
+    QLocale locale_;
+    std::optional<RunCheckpointWriter> checkpoint_;
 };

@@ -61,12 +61,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The system's close requests are caught from the start; one that comes while start-up
-    // still waits for the user is carried out as soon as the window exists.
+    // The system's close requests are caught from the start and always win: every modal
+    // window is closed as if cancelled and no further box waits for an answer, so the run
+    // is saved at once. One that comes while start-up still runs is carried out as soon as
+    // start-up (which then shows no more boxes) has finished.
     SystemCloseRequests closeRequests;
     TfrmHlavni* window = nullptr;
     bool closePending = false;
     QObject::connect(&closeRequests, &SystemCloseRequests::closeRequested, &app, [&] {
+        dialogs.beginSystemClose();
+        closeModalWindows();
         if (window)
             window->systemCloseRequest();
         else

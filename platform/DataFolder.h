@@ -28,3 +28,6 @@ bool makeFoldersForUser(const QString& path);
 // eyes only) when missing.
 QString dataFolderFor(const QString& executable,
                       const std::function<bool(const QString&)>& writable = canCreateFilesIn);
+// Why the data folder cannot hold the program's files (in Czech, with the system's reason),
+// or an empty text when it can.
+QString dataFolderProblem(const QString& folder);

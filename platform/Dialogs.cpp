@@ -2,11 +2,14 @@
 
 #include "platform/PictureLoader.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <cstdio>
 
 namespace {
 
@@ -54,23 +57,45 @@ QStringList qtNameFilters(const QString& filter) {
     return filters;
 }
 
+void closeModalWindows() {
+    // Each close takes one window off the stack of modal ones; the guard stops a window
+    // that refuses to close from holding the loop.
+    for (int guard = 0; guard < 32; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
 void QtDialogs::message(const QString& text) {
-    showOk(parent_, QMessageBox::NoIcon, text);
+    if (closing_)
+        std::fprintf(stderr, "tempik: %s\n", qPrintable(text));
+    else
+        showOk(parent_, QMessageBox::NoIcon, text);
 }
 
 bool QtDialogs::warningYesNo(const QString& text) {
-    return askYesNo(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text);
+    return !closing_ && askYesNo(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
 bool QtDialogs::confirmYesNo(const QString& text) {
-    return askYesNo(parent_, QMessageBox::Question, QStringLiteral("Confirm"), text);
+    return !closing_ && askYesNo(parent_, QMessageBox::Question, QStringLiteral("Confirm"), text);
 }
 
 void QtDialogs::error(const QString& text) {
-    showOk(parent_, QMessageBox::Critical, errorBoxText(text));
+    if (closing_)
+        std::fprintf(stderr, "tempik: %s\n", qPrintable(errorBoxText(text)));
+    else
+        showOk(parent_, QMessageBox::Critical, errorBoxText(text));
 }
 
 QString QtDialogs::openFile(const OpenFileRequest& request) {
+    if (closing_)
+        return QString();
     QFileDialog dialog(parent_, QString(), request.initialFolder);
     dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -38,10 +38,17 @@ QString errorBoxText(const QString& text);
 // ends with them is taken as it stands.
 QStringList qtNameFilters(const QString& filter);
 
+// Closes every modal window that is open (boxes, dialogs, file choosers), innermost first,
+// as if each was cancelled: the system is closing the program and nobody will answer.
+void closeModalWindows();
+
 // The real boxes over QMessageBox and QFileDialog.
 class QtDialogs : public Dialogs {
 public:
     void setParentWidget(QWidget* parent) { parent_ = parent; }
+    // The system is closing the program: from now on no box waits for an answer. Messages
+    // go to stderr, questions are answered No, file choosers Cancel.
+    void beginSystemClose() { closing_ = true; }
     void message(const QString& text) override;
     bool warningYesNo(const QString& text) override;
     bool confirmYesNo(const QString& text) override;
@@ -50,4 +57,5 @@ public:
 
 private:
     QWidget* parent_ = nullptr;
+    bool closing_ = false;
 };

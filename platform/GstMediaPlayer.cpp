@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cstring>
+
 #include <gst/gst.h>
 
 namespace {
@@ -42,17 +44,34 @@ void onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
     }
 }
 
-// The text of the first error on the bus, waiting for it at most `wait`; or an empty text.
+// The first error on the bus, waiting for it at most `wait`, as a Czech reason with the
+// media layer's own text in brackets; or an empty text.
 QString takeError(GstBus* bus, GstClockTime wait = 0) {
     GstMessage* msg = gst_bus_timed_pop_filtered(bus, wait, GST_MESSAGE_ERROR);
     if (!msg)
         return QString();
     GError* err = nullptr;
     gst_message_parse_error(msg, &err, nullptr);
-    QString text = QString::fromUtf8(err ? err->message : "unknown error");
+    const QString detail = QString::fromUtf8(err ? err->message : "unknown error");
+    bool fromSink = false;
+    if (GST_IS_ELEMENT(GST_MESSAGE_SRC(msg))) {
+        const char* klass =
+            gst_element_get_metadata(GST_ELEMENT(GST_MESSAGE_SRC(msg)), GST_ELEMENT_METADATA_KLASS);
+        fromSink = klass && std::strstr(klass, "Sink");
+    }
+    QString reason;
+    if (fromSink)
+        reason = QStringLiteral("není k dispozici žádný zvukový výstup");
+    else if (err && (err->domain == GST_STREAM_ERROR ||
+                     (err->domain == GST_CORE_ERROR && err->code == GST_CORE_ERROR_MISSING_PLUGIN)))
+        reason = QStringLiteral("soubor není zvukový záznam, který program umí přehrát");
+    else if (err && err->domain == GST_RESOURCE_ERROR)
+        reason = QStringLiteral("soubor nelze přečíst");
+    else
+        reason = QStringLiteral("soubor nelze otevřít");
     g_clear_error(&err);
     gst_message_unref(msg);
-    return text;
+    return QStringLiteral("%1 (%2)").arg(reason, detail);
 }
 
 } // namespace
@@ -85,7 +104,7 @@ void GstMediaPlayer::ensurePipeline() {
     GError* err = nullptr;
     GstElement* sink = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &err);
     if (!sink) {
-        sinkError_ = QStringLiteral("zvukový výstup \"%1\" nelze vytvořit: %2")
+        sinkError_ = QStringLiteral("zvukový výstup „%1“ nelze vytvořit (%2)")
                          .arg(description, QString::fromUtf8(err ? err->message : ""));
         g_clear_error(&err);
         return;
@@ -110,6 +129,13 @@ void GstMediaPlayer::open() {
     ensurePipeline();
     if (!playbin_ || !sinkError_.isEmpty())
         throw TempikError(failure(sinkError_));
+
+    if (fileName_.isEmpty())
+        throw TempikError(failure(QStringLiteral("není zadán žádný soubor")));
+    if (!QFileInfo::exists(fileName_))
+        throw TempikError(failure(QStringLiteral("soubor nebyl nalezen")));
+    if (QFileInfo(fileName_).isDir())
+        throw TempikError(failure(QStringLiteral("na místě souboru je složka")));
 
     gst_element_set_state(playbin_, GST_STATE_NULL);
     GstBus* bus = gst_element_get_bus(playbin_);

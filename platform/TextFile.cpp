@@ -1,10 +1,18 @@
 #include "platform/TextFile.h"
 
+#include "platform/MessageTexts.h"
 #include "platform/TempikError.h"
 
+#include <QByteArrayView>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,28 +31,108 @@ constexpr char16_t kCp1250High[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-QString decodeCp1250(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
+QString decodeCp1250(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        text.append(byte < 0x80 ? QChar(byte) : QChar(kCp1250High[byte - 0x80]));
+        *out++ = byte < 0x80 ? QChar(byte) : QChar(kCp1250High[byte - 0x80]);
     }
     return text;
+}
+
+QString decodeLine(QByteArrayView line) {
+    return line.isValidUtf8() ? QString::fromUtf8(line) : decodeCp1250(line);
+}
+
+[[noreturn]] void fail(const char* head, const QString& path, int errnum) {
+    throw TempikError(
+        QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(head), path, czechErrnoReason(errnum)));
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Syncs a folder, so a rename or removal in it is on the disk. Folders that cannot be
+// synced (some network file systems) are left to their own rules.
+void syncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A new, empty temporary file beside `target`: "<target>.XXXXXX". Its permissions follow
+// the old file, or the umask for a new one.
+int createTemporary(const QByteArray& target, QByteArray* tempPath) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(62)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            struct stat old {};
+            if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+                ::fchmod(fd, old.st_mode & 07777);
+            *tempPath = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
 
 namespace TextFile {
 
-QString decode(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return decodeCp1250(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+QStringList decodeLines(const QByteArray& bytes) {
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+        const bool little = bytes.at(0) == '\xff';
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return splitLines(utf16(QByteArrayView(bytes).sliced(2)));
+    }
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xef\xbb\xbf"))
+        rest = rest.sliced(3);
+    QStringList lines;
+    const char* data = rest.data();
+    const qsizetype n = rest.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(decodeLine(rest.sliced(start, i - start)));
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(decodeLine(rest.sliced(start)));
+    return lines;
 }
 
 QStringList splitLines(const QString& text) {
@@ -74,21 +162,85 @@ QByteArray encode(const QStringList& lines) {
     return bytes;
 }
 
+std::optional<QStringList> readLinesIfExists(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        fail("Cannot open file", path, errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        fail("Cannot open file", path, EISDIR);
+    }
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            fail("Cannot open file", path, err);
+        }
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return decodeLines(bytes);
+}
+
 QStringList readLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TempikError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return splitLines(decode(file.readAll()));
+    if (auto lines = readLinesIfExists(path))
+        return *lines;
+    fail("Cannot open file", path, ENOENT);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
+    const QByteArray target = QFile::encodeName(path);
     const QByteArray bytes = encode(lines);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw TempikError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    QByteArray temp;
+    const int fd = createTemporary(target, &temp);
+    if (fd < 0)
+        fail("Cannot create file", path, errno);
+    int err = 0;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temp.constData(), target.constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.constData());
+        fail("Cannot create file", path, err);
     }
+    syncFolder(folderOf(target));
+}
+
+void remove(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        const int err = errno;
+        throw TempikError(
+            QStringLiteral("Soubor \"%1\" nelze smazat. %2").arg(path, czechErrnoReason(err)));
+    }
+    syncFolder(folderOf(name));
+}
+
+bool isTemporaryOf(const QString& fileName, const QString& target) {
+    if (fileName.size() != target.size() + 7 || !fileName.startsWith(target) ||
+        fileName.at(target.size()) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = target.size() + 1; i < fileName.size(); ++i) {
+        const QChar c = fileName.at(i);
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    }
+    return true;
 }
 
 } // namespace TextFile

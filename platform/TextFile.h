@@ -4,22 +4,44 @@
 #include <QString>
 #include <QStringList>
 
-// The program's text files: one record per line. Read as UTF-8 when the bytes are valid
-// UTF-8, otherwise as Windows-1250 (files made on Windows keep working). A line ends at
-// CR LF, a lone CR or a lone LF; a last line without a line end still counts. Written in
-// UTF-8, every line ended by CR LF, through a temporary file that replaces the old one, so
-// a crash or a full disk never leaves half a file.
+#include <optional>
+
+// The program's text files: one record per line. A line ends at CR LF, a lone CR or a lone
+// LF; a last line without a line end still counts.
+//
+// Reading decodes every line on its own: a line that is valid UTF-8 is UTF-8, any other
+// line is Windows-1250 (files made on Windows keep working, and one damaged line cannot
+// turn the rest of the file into gibberish). A UTF-8 byte-order mark is dropped; a file
+// that starts with a UTF-16 byte-order mark is read as UTF-16.
+//
+// Writing stores the text exactly as it was decoded, in UTF-8, every line ended by CR LF:
+// a line read as Windows-1250 reads back as the same text. The bytes go to a temporary
+// file in the same folder, which is synced and then renamed over the old file, and the
+// folder is synced too: a crash, a power cut or a full disk leaves the old file or the new
+// one, never half of either.
+//
+// Errors are TempikError with the system's reason in Czech.
 namespace TextFile {
 
-QString decode(const QByteArray& bytes);
+QStringList decodeLines(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 QByteArray encode(const QStringList& lines);
 
-// Throws TempikError "Cannot open file ..." when the file cannot be read.
+// Throws TempikError "Cannot open file "<path>". <reason>" when the file cannot be read.
 QStringList readLines(const QString& path);
+// The same, but a missing file gives no lines at all instead of an error.
+std::optional<QStringList> readLinesIfExists(const QString& path);
 
 // Throws TempikError "Cannot create file "<path>". <reason>" when it cannot be written;
-// the old content then stays whole.
+// the old content then stays whole and no temporary file is left.
 void writeLines(const QString& path, const QStringList& lines);
+
+// Removes the file (a missing one is fine) and syncs its folder, so the removal survives a
+// power cut. Throws TempikError when the file stays.
+void remove(const QString& path);
+
+// Whether the file name is one of the temporary files that writing `target` makes (the
+// target's name, a full stop and six letters or digits, as QSaveFile makes them too).
+bool isTemporaryOf(const QString& fileName, const QString& target);
 
 } // namespace TextFile

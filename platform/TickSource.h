@@ -2,17 +2,17 @@
 
 #include <QtGlobal>
 
-// A millisecond tick count that wraps at 2^32, the time base of every measured duration.
-// Durations are always (later - earlier) in unsigned 32-bit arithmetic, so a wrap of the
-// counter in between does not disturb them.
+// A 64-bit millisecond tick count, the time base of every measured duration. It never
+// wraps in practice (585 million years), so a run of months or years measures right.
 class TickSource {
 public:
     virtual ~TickSource() = default;
-    virtual quint32 tickCount() const = 0;
+    virtual quint64 tickCount() const = 0;
 };
 
-// Milliseconds of CLOCK_BOOTTIME, which keeps counting while the machine is suspended.
+// Milliseconds of CLOCK_BOOTTIME: monotonic, and it keeps counting while the machine is
+// suspended, so a run includes the time the lid was closed.
 class BootTimeTickSource : public TickSource {
 public:
-    quint32 tickCount() const override;
+    quint64 tickCount() const override;
 };

@@ -1,18 +1,18 @@
 #include "stopwatch/StopwatchEngine.h"
 
-void StopwatchEngine::start(quint32 tick) {
+void StopwatchEngine::start(quint64 tick) {
     if (StopkyElapsed == 0)
         StopkyStartTick = tick;
     else
         StopkyPaused += tick - StopkyLastTick;
 }
 
-void StopwatchEngine::onTimer(quint32 tick) {
+void StopwatchEngine::onTimer(quint64 tick) {
     StopkyLastTick = tick;
-    const quint32 e = StopkyLastTick - StopkyStartTick - StopkyPaused;
+    const quint64 e = StopkyLastTick - StopkyStartTick - StopkyPaused;
     StopkyElapsed = e;
 
-    quint32 r = e;
+    quint64 r = e;
     const auto hours = static_cast<qint32>(r / 3'600'000u);
     r %= 3'600'000u;
     const auto minutes = static_cast<qint32>(r / 60'000u);

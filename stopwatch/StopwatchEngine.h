@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The stopwatch on the "Stopky" tab. The time is always computed from the 32-bit millisecond
+// The stopwatch on the "Stopky" tab. The time is always computed from the 64-bit millisecond
 // tick count handed in by the caller, never counted in timer events, so late or merged
 // events make it neither drift nor jump. Whether it runs is not kept here: the window keeps
 // that in the caption of its start/stop button and decides between start and stop by it.
@@ -21,10 +21,10 @@ class StopwatchEngine {
 public:
     // Fresh start when nothing has been measured yet, otherwise a resume: the standing time
     // counts from the last timer event, so the display goes on from what it showed.
-    void start(quint32 tick);
-    // Recomputes the reading: ticks since the fresh start minus standing time (modulo
-    // 2^32), split into fields, the base time added with one carry per field.
-    void onTimer(quint32 tick);
+    void start(quint64 tick);
+    // Recomputes the reading: ticks since the fresh start minus standing time, split into
+    // fields, the base time added with one carry per field.
+    void onTimer(quint64 tick);
     // Back to zero; the base time is cleared too.
     void reset();
     // A saved time becomes the base that every later reading is added to. Nothing is
@@ -34,10 +34,10 @@ public:
     // What the display shows: the base time until the first reading after a fresh start.
     StopwatchTime reading() const;
 
-    quint32 StopkyStartTick = 0;
-    quint32 StopkyLastTick = 0;
-    quint32 StopkyPaused = 0;  // standing time since the fresh start
-    quint32 StopkyElapsed = 0; // 0: nothing measured since reset or load
+    quint64 StopkyStartTick = 0;
+    quint64 StopkyLastTick = 0;
+    quint64 StopkyPaused = 0;  // standing time since the fresh start
+    quint64 StopkyElapsed = 0; // 0: nothing measured since reset or load
     qint32 StopkyHours = 0, StopkyMinutes = 0, StopkySeconds = 0, StopkyTenths = 0;
     qint32 StopkyBaseHours = 0, StopkyBaseMinutes = 0, StopkyBaseSeconds = 0, StopkyBaseTenths = 0;
 };

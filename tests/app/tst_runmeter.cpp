@@ -2,7 +2,9 @@
 // texts and the run's history line.
 
 #include "app/RunMeter.h"
+#include "app/RunRecord.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -17,6 +19,7 @@ private slots:
     void counts_data();
     void counts();
     void historyLineOfTheRun();
+    void keepsTheRunInItsCheckpoint();
 };
 
 void TestRunMeter::counts_data() {
@@ -46,13 +49,16 @@ void TestRunMeter::counts_data() {
     QTest::newRow("milliseconds dropped")
         << "000 : 00 : 00 : 00" << true << quint64(7) << qint64(59999) << "000 : 00 : 00 : 59"
         << "000 : 00 : 00 : 59";
-    QTest::newRow("32-bit tick wraps during the run")
+    QTest::newRow("across 2^32 ms of uptime")
         << "000 : 00 : 00 : 10" << true << quint64(0xFFFFFFFFu - 4999u) << 10 * kSecond
         << "000 : 00 : 00 : 20"
         << "000 : 00 : 00 : 10";
     QTest::newRow("tick past 32 bits") << "000 : 00 : 00 : 00" << true << quint64(5) * 1000000000u
                                        << 61 * kSecond << "000 : 00 : 01 : 01"
                                        << "000 : 00 : 01 : 01";
+    QTest::newRow("a run of 60 days") << "010 : 00 : 00 : 00" << true << quint64(0xFFFF0000u)
+                                      << 60 * 24 * kHour + 30 * kSecond << "070 : 00 : 00 : 30"
+                                      << "060 : 00 : 00 : 30";
     QTest::newRow("unreadable total counts from zero")
         << "12 dni" << false << quint64(1000) << 61 * kSecond << "000 : 00 : 01 : 01"
         << "000 : 00 : 01 : 01";
@@ -92,6 +98,32 @@ void TestRunMeter::historyLineOfTheRun() {
     QCOMPARE(meter.historyLine(QDateTime(QDate(2005, 9, 19), QTime(1, 2, 3)), czech),
              QStringLiteral("18.09.2005---09:05:03 ||| 19.09.2005---01:02:03 ||| "
                             "012 : 12 : 00 : 52 ||| 000 : 08 : 40 : 07"));
+}
+
+// The checkpoint is written from the updates the clock tick makes, and the exit save's
+// record of the run is the run's history line.
+void TestRunMeter::keepsTheRunInItsCheckpoint() {
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    QTemporaryDir dir;
+    FolderRunFiles files(dir.path() + QLatin1Char('/'));
+    const QString top = QStringLiteral("older line");
+    RunMeter meter;
+    meter.start(1000, kStarted);
+    meter.update(2000, kStarted.addSecs(1)); // not kept yet: nothing written
+    QVERIFY(!files.read(QStringLiteral("Beh.txt")));
+    QVERIFY(meter.setSavedTotal(QStringLiteral("012 : 03 : 20 : 45")));
+    meter.keepCheckpoint(files, czech, top, QStringLiteral("True"));
+    meter.setFirstRunFlag(QStringLiteral("False"));
+    meter.update(3000, kStarted.addSecs(2));
+    QCOMPARE(files.read(QStringLiteral("Beh.txt")),
+             (QStringList{"18.09.2005", "09:05:03", "012 : 03 : 20 : 45", "000 : 00 : 00 : 02",
+                          "18.09.2005", "09:05:05", "False", top}));
+    meter.update(1000 + 8 * kHour + 40 * kMinute + 7 * kSecond, kStarted.addSecs(31207));
+    const QDateTime end(QDate(2005, 9, 19), QTime(1, 2, 3));
+    const RunCheckpoint record = meter.record(end);
+    QCOMPARE(RunCheckpointFile::historyLine(record), meter.historyLine(end, czech));
+    QCOMPARE(files.read(QStringLiteral("Beh.txt")).value_or(QStringList()).value(3),
+             QStringLiteral("000 : 08 : 40 : 07"));
 }
 
 QTEST_GUILESS_MAIN(TestRunMeter)

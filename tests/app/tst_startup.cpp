@@ -120,7 +120,8 @@ void TestStartup::missingSkinAndMelodyAreNamed() {
 void TestStartup::shortOrDamagedSettingsFile() {
     TestRig rig;
     rig.writeData("Stopky.txt", "");
-    // Two lines only, the total missing: the defaults fill in, no notice.
+    // Two lines only, the total missing, and no history to take it from: the defaults fill
+    // in, with a notice that the total starts from zero.
     rig.writeData("Tempik.dat", rig.dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n" +
                                     rig.dataFile("Alarm.mid").toUtf8());
     {
@@ -128,6 +129,10 @@ void TestStartup::shortOrDamagedSettingsFile() {
         QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 00 : 00"));
         QCOMPARE(p.frmHlavni->FirstRunFlag, QStringLiteral("False"));
         QVERIFY(!rig.dialogs.texts().contains(kStopkyNotice));
+        QCOMPARE(rig.dialogs.texts().value(1),
+                 QStringLiteral("V souboru %1 chybí 3. řádek s celkovou dobou běhu. Celková "
+                                "doba se proto bude počítat od nuly.")
+                     .arg(rig.dataFile("Tempik.dat")));
     }
     // A total that is no duration text: a notice naming file and text; counting from zero.
     rig.dialogs.clear();
@@ -140,6 +145,7 @@ void TestStartup::shortOrDamagedSettingsFile() {
     rig.ticks.advance(61000);
     p.frmHlavni->TimerHodinyTimer();
     QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 01 : 01"));
+    p.frmHlavni->systemCloseRequest(); // one run at a time in a data folder
     // Totals of 1000 days and more are read by their separators.
     rig.writeSettings("1234 : 05 : 06 : 07", "False");
     Program big = rig.start();

@@ -235,7 +235,10 @@ void TestWindow::failedExitSaveKeepsRunning() {
     QVERIFY(!w.close());
     QCOMPARE(rig.dialogs.shown.size(), 1);
     QCOMPARE(rig.dialogs.shown.first().kind, QStringLiteral("error"));
-    QVERIFY(rig.dialogs.shown.first().text.contains(rig.dataFile("Tempik.dat")));
+    // The history is written first: its error names it, with the reason in Czech.
+    QCOMPARE(rig.dialogs.shown.first().text,
+             QStringLiteral("Cannot create file \"%1\". Soubor nebo složka neexistuje.")
+                 .arg(rig.dataFile("Historie.txt")));
     QCOMPARE(control<QListWidget>(&w, "LBoxHistorie")->count(), 1);
     // Back in place, the next quit stores the run once.
     QVERIFY(QDir().rename(moved, rig.dataFolder()));

@@ -119,23 +119,36 @@ private slots:
         QVERIFY2(stat.maxAmplitude > 0.01, qPrintable(QString::number(stat.maxAmplitude)));
     }
 
-    void openFailsWithTheMediaLayersText_data() {
+    // The common failures get a Czech reason; the media layer's own text may follow.
+    void openFailsWithACzechReason_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("missing") << path(QStringLiteral("nowhere.mid"));
-        QTest::newRow("text named .mid") << path(QStringLiteral("letter.mid"));
-        QTest::newRow("empty name") << QString();
+        QTest::addColumn<QString>("sink");
+        QTest::addColumn<QString>("reason");
+        const QString fake = QStringLiteral("fakesink");
+        QTest::newRow("missing") << path(QStringLiteral("nowhere.mid")) << fake
+                                 << "soubor nebyl nalezen";
+        QTest::newRow("text named .mid") << path(QStringLiteral("letter.mid")) << fake
+                                         << "soubor není zvukový záznam, který program umí "
+                                            "přehrát (";
+        QTest::newRow("empty name") << QString() << fake << "není zadán žádný soubor";
+        QTest::newRow("a folder") << dir_.path() << fake << "na místě souboru je složka";
+        QTest::newRow("no sound output")
+            << path(QStringLiteral("tone.wav"))
+            << QStringLiteral("pulsesink server=unix:%1").arg(path(QStringLiteral("no-server")))
+            << "není k dispozici žádný zvukový výstup (";
     }
-    void openFailsWithTheMediaLayersText() {
+    void openFailsWithACzechReason() {
         QFETCH(QString, file);
-        GstMediaPlayer player(QStringLiteral("fakesink"));
+        QFETCH(QString, sink);
+        QFETCH(QString, reason);
+        GstMediaPlayer player(sink);
         player.setFileName(file);
         try {
             player.open();
             QFAIL("open did not fail");
         } catch (const TempikError& e) {
             const QString prefix = QStringLiteral("Melodii %1 nelze přehrát: ").arg(file);
-            QVERIFY2(e.text().startsWith(prefix), qPrintable(e.text()));
-            QVERIFY2(e.text().size() > prefix.size() + 3, qPrintable(e.text()));
+            QVERIFY2(e.text().startsWith(prefix + reason), qPrintable(e.text()));
         }
         player.play(); // after a failed open play and stop do nothing
         player.stop();

@@ -4,59 +4,107 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/LocaleTexts.h"
+#include "platform/MessageTexts.h"
 #include "platform/PictureLoader.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
+#include "platform/TickSource.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TestRig.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
+#include <ctime>
+#include <unistd.h>
 
 class TestPlatformCore : public QObject {
     Q_OBJECT
 private slots:
-    void decodesUtf8OrWindows1250_data();
-    void decodesUtf8OrWindows1250();
+    void decodesEachLineOnItsOwn_data();
+    void decodesEachLineOnItsOwn();
+    void rewritingKeepsEveryLinesText();
     void splitsLinesAtEveryLineEnd_data();
     void splitsLinesAtEveryLineEnd();
     void writesUtf8WithCrLfAndReadsItBack();
     void failedWriteKeepsTheOldFileWhole();
-    void readingAMissingFileNamesIt();
-    void elapsedTicksSurviveTheWrap_data();
-    void elapsedTicksSurviveTheWrap();
+    void fileErrorsGiveCzechReasons_data();
+    void fileErrorsGiveCzechReasons();
+    void errnoReasonsAreCzech_data();
+    void errnoReasonsAreCzech();
+    void messagesQuoteAShortVisibleValue_data();
+    void messagesQuoteAShortVisibleValue();
+    void tickCountsBootTimeIn64Bits();
     void czechLocaleTexts_data();
     void czechLocaleTexts();
     void errorBoxAppendsFullStop_data();
     void errorBoxAppendsFullStop();
     void fileFiltersBecomeQtNameFilters();
     void handlerGuardShowsTheErrorAndGoesOn();
+    void systemCloseClosesEveryModalWindow();
     void loadsPicturesByExtension_data();
     void loadsPicturesByExtension();
     void damagedPicturesGiveAnError();
 };
 
-void TestPlatformCore::decodesUtf8OrWindows1250_data() {
+void TestPlatformCore::decodesEachLineOnItsOwn_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("ascii") << QByteArray("abc") << QStringLiteral("abc");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ascii") << QByteArray("abc") << QStringList{"abc"};
     QTest::newRow("utf-8")
         << QByteArray("P\xc5\x99\xc3\xadli\xc5\xa1 \xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd")
-        << QStringLiteral("Příliš žluťoučký");
-    QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf\xc4\x8c") << QStringLiteral("Č");
+        << QStringList{"Příliš žluťoučký"};
+    QTest::newRow("utf-8 with BOM")
+        << QByteArray("\xef\xbb\xbf\xc4\x8c\r\nx") << QStringList{"Č", "x"};
     QTest::newRow("windows-1250") << QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd")
-                                  << QStringLiteral("Příliš žluťoučký");
+                                  << QStringList{"Příliš žluťoučký"};
     QTest::newRow("windows-1250 upper")
-        << QByteArray("\xc8\xcc\xd8\x8a\x8e\xd9") << QStringLiteral("ČĚŘŠŽŮ");
-    QTest::newRow("euro and quotes") << QByteArray("\x80 \x84x\x93") << QStringLiteral("€ „x“");
+        << QByteArray("\xc8\xcc\xd8\x8a\x8e\xd9") << QStringList{"ČĚŘŠŽŮ"};
+    QTest::newRow("euro and quotes") << QByteArray("\x80 \x84x\x93") << QStringList{"€ „x“"};
+    // A file cut inside a Czech letter: only the cut line is read as Windows-1250.
+    QTest::newRow("one line cut inside a letter")
+        << QByteArray("\xc5\xbdlu\xc5\xa5ou\xc4\x8dk\xc3\xbd\r\n\xc5\xbdlu\xc5\r\n\xc4\x8c\r\n")
+        << QStringList{"Žluťoučký", "\u0139\u02DDlu\u0139", "Č"};
+    QTest::newRow("utf-8 and windows-1250 lines")
+        << QByteArray("k\xf9\xf2\r\nk\xc5\xaf\xc5\x88\r\n") << QStringList{"kůň", "kůň"};
+    QTest::newRow("utf-16 LE with BOM")
+        << QByteArray("\xff\xfe\x0c\x01\x61\x00\x0d\x00\x0a\x00\x78\x00", 12)
+        << QStringList{"Ča", "x"};
+    QTest::newRow("utf-16 BE with BOM")
+        << QByteArray("\xfe\xff\x01\x0c\x00\x61\x00\x0a\x00\x78", 10) << QStringList{"Ča", "x"};
+    QTest::newRow("a line of 1 MB")
+        << QByteArray(1 << 20, 'x') + "\r\n\x9a" << QStringList{QString(1 << 20, QChar('x')), "š"};
 }
 
-void TestPlatformCore::decodesUtf8OrWindows1250() {
+void TestPlatformCore::decodesEachLineOnItsOwn() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(TextFile::decode(bytes), text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(TextFile::decodeLines(bytes), lines);
+}
+
+// Whatever decoding a line was read in, writing it back keeps its text: UTF-8 lines keep
+// their bytes, Windows-1250 and UTF-16 lines read back as the same letters.
+void TestPlatformCore::rewritingKeepsEveryLinesText() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Historie.txt"));
+    const QByteArray mixed("\xc5\xbdlu\xc5\xa5ou\xc4\x8dk\xc3\xbd\r\n"
+                           "\x8e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd \x81\r\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(mixed);
+    file.close();
+    const QStringList read = TextFile::readLines(path);
+    QCOMPARE(read, (QStringList{"Žluťoučký", "Žluťoučký \u0081"}));
+    TextFile::writeLines(path, read);
+    QCOMPARE(TextFile::readLines(path), read);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(mixed.left(mixed.indexOf('\n') + 1)));
 }
 
 void TestPlatformCore::splitsLinesAtEveryLineEnd_data() {
@@ -111,34 +159,100 @@ void TestPlatformCore::failedWriteKeepsTheOldFileWhole() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("x.txt")});
 }
 
-void TestPlatformCore::readingAMissingFileNamesIt() {
+void TestPlatformCore::fileErrorsGiveCzechReasons_data() {
+    QTest::addColumn<QString>("what"); // read / write
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read a missing file") << "read"
+                                         << "nowhere.txt"
+                                         << "Soubor nebo složka neexistuje.";
+    QTest::newRow("read a folder") << "read"
+                                   << "folder"
+                                   << "Na místě souboru je složka.";
+    QTest::newRow("write over a folder") << "write"
+                                         << "folder"
+                                         << "Na místě souboru je složka.";
+    QTest::newRow("write into a missing folder") << "write"
+                                                 << "gone/x.txt"
+                                                 << "Soubor nebo složka neexistuje.";
+    QTest::newRow("write into a read-only folder") << "write"
+                                                   << "locked/x.txt"
+                                                   << "Přístup odepřen.";
+}
+
+void TestPlatformCore::fileErrorsGiveCzechReasons() {
+    QFETCH(QString, what);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::ExeOwner);
+    if (name.startsWith(QLatin1String("locked")) && ::geteuid() == 0)
+        QSKIP("root may write into any folder");
+    const QString path = dir.filePath(name);
     try {
-        TextFile::readLines(QStringLiteral("/nonexistent/Historie.txt"));
+        if (what == QLatin1String("read"))
+            TextFile::readLines(path);
+        else
+            TextFile::writeLines(path, {QStringLiteral("x")});
         QFAIL("no error");
     } catch (const TempikError& e) {
-        QVERIFY(e.text().contains(QStringLiteral("/nonexistent/Historie.txt")));
+        const QString head = what == QLatin1String("read") ? QStringLiteral("Cannot open file")
+                                                           : QStringLiteral("Cannot create file");
+        QCOMPARE(e.text(), QStringLiteral("%1 \"%2\". %3").arg(head, path, reason));
     }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void TestPlatformCore::elapsedTicksSurviveTheWrap_data() {
-    QTest::addColumn<quint32>("start");
-    QTest::addColumn<quint32>("step");
-    QTest::newRow("plain") << quint32(1000) << quint32(5000);
-    QTest::newRow("across the wrap") << quint32(0xFFFFF000u) << quint32(0x2000);
-    QTest::newRow("to the last value") << quint32(0) << quint32(0xFFFFFFFFu);
+void TestPlatformCore::errnoReasonsAreCzech_data() {
+    QTest::addColumn<int>("errnum");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << ENOSPC << "Na disku není dost místa.";
+    QTest::newRow("read-only") << EROFS << "Souborový systém je určen jen pro čtení.";
+    QTest::newRow("no access") << EACCES << "Přístup odepřen.";
+    QTest::newRow("not permitted") << EPERM << "Přístup odepřen.";
+    QTest::newRow("a folder") << EISDIR << "Na místě souboru je složka.";
+    QTest::newRow("without a text of its own") << EHWPOISON << "Systémová chyba č. 133.";
 }
 
-void TestPlatformCore::elapsedTicksSurviveTheWrap() {
-    QFETCH(quint32, start);
-    QFETCH(quint32, step);
-    FakeTicks ticks;
-    ticks.value = start;
-    const quint32 begin = ticks.tickCount();
-    ticks.advance(step);
-    QCOMPARE(quint32(ticks.tickCount() - begin), step);
-    BootTimeTickSource real;
-    const quint32 a = real.tickCount();
-    QVERIFY(quint32(real.tickCount() - a) < 1000);
+void TestPlatformCore::errnoReasonsAreCzech() {
+    QFETCH(int, errnum);
+    QFETCH(QString, reason);
+    QCOMPARE(czechErrnoReason(errnum), reason);
+}
+
+void TestPlatformCore::messagesQuoteAShortVisibleValue_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("short") << "12 dni"
+                           << "12 dni";
+    QTest::newRow("control characters")
+        << QString("a\tb\r\nc\x7f") + QChar(0x85) << QString("a␉b␍␊c␡<85>");
+    QTest::newRow("exactly 200") << QString(200, QChar('x')) << QString(200, QChar('x'));
+    QTest::newRow("a megabyte") << QString(1 << 20, QChar('y'))
+                                << QString(200, QChar('y')) + "… (celkem 1048576 znaků)";
+    QTest::newRow("no half character") << QString(199, QChar('z')) + QString::fromUcs4(U"😀") + "z"
+                                       << QString(199, QChar('z')) + "… (celkem 202 znaků)";
+}
+
+void TestPlatformCore::messagesQuoteAShortVisibleValue() {
+    QFETCH(QString, value);
+    QFETCH(QString, quoted);
+    QCOMPARE(quotedForMessage(value), quoted);
+}
+
+// The tick is CLOCK_BOOTTIME whole: no 32-bit cut, so a long uptime keeps its count.
+void TestPlatformCore::tickCountsBootTimeIn64Bits() {
+    BootTimeTickSource ticks;
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    const quint64 before = quint64(ts.tv_sec) * 1000 + quint64(ts.tv_nsec) / 1000000;
+    const quint64 tick = ticks.tickCount();
+    QVERIFY(tick >= before && tick - before < 1000);
+    QVERIFY(ticks.tickCount() >= tick);
 }
 
 void TestPlatformCore::czechLocaleTexts_data() {
@@ -209,6 +323,43 @@ void TestPlatformCore::handlerGuardShowsTheErrorAndGoesOn() {
     QVERIFY(after);
     QCOMPARE(dialogs.texts(QStringLiteral("error")),
              QStringList{QStringLiteral("'x' is not a valid integer value.")});
+}
+
+// The quit question is open, and behind it an error box; the system's close request comes.
+// Both boxes go (the question answered No), and later boxes wait for nobody.
+void TestPlatformCore::systemCloseClosesEveryModalWindow() {
+    QtDialogs dialogs;
+    // Should the closing fail, this ends every box, so the test reports instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QDialog*>(w))
+                box->done(QDialog::Rejected);
+    });
+    watchdog.start(5000);
+    QStringList modalsSeen;
+    int errorsReturned = 0;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w = QApplication::activeModalWidget(); w; w = w->parentWidget())
+                modalsSeen.append(w->windowTitle());
+            dialogs.beginSystemClose();
+            closeModalWindows();
+        });
+        dialogs.error(QStringLiteral("Soubor nelze zapsat"));
+        ++errorsReturned;
+    });
+    QVERIFY(!dialogs.warningYesNo(QStringLiteral("Opravdu si tedy přejete program ukončit?")));
+    QVERIFY2(watchdog.isActive(), "the boxes were not closed by the close request");
+    QCOMPARE(errorsReturned, 1);
+    QCOMPARE(modalsSeen.value(0), QStringLiteral("Tempik 2.1"));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    dialogs.message(QStringLiteral("nikdo to nečte"));
+    QVERIFY(!dialogs.confirmYesNo(QStringLiteral("Opravdu?")));
+    QCOMPARE(dialogs.openFile({}), QString());
+    QVERIFY(watchdog.isActive());
 }
 
 void TestPlatformCore::loadsPicturesByExtension_data() {

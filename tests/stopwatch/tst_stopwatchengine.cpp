@@ -11,9 +11,9 @@ class TstStopwatchEngine : public QObject {
     }
 
     // Timer events every 100 ms from `from` for `span` ms; returns the tick of the last one.
-    static quint32 runFor(StopwatchEngine& engine, quint32 from, quint32 span) {
-        quint32 tick = from;
-        for (quint32 t = 100; t <= span; t += 100) {
+    static quint64 runFor(StopwatchEngine& engine, quint64 from, quint64 span) {
+        quint64 tick = from;
+        for (quint64 t = 100; t <= span; t += 100) {
             tick = from + t;
             engine.onTimer(tick);
         }
@@ -23,26 +23,27 @@ class TstStopwatchEngine : public QObject {
 private slots:
     void reading_data() {
         QTest::addColumn<QString>("base");
-        QTest::addColumn<quint32>("startTick");
-        QTest::addColumn<quint32>("measured");
+        QTest::addColumn<quint64>("startTick");
+        QTest::addColumn<quint64>("measured");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("first event") << "" << 1000u << 100u << "00:00:00,1";
-        QTest::newRow("tenths truncated") << "" << 1000u << 1299u << "00:00:01,2";
-        QTest::newRow("all fields") << "" << 1000u << 4029400u << "01:07:09,4";
-        QTest::newRow("base, tenths carry") << "01:02:03,4" << 1000u << 700u << "01:02:04,1";
-        QTest::newRow("base 59 s + 59 s") << "00:00:59,0" << 1000u << 59000u << "00:01:58,0";
-        QTest::newRow("carry into hours") << "00:59:59,9" << 1000u << 100u << "01:00:00,0";
-        QTest::newRow("100 hours") << "" << 1000u << 360000000u << "100:00:00,0";
-        QTest::newRow("loaded 100 hours") << "100:00:00,0" << 1000u << 0u << "100:00:00,0";
-        QTest::newRow("tick wraps") << "" << 0xFFFFF000u << 5000u << "00:00:05,0";
-        QTest::newRow("longest span") << "" << 0u << 0xFFFFFFFFu << "1193:02:47,2";
+        QTest::newRow("first event") << "" << 1000ull << 100ull << "00:00:00,1";
+        QTest::newRow("tenths truncated") << "" << 1000ull << 1299ull << "00:00:01,2";
+        QTest::newRow("all fields") << "" << 1000ull << 4029400ull << "01:07:09,4";
+        QTest::newRow("base, tenths carry") << "01:02:03,4" << 1000ull << 700ull << "01:02:04,1";
+        QTest::newRow("base 59 s + 59 s") << "00:00:59,0" << 1000ull << 59000ull << "00:01:58,0";
+        QTest::newRow("carry into hours") << "00:59:59,9" << 1000ull << 100ull << "01:00:00,0";
+        QTest::newRow("100 hours") << "" << 1000ull << 360000000ull << "100:00:00,0";
+        QTest::newRow("loaded 100 hours") << "100:00:00,0" << 1000ull << 0ull << "100:00:00,0";
+        QTest::newRow("across 2^32 ms") << "" << 0xFFFFF000ull << 5000ull << "00:00:05,0";
+        QTest::newRow("past 49.7 days") << "" << 0ull << 0x100000000ull << "1193:02:47,2";
+        QTest::newRow("60 days") << "" << 7ull << 60ull * 86400000 << "1440:00:00,0";
     }
 
     void reading() {
         QFETCH(QString, base);
-        QFETCH(quint32, startTick);
-        QFETCH(quint32, measured);
+        QFETCH(quint64, startTick);
+        QFETCH(quint64, measured);
         QFETCH(QString, expected);
 
         StopwatchEngine engine;
@@ -64,10 +65,10 @@ private slots:
     void resumeContinuesFromShownTime() {
         StopwatchEngine engine;
         engine.start(1000);
-        const quint32 last = runFor(engine, 1000, 3400);
+        const quint64 last = runFor(engine, 1000, 3400);
         QCOMPARE(shown(engine), QStringLiteral("00:00:03,4"));
         // Stop 50 ms after the last event, stand ten seconds, start again.
-        const quint32 resume = last + 50 + 10000;
+        const quint64 resume = last + 50 + 10000;
         engine.start(resume);
         QCOMPARE(shown(engine), QStringLiteral("00:00:03,4"));
         engine.onTimer(resume + 100);
@@ -78,8 +79,8 @@ private slots:
 
     void spansAddUp() {
         StopwatchEngine engine;
-        quint32 tick = 0xFFFF0000u; // the counter wraps on the way
-        for (quint32 span : {1200u, 800u, 2500u}) {
+        quint64 tick = 0xFFFF0000u; // crosses 2^32 ms on the way
+        for (quint64 span : {1200u, 800u, 2500u}) {
             engine.start(tick);
             tick = runFor(engine, tick, span) + 70 + 5000; // stop later, then stand
         }

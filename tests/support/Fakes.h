@@ -17,9 +17,9 @@
 
 class FakeTicks : public TickSource {
 public:
-    quint32 value = 1000;
-    quint32 tickCount() const override { return value; }
-    void advance(quint32 ms) { value += ms; } // wraps at 2^32 like the real count
+    quint64 value = 1000;
+    quint64 tickCount() const override { return value; }
+    void advance(quint64 ms) { value += ms; }
 };
 
 class FakeWallClock : public WallClock {
@@ -162,6 +162,11 @@ public:
     void setMenu(QMenu* m) override { menu = m; }
     bool available = true; // a tray is there
     bool trayAvailable() const override { return available; }
+    QStringList* messages = nullptr; // "title|text" of every tray message, when set
+    void showMessage(const QString& title, const QString& text) override {
+        if (messages)
+            messages->append(title + QLatin1Char('|') + text);
+    }
     void press(Qt::MouseButton button) { mousePressed(button); }
     // A tray appears (true) or goes away (false).
     void setAvailable(bool present) {

@@ -69,6 +69,7 @@ HlavniServices TestRig::services() {
     s.makeTrayShell = [this]() -> std::unique_ptr<TrayShell> {
         auto shell = std::make_unique<RecordingTrayShell>(&trayCalls);
         shell->available = trayPresent;
+        shell->messages = &trayMessages;
         trayShell = shell.get();
         return shell;
     };

@@ -40,6 +40,7 @@ public:
     FakeDesktopOpener opener;
     FakeDesktopNotifier notifier;
     QList<RecordingTrayShell::Call> trayCalls;
+    QStringList trayMessages;                // "title|text" of the tray's messages
     RecordingTrayShell* trayShell = nullptr; // owned by the tray icon of the last start
     bool trayPresent = true;                 // whether the desktop has a tray at start
     QLocale locale{QLocale::Czech, QLocale::CzechRepublic};

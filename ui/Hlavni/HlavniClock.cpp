@@ -43,7 +43,8 @@ void TfrmHlavni::showClock() {
 }
 
 void TfrmHlavni::runTimeStep() {
-    meter_.update(services_.ticks->tickCount());
+    meter_.setFirstRunFlag(FirstRunFlag);
+    meter_.update(services_.ticks->tickCount(), services_.clock->now());
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
         TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
 }

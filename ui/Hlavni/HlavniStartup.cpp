@@ -3,16 +3,19 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include "TrayIkona/TrayIkona.h"
+#include "app/RunRecord.h"
 #include "app/RunTime.h"
 #include "app/SettingsFile.h"
 #include "clock/ClockFaceView.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/LocaleTexts.h"
+#include "platform/MessageTexts.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
+#include "ui/Hlavni/Controls.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -21,25 +24,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QTimeEdit>
 #include <QTimer>
 
 namespace {
-
-// Why the data folder cannot hold the program's files, or an empty text when it can.
-QString dataFolderProblem(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.exists())
-        return QStringLiteral("Složka s daty programu %1 neexistuje.").arg(folder);
-    if (!info.isDir())
-        return QStringLiteral("%1 není složka.").arg(folder);
-    QTemporaryFile probe(folder + QStringLiteral("zapis-XXXXXX"));
-    if (!probe.open())
-        return QStringLiteral("Do složky s daty programu %1 nelze zapisovat: %2.")
-            .arg(folder, probe.errorString());
-    return QString();
-}
 
 QStringList linesOrCreateEmpty(const QString& path) {
     if (QFileInfo::exists(path))
@@ -87,8 +75,35 @@ void TfrmHlavni::FormCreate() {
     }
 
     try {
+        // A run that ended without its exit save (killed, a power cut) is recorded first,
+        // so the history and the total below include it.
+        RunRecord::removeStaleTemporaries(DataFolder);
+        runFiles_ = std::make_unique<FolderRunFiles>(DataFolder);
+        const RunRecord::Recovery recovery = RunRecord::recoverRun(*runFiles_, ShippedFolder);
+        if (recovery.kind == RunRecord::Recovery::Damaged)
+            services_.dialogs->message(
+                RunRecord::damagedMessage(recovery, runFiles_->path(RunRecord::kCheckpoint)));
+
         // 9. Run history.
-        fillList(LBoxHistorie, linesOrCreateEmpty(DataFolder + QStringLiteral("Historie.txt")));
+        fillList(LBoxHistorie, linesOrCreateEmpty(DataFolder + RunRecord::kHistory));
+
+        // 12. Settings file, read before the notices: from here on the run is kept in its
+        // checkpoint, however long a notice waits for the user.
+        const QString settingsPath = runFiles_->path(RunRecord::kSettings);
+        const RunRecord::LoadedSettings loaded =
+            RunRecord::loadSettings(runFiles_->read(RunRecord::kSettings), itemTexts(LBoxHistorie),
+                                    ShippedFolder, settingsPath);
+        if (loaded.write)
+            runFiles_->write(RunRecord::kSettings, SettingsFile::toLines(loaded.settings));
+        SkinFile = loaded.settings.skinFile;
+        MelodyFile = loaded.settings.melodyFile;
+        FirstRunFlag = loaded.settings.firstRunFlag;
+        // 15. The saved total (readable now), taken before any box below lets a clock tick
+        // through; from here on the run is kept in its checkpoint.
+        meter_.setSavedTotal(loaded.settings.totalRunText);
+        meter_.keepCheckpoint(*runFiles_, services_.locale,
+                              LBoxHistorie->count() > 0 ? LBoxHistorie->item(0)->text() : QString(),
+                              FirstRunFlag);
 
         // 10. Saved stopwatch times.
         const QString stopkyPath = DataFolder + QStringLiteral("Stopky.txt");
@@ -104,19 +119,6 @@ void TfrmHlavni::FormCreate() {
         // files, never beside a program whose Data/ is missing.
         if (ShippedFolder == DataFolder)
             QDir().mkpath(ShippedFolder + QStringLiteral("Skiny"));
-
-        // 12. Settings file.
-        const QString settingsPath = DataFolder + QLatin1String(SettingsFile::kFileName);
-        if (!QFileInfo::exists(settingsPath))
-            TextFile::writeLines(settingsPath,
-                                 SettingsFile::toLines(SettingsFile::defaults(ShippedFolder)));
-        const Settings settings =
-            SettingsFile::fromLines(TextFile::readLines(settingsPath), ShippedFolder);
-        SkinFile = settings.skinFile;
-        MelodyFile = settings.melodyFile;
-        FirstRunFlag = settings.firstRunFlag;
-        // Taken before any box below lets a clock tick through, so a tick counts on it.
-        const bool totalRead = meter_.setSavedTotal(settings.totalRunText);
 
         // 13. First run: open on the settings tab, which offers autostart.
         if (FirstRunFlag == QLatin1String("True")) {
@@ -134,12 +136,9 @@ void TfrmHlavni::FormCreate() {
         // 14. The stopwatch starts reset.
         stopwatch = StopwatchEngine();
 
-        // 15. A saved total that could not be read.
-        if (!totalRead)
-            services_.dialogs->message(
-                QStringLiteral("Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“. "
-                               "Celková doba se proto bude počítat od nuly.")
-                    .arg(settingsPath, settings.totalRunText));
+        // A total that had to be recovered (or restarted) is told here.
+        if (!loaded.message.isEmpty())
+            services_.dialogs->message(loaded.message);
 
         // 16.-17.
         lblMelodie->setText(MelodyFile);
@@ -150,11 +149,12 @@ void TfrmHlavni::FormCreate() {
         // 18.-19.
         if (!QFileInfo::exists(SkinFile))
             services_.dialogs->message(
-                QStringLiteral("Nelze najít soubor ") + SkinFile +
+                QStringLiteral("Nelze najít soubor ") + quotedForMessage(SkinFile) +
                 QStringLiteral(". Proto nedojde k jeho načtení do analogových hodin. Změňte tedy "
                                "Skin u analogových hodin."));
         if (!QFileInfo::exists(MelodyFile))
-            services_.dialogs->message(QStringLiteral("Nelze najít soubor ") + MelodyFile +
+            services_.dialogs->message(QStringLiteral("Nelze najít soubor ") +
+                                       quotedForMessage(MelodyFile) +
                                        QStringLiteral(". Změňte tedy melodii pro alarm (v "
                                                       "záložce alarm)."));
 
@@ -164,6 +164,11 @@ void TfrmHlavni::FormCreate() {
             showFromTray();
             waitingForTray_ = true;
         }
+
+        // Told once, without a box that would wait for the user.
+        if (recovery.kind == RunRecord::Recovery::Recovered)
+            TrayIkona1->showMessage(QStringLiteral("Tempik 2.1"),
+                                    RunRecord::recoveredMessage(recovery));
     } catch (const TempikError& e) {
         // A file that cannot be read or created: ending is safer than overwriting it later.
         services_.dialogs->error(errorBoxText(e.text()) +

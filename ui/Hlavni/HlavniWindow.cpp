@@ -137,15 +137,18 @@ bool TfrmHlavni::FormCloseQuery() {
 }
 
 void TfrmHlavni::exitSave() {
-    TextFile::writeLines(
-        DataFolder + QLatin1String(SettingsFile::kFileName),
-        SettingsFile::toLines({SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag}));
-    const QString line = meter_.historyLine(services_.clock->now(), services_.locale);
-    QStringList lines = itemTexts(LBoxHistorie);
-    lines.prepend(line);
+    // A start-up that failed before it read the files has nothing to save, and must not
+    // write over what it could not read.
+    if (!meter_.keepsCheckpoint()) {
+        exitSaved_ = true;
+        return;
+    }
+    meter_.setFirstRunFlag(FirstRunFlag);
+    const RunCheckpoint run = meter_.record(services_.clock->now());
     // The list shows the line only once the file holds it, so a failed save can be repeated.
-    TextFile::writeLines(DataFolder + QStringLiteral("Historie.txt"), lines);
-    LBoxHistorie->insertItem(0, line);
+    RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
+                       itemTexts(LBoxHistorie), run);
+    LBoxHistorie->insertItem(0, RunCheckpointFile::historyLine(run));
     exitSaved_ = true;
 }
 

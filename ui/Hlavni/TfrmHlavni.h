@@ -8,6 +8,7 @@
 // inside runGuarded, so an error it does not catch shows the standard error box.
 
 #include "app/RunMeter.h"
+#include "app/RunRecord.h"
 #include "platform/Dialogs.h"
 #include "schedule/ShutdownWarning.h"
 #include "schedule/TimingRules.h"
@@ -16,6 +17,8 @@
 #include "ui/Hlavni/ScheduleControls.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QCalendarWidget;
@@ -274,4 +277,5 @@ private:
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
     bool waitingForTray_ = false; // shown only because a hidden start found no tray
     ShutdownWarning shutdownWarning_;
+    std::unique_ptr<FolderRunFiles> runFiles_; // the data folder's run files, from start-up
 };

@@ -1,0 +1,97 @@
+#pragma once
+
+// The checkpoint of the current run, the file Beh.txt in the data folder. While the
+// program runs it rewrites the file at least once a minute; the exit save removes it. A
+// start that finds it knows the run it describes ended without an exit save (killed, a
+// crash, a power cut) and records that run from it.
+//
+// Plain text, UTF-8, every line ended by CR LF; a line's meaning is its position:
+//   1 start date "dd.MM.yyyy"           5 date of the checkpoint "dd.MM.yyyy"
+//   2 start time of day                 6 time of day of the checkpoint
+//   3 the total the run started from    7 the first-run flag the run would save
+//   4 the run time so far               8 the history's top line when the run started
+// Lines 1, 2, 5 and 6 are written as the run's history line writes them; 3 and 4 are
+// duration texts.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct RunCheckpoint {
+    QString startDateText;
+    QString startTimeText;
+    QString startTotalText;
+    QString runText;
+    QString dateText;
+    QString timeText;
+    QString firstRunFlag;
+    // Tells this run's history line from an earlier one with the same start: the line it
+    // was put on top of. Empty when the history was empty.
+    QString historyTopLine;
+
+    bool operator==(const RunCheckpoint&) const = default;
+};
+
+namespace RunCheckpointFile {
+
+constexpr const char* kFileName = "Beh.txt";
+
+QStringList toLines(const RunCheckpoint& checkpoint);
+// Empty when a line is missing or is not what its place holds.
+std::optional<RunCheckpoint> fromLines(const QStringList& lines);
+
+// The total including the run: start total + run time.
+QString totalText(const RunCheckpoint& checkpoint);
+// The run's history line with the checkpoint's time as its end.
+QString historyLine(const RunCheckpoint& checkpoint);
+// Whether the history's top line is this run's line (its end may be later than the
+// checkpoint's): the same start, put on top of the line the run started under.
+bool isOnTopOf(const RunCheckpoint& checkpoint, const QStringList& history);
+
+} // namespace RunCheckpointFile
+
+class RunFiles;
+class QDateTime;
+class QLocale;
+
+// Keeps the checkpoint of the current run up to date. It is driven by the clock tick that
+// already runs once a second, so it costs no wake-ups of its own: a tick writes the file
+// when the last write is kIntervalMs old (the first tick after arm() at once).
+class RunCheckpointWriter {
+public:
+    static constexpr quint64 kIntervalMs = 50000;
+
+    explicit RunCheckpointWriter(RunFiles& files) : files_(files) {}
+
+    // From now on the run is kept: `run` holds its start, its start total, the history's
+    // top line and the first-run flag; the other fields are filled at every write.
+    void arm(const RunCheckpoint& run);
+    bool armed() const { return armed_; }
+    // The first-run flag the run would save now.
+    void setFirstRunFlag(const QString& flag) { run_.firstRunFlag = flag; }
+
+    // Writes when due. A failed write (a full disk) is reported once on stderr and tried
+    // again at the next tick that is due; it never stops the clock.
+    void tick(quint64 tick, const QString& runText, const QDateTime& now, const QLocale& locale);
+
+    // The run as it stands at `now`, for the exit save.
+    RunCheckpoint at(const QString& runText, const QDateTime& now, const QLocale& locale) const;
+
+    int writes() const { return writes_; }
+
+private:
+    RunFiles& files_;
+    RunCheckpoint run_;
+    bool armed_ = false;
+    bool written_ = false;
+    quint64 lastWrite_ = 0;
+    int writes_ = 0;
+    QString lastError_;
+};
+
+// The total field of a history line, when it holds a duration text.
+std::optional<QString> historyLineTotal(const QString& line);
+// The run field of a history line (may be empty: an exit before the first clock tick).
+QString historyLineRun(const QString& line);

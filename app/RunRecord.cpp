@@ -1,0 +1,153 @@
+#include "app/RunRecord.h"
+
+#include "app/RunTime.h"
+#include "platform/MessageTexts.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+
+std::optional<QStringList> FolderRunFiles::read(const QString& name) {
+    return TextFile::readLinesIfExists(folder_ + name);
+}
+
+void FolderRunFiles::write(const QString& name, const QStringList& lines) {
+    TextFile::writeLines(folder_ + name, lines);
+}
+
+void FolderRunFiles::remove(const QString& name) {
+    TextFile::remove(folder_ + name);
+}
+
+namespace RunRecord {
+
+const QString kHistory = QStringLiteral("Historie.txt");
+const QString kSettings = QLatin1String(SettingsFile::kFileName);
+const QString kCheckpoint = QLatin1String(RunCheckpointFile::kFileName);
+
+QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList& history,
+                    const RunCheckpoint& run) {
+    // The final checkpoint first: an interruption after it loses nothing of the run. If
+    // it cannot be written, the last one still stands for the run.
+    try {
+        files.write(kCheckpoint, RunCheckpointFile::toLines(run));
+    } catch (const std::exception&) {
+    }
+    QStringList newHistory = history;
+    newHistory.prepend(RunCheckpointFile::historyLine(run));
+    files.write(kHistory, newHistory);
+    Settings saved = settings;
+    saved.totalRunText = RunCheckpointFile::totalText(run);
+    saved.firstRunFlag = run.firstRunFlag;
+    files.write(kSettings, SettingsFile::toLines(saved));
+    files.remove(kCheckpoint);
+    return newHistory;
+}
+
+Recovery recoverRun(RunFiles& files, const QString& shippedFolder) {
+    Recovery recovery;
+    const std::optional<QStringList> lines = files.read(kCheckpoint);
+    if (!lines)
+        return recovery;
+    const std::optional<RunCheckpoint> checkpoint = RunCheckpointFile::fromLines(*lines);
+    if (!checkpoint) {
+        recovery.kind = Recovery::Damaged;
+        recovery.damagedText = lines->join(QLatin1Char('\n'));
+        files.remove(kCheckpoint);
+        return recovery;
+    }
+
+    RunCheckpoint run = *checkpoint;
+    QStringList history = files.read(kHistory).value_or(QStringList());
+    QString total;
+    if (RunCheckpointFile::isOnTopOf(run, history)) {
+        // The exit save got as far as the history: its line is the run's record.
+        recovery.historyLine = history.at(0);
+        total = historyLineTotal(recovery.historyLine).value_or(RunCheckpointFile::totalText(run));
+        run.runText = historyLineRun(recovery.historyLine);
+    } else {
+        recovery.historyLine = RunCheckpointFile::historyLine(run);
+        history.prepend(recovery.historyLine);
+        files.write(kHistory, history);
+        total = RunCheckpointFile::totalText(run);
+    }
+
+    Settings settings =
+        SettingsFile::fromLines(files.read(kSettings).value_or(QStringList()), shippedFolder);
+    settings.totalRunText = total;
+    settings.firstRunFlag = run.firstRunFlag;
+    files.write(kSettings, SettingsFile::toLines(settings));
+    files.remove(kCheckpoint);
+
+    recovery.kind = Recovery::Recovered;
+    recovery.run = run;
+    return recovery;
+}
+
+QString recoveredMessage(const Recovery& recovery) {
+    const QStringList fields = recovery.historyLine.split(QStringLiteral(" ||| "));
+    const auto when = [&fields](int i) {
+        return QString(fields.value(i)).replace(QStringLiteral("---"), QStringLiteral(" "));
+    };
+    return QStringLiteral("Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo "
+                          "k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten "
+                          "k celkové době a zapsán do historie.")
+        .arg(when(0), when(1), fields.value(3));
+}
+
+QString damagedMessage(const Recovery& recovery, const QString& checkpointPath) {
+    return QStringLiteral("Soubor %1 se záznamem minulého běhu je poškozený: „%2“. Minulý běh "
+                          "proto nelze obnovit; soubor byl odstraněn.")
+        .arg(checkpointPath, quotedForMessage(recovery.damagedText));
+}
+
+LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStringList& history,
+                            const QString& shippedFolder, const QString& settingsPath) {
+    LoadedSettings out;
+    out.settings = SettingsFile::fromLines(lines.value_or(QStringList()), shippedFolder);
+
+    std::optional<QString> historyTotal;
+    for (const QString& line : history) {
+        if ((historyTotal = historyLineTotal(line)))
+            break;
+    }
+    const auto recover = [&](const QString& problem) {
+        out.write = true;
+        if (historyTotal) {
+            out.settings.totalRunText = *historyTotal;
+            out.message = problem + QStringLiteral(" Celková doba se proto obnoví z posledního "
+                                                   "záznamu historie: %1.")
+                                        .arg(*historyTotal);
+        } else {
+            out.settings.totalRunText = durationText({});
+            out.message = problem + QStringLiteral(" Celková doba se proto bude počítat od nuly.");
+        }
+    };
+
+    if (!lines) {
+        out.write = true; // a first start: the defaults, silently
+        if (historyTotal)
+            recover(QStringLiteral("Soubor %1 chyběl, proto byl vytvořen nový.").arg(settingsPath));
+    } else if (lines->size() < 3) {
+        recover(
+            QStringLiteral("V souboru %1 chybí 3. řádek s celkovou dobou běhu.").arg(settingsPath));
+    } else if (!parseDurationText(lines->at(2))) {
+        recover(QStringLiteral("Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.")
+                    .arg(settingsPath, quotedForMessage(lines->at(2))));
+    }
+    return out;
+}
+
+void removeStaleTemporaries(const QString& dataFolder) {
+    const QDir folder(dataFolder);
+    const QStringList ours{kSettings, kHistory, QStringLiteral("Stopky.txt"), kCheckpoint};
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        bool stale = (name.startsWith(QLatin1String("zapis-")) && name.size() == 12) ||
+                     (name.startsWith(QLatin1String(".zapis-")) && name.size() == 13);
+        for (const QString& target : ours)
+            stale = stale || TextFile::isTemporaryOf(name, target);
+        if (stale)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+} // namespace RunRecord

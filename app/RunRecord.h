@@ -1,0 +1,90 @@
+#pragma once
+
+// How a run gets into the data folder so that no interruption can lose it or count it
+// twice. The files: Beh.txt (the checkpoint), Historie.txt, Tempik.dat. Each is replaced
+// whole and atomically; what an interruption (a kill, a power cut) can do is stop the
+// sequence between two of these writes. The order makes every such stop harmless:
+//
+//   exit save:  checkpoint (final) -> history -> settings -> remove the checkpoint
+//   recovery:   [history, when its top line is not the run's yet] -> settings -> remove
+//
+// While the checkpoint exists the next start redoes the recovery, which is idempotent: it
+// knows the run's history line by its start and by the line beneath it, and takes the
+// total from it. So every run is in the history exactly once, and the total in Tempik.dat
+// equals the top history line's total.
+
+#include "app/RunCheckpoint.h"
+#include "app/SettingsFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The data folder's files as whole lines; tests wrap it to stop between two writes.
+class RunFiles {
+public:
+    virtual ~RunFiles() = default;
+    // Empty when the file does not exist; TempikError when it cannot be read.
+    virtual std::optional<QStringList> read(const QString& name) = 0;
+    virtual void write(const QString& name, const QStringList& lines) = 0;
+    virtual void remove(const QString& name) = 0;
+    // The full path of a file, for messages.
+    virtual QString path(const QString& name) const = 0;
+};
+
+// The real files in a folder (its path ends with "/").
+class FolderRunFiles : public RunFiles {
+public:
+    explicit FolderRunFiles(QString folder) : folder_(std::move(folder)) {}
+    std::optional<QStringList> read(const QString& name) override;
+    void write(const QString& name, const QStringList& lines) override;
+    void remove(const QString& name) override;
+    QString path(const QString& name) const override { return folder_ + name; }
+
+private:
+    QString folder_;
+};
+
+namespace RunRecord {
+
+extern const QString kHistory;    // "Historie.txt"
+extern const QString kSettings;   // "Tempik.dat"
+extern const QString kCheckpoint; // "Beh.txt"
+
+// The exit save. `history` is the history as this run found it (newest first); the
+// result is the history with the run's line on top. Throws TempikError when the history
+// or the settings cannot be written: the checkpoint then stays for the next start.
+QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList& history,
+                    const RunCheckpoint& run);
+
+struct Recovery {
+    enum Kind { Nothing, Recovered, Damaged } kind = Nothing;
+    RunCheckpoint run;   // Recovered: the run as recorded (its history line's run time)
+    QString historyLine; // Recovered: the run's line in the history
+    QString damagedText; // Damaged: what the checkpoint held, for the message
+};
+
+// At start, before the history and the settings are read: a checkpoint left behind is
+// recorded and removed. Throws TempikError when a file cannot be read or written; the
+// checkpoint then stays, and the next start tries again.
+Recovery recoverRun(RunFiles& files, const QString& shippedFolder);
+
+// Czech texts for the user.
+QString recoveredMessage(const Recovery& recovery);
+QString damagedMessage(const Recovery& recovery, const QString& checkpointPath);
+
+// The settings file as start-up reads it. A missing, short or unreadable total is taken
+// from the newest history line that holds one; only without any it starts from zero.
+struct LoadedSettings {
+    Settings settings;
+    QString message;    // Czech notice for the user, empty when all was well
+    bool write = false; // the file was missing or repaired: write it now
+};
+LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStringList& history,
+                            const QString& shippedFolder, const QString& settingsPath);
+
+// Removes temporary files that an interrupted write of ours left in the data folder.
+void removeStaleTemporaries(const QString& dataFolder);
+
+} // namespace RunRecord

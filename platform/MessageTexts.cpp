@@ -1,0 +1,70 @@
+#include "platform/MessageTexts.h"
+
+#include <cerrno>
+
+QString czechErrnoReason(int errnum) {
+    switch (errnum) {
+    case ENOSPC:
+        return QStringLiteral("Na disku není dost místa.");
+    case EDQUOT:
+        return QStringLiteral("Byla překročena kvóta místa na disku.");
+    case EROFS:
+        return QStringLiteral("Souborový systém je určen jen pro čtení.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Přístup odepřen.");
+    case EISDIR:
+        return QStringLiteral("Na místě souboru je složka.");
+    case ENOENT:
+        return QStringLiteral("Soubor nebo složka neexistuje.");
+    case ENOTDIR:
+        return QStringLiteral("Část cesty není složka.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Cesta k souboru je příliš dlouhá.");
+    case ELOOP:
+        return QStringLiteral("Cesta obsahuje příliš mnoho symbolických odkazů.");
+    case EIO:
+        return QStringLiteral("Chyba vstupu/výstupu (disk může být poškozený).");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Je otevřeno příliš mnoho souborů.");
+    case ENOMEM:
+        return QStringLiteral("Nedostatek paměti.");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("Soubor je používán.");
+    case EFBIG:
+        return QStringLiteral("Soubor je příliš velký.");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("Zařízení se souborem není dostupné.");
+    case EXDEV:
+        return QStringLiteral("Soubor nelze přesunout na jiný disk.");
+    case ESTALE:
+        return QStringLiteral("Síťový soubor už není dostupný.");
+    default:
+        return QStringLiteral("Systémová chyba č. %1.").arg(errnum);
+    }
+}
+
+QString quotedForMessage(const QString& value, qsizetype maxChars) {
+    qsizetype shownChars = qMin(value.size(), maxChars);
+    if (shownChars > 0 && shownChars < value.size() && value.at(shownChars - 1).isHighSurrogate())
+        --shownChars; // never half a character
+    QString shown;
+    shown.reserve(shownChars + 16);
+    for (qsizetype i = 0; i < shownChars; ++i) {
+        const char16_t c = value.at(i).unicode();
+        if (c < 0x20)
+            shown.append(QChar(char16_t(0x2400 + c))); // ␀ … ␟, ␍ for CR, ␊ for LF
+        else if (c == 0x7F)
+            shown.append(QChar(char16_t(0x2421))); // ␡
+        else if (c >= 0x80 && c < 0xA0)
+            shown.append(QStringLiteral("<%1>").arg(int(c), 2, 16, QLatin1Char('0')));
+        else
+            shown.append(QChar(c));
+    }
+    if (shownChars < value.size())
+        shown += QStringLiteral("… (celkem %1 znaků)").arg(value.size());
+    return shown;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Pieces of the program's Czech messages.
+
+// The reason of a failed system call, in Czech, from its error number: "Na disku není dost
+// místa." for ENOSPC and so on. An error number without a text of its own still gets a
+// Czech sentence with its number, never an English "Unknown error".
+QString czechErrnoReason(int errnum);
+
+// A value quoted inside a message: at most maxChars characters of it (then "…" and how
+// long it is), with line ends, tabs and other control characters shown as visible
+// symbols, so a damaged line can neither flood a box nor break its layout.
+QString quotedForMessage(const QString& value, qsizetype maxChars = 200);

@@ -1,0 +1,343 @@
+// The run's way into the data folder: the checkpoint file, the exit save and the recovery
+// stopped between any two writes, the total recovered from the history, stale temporaries.
+
+#include "app/RunCheckpoint.h"
+#include "app/RunRecord.h"
+#include "app/RunTime.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Stands for the process being killed: everything written before it stays, nothing after.
+struct Interrupted {};
+
+// The real files, stopped before the operation numbered `stopAt` (0 = the first).
+class StoppingFiles : public FolderRunFiles {
+public:
+    StoppingFiles(const QString& folder, int stopAt) : FolderRunFiles(folder), stopAt_(stopAt) {}
+    void write(const QString& name, const QStringList& lines) override {
+        step();
+        FolderRunFiles::write(name, lines);
+    }
+    void remove(const QString& name) override {
+        step();
+        FolderRunFiles::remove(name);
+    }
+    int operations = 0;
+
+private:
+    void step() {
+        if (operations++ == stopAt_)
+            throw Interrupted{};
+    }
+    int stopAt_;
+};
+
+const QString kOlder = QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| 001 : "
+                                      "00 : 00 : 00 ||| 000 : 08 : 00 : 00");
+
+RunCheckpoint sampleRun(const QString& runText, const QString& timeText) {
+    return {QStringLiteral("18.09.2005"),
+            QStringLiteral("09:05:03"),
+            QStringLiteral("001 : 00 : 00 : 00"),
+            runText,
+            QStringLiteral("18.09.2005"),
+            timeText,
+            QStringLiteral("False"),
+            kOlder};
+}
+
+} // namespace
+
+class TestRunRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void checkpointLinesRoundTrip();
+    void checkpointIsWrittenAtLeastOnceAMinute();
+    void damagedCheckpointsAreRefused_data();
+    void damagedCheckpointsAreRefused();
+    void tellsTheRunsLineFromAnEarlierOne_data();
+    void tellsTheRunsLineFromAnEarlierOne();
+    void everyRunOnceWhereverTheSavingStops_data();
+    void everyRunOnceWhereverTheSavingStops();
+    void damagedCheckpointIsReportedAndRemoved();
+    void recoveredMessageNamesTheRun();
+    void totalComesBackFromTheHistory_data();
+    void totalComesBackFromTheHistory();
+    void staleTemporariesAreRemoved();
+
+private:
+    QTemporaryDir dir_;
+    QString folder() const { return dir_.path() + QLatin1Char('/'); }
+    QString file(const QString& name) const { return folder() + name; }
+};
+
+void TestRunRecord::checkpointLinesRoundTrip() {
+    const RunCheckpoint run = sampleRun(QStringLiteral("000 : 08 : 40 : 07"), "17:45:10");
+    const QStringList lines = RunCheckpointFile::toLines(run);
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(RunCheckpointFile::fromLines(lines), run);
+    QCOMPARE(RunCheckpointFile::totalText(run), QStringLiteral("001 : 08 : 40 : 07"));
+    QCOMPARE(RunCheckpointFile::historyLine(run),
+             QStringLiteral("18.09.2005---09:05:03 ||| 18.09.2005---17:45:10 ||| "
+                            "001 : 08 : 40 : 07 ||| 000 : 08 : 40 : 07"));
+    // A first history: the eighth line is empty, and a file cut after line 7 reads the same.
+    RunCheckpoint first = run;
+    first.historyTopLine.clear();
+    QCOMPARE(RunCheckpointFile::fromLines(RunCheckpointFile::toLines(first).mid(0, 7)), first);
+}
+
+// A minute of ticks at most between two writes, none of its own, and never before arm().
+void TestRunRecord::checkpointIsWrittenAtLeastOnceAMinute() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QLatin1Char('/');
+    StoppingFiles files(data, -1);
+    RunCheckpointWriter writer(files);
+    QDateTime now(QDate(2005, 9, 18), QTime(9, 5, 3));
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    quint64 tick = 0x1'0000'0000ull; // an uptime of 49.7 days and more
+    writer.tick(tick, "000 : 00 : 00 : 00", now, czech);
+    QCOMPARE(files.operations, 0);
+    RunCheckpoint base = sampleRun(QString(), QString());
+    writer.arm(base);
+    QList<int> writtenAt;
+    for (int second = 0; second <= 180; ++second) {
+        const int before = files.operations;
+        writer.tick(tick + quint64(second) * 1000, durationText({0, 0, second / 60, second % 60}),
+                    now.addSecs(second), czech);
+        if (files.operations > before)
+            writtenAt.append(second);
+    }
+    QCOMPARE(writtenAt, (QList<int>{0, 50, 100, 150}));
+    RunCheckpoint expected = base;
+    expected.runText = "000 : 00 : 02 : 30";
+    expected.dateText = "18.09.2005";
+    expected.timeText = "09:07:33";
+    QCOMPARE(RunCheckpointFile::fromLines(TextFile::readLines(data + "Beh.txt")), expected);
+    QCOMPARE(writer.writes(), 4);
+
+    // A folder that went away: the tick goes on, the next due tick tries again.
+    QVERIFY(dir.remove());
+    writer.tick(tick + 200000, "000 : 00 : 03 : 20", now, czech);
+    QCOMPARE(writer.writes(), 4);
+}
+
+void TestRunRecord::damagedCheckpointsAreRefused_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start date") << 0 << "2005-09-18";
+    QTest::newRow("impossible date") << 0 << "31.02.2005";
+    QTest::newRow("start time empty") << 1 << "";
+    QTest::newRow("start total") << 2 << "12 dni";
+    QTest::newRow("run time") << 3 << "000 : 61 : 00 : 00";
+    QTest::newRow("checkpoint date") << 4 << "";
+    QTest::newRow("checkpoint time with bars") << 5 << "10:00 ||| x";
+    QTest::newRow("too few lines") << -1 << "";
+}
+
+void TestRunRecord::damagedCheckpointsAreRefused() {
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QStringList lines = RunCheckpointFile::toLines(sampleRun("000 : 00 : 01 : 00", "9:06:03"));
+    if (line < 0)
+        lines = lines.mid(0, 6);
+    else
+        lines[line] = text;
+    QVERIFY(!RunCheckpointFile::fromLines(lines));
+}
+
+void TestRunRecord::tellsTheRunsLineFromAnEarlierOne_data() {
+    const RunCheckpoint run = sampleRun("000 : 00 : 00 : 00", "09:05:03");
+    const QString line = RunCheckpointFile::historyLine(run);
+    QTest::addColumn<QStringList>("history");
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("empty history") << QStringList{} << false;
+    QTest::newRow("only the earlier run") << QStringList{kOlder} << false;
+    QTest::newRow("the run on top") << QStringList{line, kOlder} << true;
+    QTest::newRow("the run, ended later than the checkpoint")
+        << QStringList{QString(line).replace("18.09.2005---09:05:03 ||| 18.09.2005---09:05:03",
+                                             "18.09.2005---09:05:03 ||| 18.09.2005---09:06:00"),
+                       kOlder}
+        << true;
+    // An earlier run of the same second, identical in every field: the line beneath tells.
+    QTest::newRow("an identical earlier line") << QStringList{line, kOlder, kOlder} << false;
+}
+
+void TestRunRecord::tellsTheRunsLineFromAnEarlierOne() {
+    QFETCH(QStringList, history);
+    QFETCH(bool, onTop);
+    RunCheckpoint run = sampleRun("000 : 00 : 00 : 00", "09:05:03");
+    if (QString(QTest::currentDataTag()) == QLatin1String("an identical earlier line"))
+        run.historyTopLine = RunCheckpointFile::historyLine(run);
+    QCOMPARE(RunCheckpointFile::isOnTopOf(run, history), onTop);
+}
+
+// The exit save is stopped before each of its four operations (4: it completed), and the
+// recovery at the next start before each of its three (3: it completed); a third start
+// then runs undisturbed. Whatever stopped where, the history holds the run once, on top of
+// the older line, and Tempik.dat's total is the top line's.
+void TestRunRecord::everyRunOnceWhereverTheSavingStops_data() {
+    QTest::addColumn<int>("saveStop");
+    QTest::addColumn<int>("recoveryStop");
+    const char* saveOps[] = {"final checkpoint", "history", "settings", "removal", "nothing"};
+    const char* recoveryOps[] = {"history", "settings", "removal", "nothing"};
+    for (int s = 0; s <= 4; ++s)
+        for (int r = 0; r <= 3; ++r)
+            QTest::addRow("save stopped before %s, recovery before %s", saveOps[s], recoveryOps[r])
+                << s << r;
+}
+
+void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
+    QFETCH(int, saveStop);
+    QFETCH(int, recoveryStop);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QLatin1Char('/');
+    const Settings settings{data + "Skiny/Hodiny.bmp", data + "Alarm.mid", "001 : 00 : 00 : 00",
+                            "True"};
+    TextFile::writeLines(data + "Tempik.dat", SettingsFile::toLines(settings));
+    TextFile::writeLines(data + "Historie.txt", {kOlder});
+    // The run wrote its last checkpoint at 17:44:10; the exit save comes a minute later.
+    const RunCheckpoint periodic = sampleRun("000 : 08 : 39 : 07", "17:44:10");
+    const RunCheckpoint final = sampleRun("000 : 08 : 40 : 07", "17:45:10");
+    TextFile::writeLines(data + "Beh.txt", RunCheckpointFile::toLines(periodic));
+
+    StoppingFiles saving(data, saveStop);
+    try {
+        RunRecord::saveRun(saving, settings, {kOlder}, final);
+        QCOMPARE(saveStop, 4);
+    } catch (const Interrupted&) {
+    }
+    StoppingFiles recovering(data, recoveryStop);
+    try {
+        const RunRecord::Recovery r = RunRecord::recoverRun(recovering, data);
+        QCOMPARE(r.kind,
+                 saveStop == 4 ? RunRecord::Recovery::Nothing : RunRecord::Recovery::Recovered);
+    } catch (const Interrupted&) {
+    }
+    FolderRunFiles files(data);
+    const RunRecord::Recovery last = RunRecord::recoverRun(files, data);
+    QVERIFY(last.kind != RunRecord::Recovery::Damaged);
+
+    const QStringList history = TextFile::readLines(data + "Historie.txt");
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history.at(1), kOlder);
+    QVERIFY(history.at(0).startsWith("18.09.2005---09:05:03 ||| "));
+    // Up to the final checkpoint only the last minute can be missing; after it, nothing.
+    const QString expectedTotal = saveStop == 0 ? "001 : 08 : 39 : 07" : "001 : 08 : 40 : 07";
+    QCOMPARE(historyLineTotal(history.at(0)).value_or("?"), expectedTotal);
+    const QStringList saved = TextFile::readLines(data + "Tempik.dat");
+    QCOMPARE(saved, (QStringList{settings.skinFile, settings.melodyFile, expectedTotal, "False"}));
+    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Historie.txt", "Tempik.dat"}));
+}
+
+void TestRunRecord::damagedCheckpointIsReportedAndRemoved() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QLatin1Char('/');
+    TextFile::writeLines(data + "Historie.txt", {kOlder});
+    TextFile::writeLines(data + "Beh.txt", {"18.09.2005", QString(5000, QChar('x')) + "\t"});
+    FolderRunFiles files(data);
+    const RunRecord::Recovery r = RunRecord::recoverRun(files, data);
+    QCOMPARE(r.kind, RunRecord::Recovery::Damaged);
+    const QString message = RunRecord::damagedMessage(r, data + "Beh.txt");
+    QVERIFY2(message.size() < 500, qPrintable(message));
+    QVERIFY(message.contains("18.09.2005␊xxx"));
+    QVERIFY(!QFile::exists(data + "Beh.txt"));
+    QCOMPARE(TextFile::readLines(data + "Historie.txt"), QStringList{kOlder});
+}
+
+void TestRunRecord::recoveredMessageNamesTheRun() {
+    RunRecord::Recovery r;
+    r.kind = RunRecord::Recovery::Recovered;
+    r.historyLine = RunCheckpointFile::historyLine(sampleRun("000 : 08 : 40 : 07", "17:45:10"));
+    const QString message = RunRecord::recoveredMessage(r);
+    QVERIFY2(message.contains("Běh od 18.09.2005 09:05:03 do 18.09.2005 17:45:10 "
+                              "(000 : 08 : 40 : 07) byl obnoven"),
+             qPrintable(message));
+}
+
+void TestRunRecord::totalComesBackFromTheHistory_data() {
+    QTest::addColumn<QStringList>("settings"); // {"<missing>"}: no file
+    QTest::addColumn<QStringList>("history");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("message"); // a part of it; empty: no message
+    QTest::addColumn<bool>("write");
+    const QStringList none{"<missing>"};
+    const QString top = QStringLiteral("18.09.2005---09:05:03 ||| 18.09.2005---17:45:10 ||| 012 : "
+                                       "03 : 20 : 45 ||| 000 : 08 : 40 : 07");
+    const QStringList history{top, kOlder};
+    const QString fromHistory = "obnoví z posledního záznamu historie: 012 : 03 : 20 : 45.";
+    const QString fromZero = "bude počítat od nuly.";
+    QTest::newRow("all well") << QStringList{"a", "b", "005 : 00 : 00 : 00", "False"} << history
+                              << "005 : 00 : 00 : 00"
+                              << "" << false;
+    QTest::newRow("first start") << none << QStringList{} << "000 : 00 : 00 : 00"
+                                 << "" << true;
+    QTest::newRow("missing, history kept")
+        << none << history << "012 : 03 : 20 : 45" << fromHistory << true;
+    QTest::newRow("two lines") << QStringList{"a", "b"} << history << "012 : 03 : 20 : 45"
+                               << "chybí 3. řádek" << true;
+    QTest::newRow("empty file") << QStringList{} << history << "012 : 03 : 20 : 45" << fromHistory
+                                << true;
+    QTest::newRow("unreadable total")
+        << QStringList{"a", "b", "12 dni", "False"} << history << "012 : 03 : 20 : 45"
+        << "text „12 dni“" << true;
+    QTest::newRow("unreadable, no history")
+        << QStringList{"a", "b", "12 dni", "False"} << QStringList{} << "000 : 00 : 00 : 00"
+        << "text „12 dni“. Celková doba se proto bude počítat od nuly." << true;
+    QTest::newRow("two lines, no history")
+        << QStringList{"a", "b"} << QStringList{} << "000 : 00 : 00 : 00" << fromZero << true;
+    QTest::newRow("top history line damaged: the next one")
+        << QStringList{"a", "b"} << QStringList{"garbage", kOlder} << "001 : 00 : 00 : 00"
+        << "historie: 001 : 00 : 00 : 00." << true;
+    QTest::newRow("a 1 MB total with control characters")
+        << QStringList{"a", "b", QString(1 << 20, QChar('7')) + "\r\x01", "False"} << history
+        << "012 : 03 : 20 : 45"
+        << "(celkem 1048578 znaků)" << true;
+}
+
+void TestRunRecord::totalComesBackFromTheHistory() {
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, history);
+    QFETCH(QString, total);
+    QFETCH(QString, message);
+    QFETCH(bool, write);
+    std::optional<QStringList> lines;
+    if (settings != QStringList{"<missing>"})
+        lines = settings;
+    const RunRecord::LoadedSettings loaded =
+        RunRecord::loadSettings(lines, history, "/d/Data/", "/d/Data/Tempik.dat");
+    QCOMPARE(loaded.settings.totalRunText, total);
+    QCOMPARE(loaded.write, write);
+    if (message.isEmpty()) {
+        QCOMPARE(loaded.message, QString());
+    } else {
+        QVERIFY2(loaded.message.contains(message), qPrintable(loaded.message.left(600)));
+        QVERIFY2(loaded.message.contains("/d/Data/Tempik.dat"), qPrintable(loaded.message));
+        QVERIFY(loaded.message.size() < 600);
+    }
+    if (lines && lines->size() >= 2)
+        QCOMPARE(loaded.settings.melodyFile, lines->at(1)); // the other lines stay
+}
+
+void TestRunRecord::staleTemporariesAreRemoved() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QLatin1Char('/');
+    const QStringList stale{"Historie.txt.a1B2c3", "Tempik.dat.XyZ123", "Stopky.txt.000000",
+                            "Beh.txt.QqQqQq", "zapis-AbCdEf"};
+    const QStringList kept{"Beh.txt", "Historie.txt", "Historie.txt.bak", "Moje.txt.abcdef",
+                           "Tempik.dat.a1b2c3d"};
+    for (const QString& name : stale + kept)
+        TextFile::writeLines(data + name, {name});
+    RunRecord::removeStaleTemporaries(data);
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+QTEST_GUILESS_MAIN(TestRunRecord)
+#include "tst_runrecord.moc"
