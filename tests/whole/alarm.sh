@@ -9,11 +9,13 @@ start_pulse
 
 after_first_run "000 : 00 : 00 : 00"
 
-# crop <window> <file>: the radio group of the alarm tab's area, as the screen shows it.
+# crop <window> <file>: the part of the alarm tab that arming leaves as it is ("Změnit
+# melodii", the melody's caption, the check box), as the screen shows it; the radio group and
+# the pickers grey out while the alarm is armed.
 crop() {
     local origin
     origin=$(window_origin "$1")
-    import -window root -crop "440x70+$(( ${origin% *} + 4 ))+$(( ${origin#* } + 40 ))" "$2"
+    import -window root -crop "116x70+$(( ${origin% *} + 4 ))+$(( ${origin#* } + 125 ))" "$2"
 }
 
 start_tempik
