@@ -28,7 +28,7 @@ void TfrmHlavni::TimerHodinyTimer() {
         LastDateText = today;
     }
 
-    runTimeStep();
+    runTimeStep(now);
     // What only the window shows is drawn while it is shown, and again when it appears:
     // a clock hidden in the tray costs no more than its count and its tip.
     if (isVisible())
@@ -42,9 +42,8 @@ void TfrmHlavni::showClock() {
     drawFace();
 }
 
-void TfrmHlavni::runTimeStep() {
-    meter_.setFirstRunFlag(FirstRunFlag);
-    meter_.update(services_.ticks->tickCount(), services_.clock->now());
+void TfrmHlavni::runTimeStep(const QDateTime& now) {
+    meter_.update(services_.ticks->tickCount(), now);
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
         TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
 }

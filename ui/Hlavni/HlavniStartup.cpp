@@ -128,6 +128,7 @@ void TfrmHlavni::FormCreate() {
                 "spuštění počítače. Automatické spouštění aplikace lze kdykoliv zrušit "
                 "tlačítkem Odebrat z registru."));
             FirstRunFlag = QStringLiteral("False");
+            meter_.setFirstRunFlag(FirstRunFlag); // the checkpoint keeps what the run saves
             showFromTray();
             PageControl1->setCurrentWidget(Nastaveni);
             CloseAllowed = false;

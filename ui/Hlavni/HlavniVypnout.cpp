@@ -153,7 +153,7 @@ void TfrmHlavni::updateShutdownWarning(const TimeLeft& left) {
         break;
     case ShutdownWarning::Step::Withdraw:
         services_.notifier->close();
-        runTimeStep(); // the tip tells the run time again
+        runTimeStep(services_.clock->now()); // the tip tells the run time again
         break;
     case ShutdownWarning::Step::Quiet:
         break;
@@ -165,7 +165,7 @@ void TfrmHlavni::endShutdownWarning() {
     if (shutdownWarning_.shown()) {
         shutdownWarning_.reset();
         services_.notifier->close();
-        runTimeStep();
+        runTimeStep(services_.clock->now());
     }
 }
 

@@ -244,7 +244,7 @@ private:
     void bindHandlers();
     void guarded(void (TfrmHlavni::*handler)());
 
-    void runTimeStep();
+    void runTimeStep(const QDateTime& now);
     void showClock();
     void drawFace();
     void exitSave();
