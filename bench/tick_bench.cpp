@@ -51,11 +51,12 @@ Result run(const QString& mode, int iterations) {
     Program program = rig.start();
     TfrmHlavni* w = program.frmHlavni.get();
     // Ticks come from this loop only, never from the real one-second timer.
-    control<QTimer>(w, "TimerHodiny")->stop();
+    QTimer* hodiny = control<QTimer>(w, "TimerHodiny");
+    hodiny->stop();
 
     const bool shown = mode != QLatin1String("hidden");
     if (shown) {
-        w->TrayIkona1Click();
+        rig.trayShell->press(Qt::LeftButton);
         control<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
         QApplication::processEvents();
     }
@@ -65,7 +66,7 @@ Result run(const QString& mode, int iterations) {
     auto tick = [&] {
         rig.ticks.advance(1000);
         rig.clock.advance(1000);
-        w->TimerHodinyTimer();
+        QMetaObject::invokeMethod(hodiny, "timeout"); // as the running timer would
         if (mode == QLatin1String("repaint"))
             w->repaint();
         // Delivers the update requests the tick posted: painting when shown.

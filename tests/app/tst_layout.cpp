@@ -1,6 +1,7 @@
 // The main window as built: every control's place, size, text, state and hint.
 
 #include "tests/support/TestRig.h"
+#include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QComboBox>
@@ -13,9 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <optional>
-
-class TestLayout : public QObject {
+class TestLayout : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -26,23 +25,14 @@ private slots:
     void tabsMenusAndTimers();
     void onlyTheseControlsShowHints();
     void tabSkipsTheListOfSavedTimes();
-
-private:
-    std::optional<TestRig> rig;
-    Program program;
-    TfrmHlavni* w = nullptr;
 };
 
 void TestLayout::initTestCase() {
-    rig.emplace();
-    rig->writeInstalled();
-    program = rig->start();
-    w = program.frmHlavni.get();
+    openWindow([](TestRig& rig) { rig.writeInstalled(); });
 }
 
 void TestLayout::cleanupTestCase() {
-    program = Program();
-    rig.reset();
+    closeWindow();
 }
 
 // kind: "label" checks the place only (labels size themselves to their text).
@@ -134,7 +124,7 @@ void TestLayout::controls() {
     QFETCH(bool, label);
     QFETCH(bool, hidden);
     QFETCH(bool, enabled);
-    auto* c = w->findChild<QWidget*>(name);
+    auto* c = w_->findChild<QWidget*>(name);
     QVERIFY2(c, qPrintable(name));
     if (label)
         QCOMPARE(c->pos(), geometry.topLeft());
@@ -155,28 +145,28 @@ void TestLayout::controls() {
 }
 
 void TestLayout::windowIsFixedWithoutMaximise() {
-    QCOMPARE(control<QTabWidget>(w, "PageControl1")->size(), QSize(453, 315));
-    QCOMPARE(w->centralWidget(), control<QTabWidget>(w, "PageControl1"));
-    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    w->show();
-    QCOMPARE(w->pos(), QPoint(294, 171));
-    w->resize(800, 600);
+    QCOMPARE(control<QTabWidget>(w_, "PageControl1")->size(), QSize(453, 315));
+    QCOMPARE(w_->centralWidget(), control<QTabWidget>(w_, "PageControl1"));
+    QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    w_->show();
+    QCOMPARE(w_->pos(), QPoint(294, 171));
+    w_->resize(800, 600);
     QCoreApplication::processEvents();
-    QCOMPARE(control<QTabWidget>(w, "PageControl1")->size(), QSize(453, 315));
-    QCOMPARE(w->minimumSize(), w->maximumSize());
-    w->hide();
+    QCOMPARE(control<QTabWidget>(w_, "PageControl1")->size(), QSize(453, 315));
+    QCOMPARE(w_->minimumSize(), w_->maximumSize());
+    w_->hide();
 }
 
 void TestLayout::tabsMenusAndTimers() {
     QStringList tabs;
-    for (int i = 0; i < control<QTabWidget>(w, "PageControl1")->count(); ++i)
-        tabs << control<QTabWidget>(w, "PageControl1")->widget(i)->objectName() + "=" +
-                    control<QTabWidget>(w, "PageControl1")->tabText(i);
+    for (int i = 0; i < control<QTabWidget>(w_, "PageControl1")->count(); ++i)
+        tabs << control<QTabWidget>(w_, "PageControl1")->widget(i)->objectName() + "=" +
+                    control<QTabWidget>(w_, "PageControl1")->tabText(i);
     QCOMPARE(tabs,
              (QStringList{"TabSheet2=Hodiny", "Stopky=Stopky", "Alarm=Alarm", "Vypnout=Vypínač PC",
                           "Historie=Historie spuštění programu", "Nastaveni=Nastavení"}));
-    QCOMPARE(control<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(w_, "PageControl1")->currentIndex(), 0);
 
     auto captions = [](QMenu* m) { // what the menu shows
         QStringList out;
@@ -185,13 +175,13 @@ void TestLayout::tabsMenusAndTimers() {
                 out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
-    QCOMPARE(control<QMenu>(w, "Soubor1")->title(), QStringLiteral("Soubor"));
-    QCOMPARE(captions(control<QMenu>(w, "Soubor1")),
+    QCOMPARE(control<QMenu>(w_, "Soubor1")->title(), QStringLiteral("Soubor"));
+    QCOMPARE(captions(control<QMenu>(w_, "Soubor1")),
              (QStringList{"Minimalizovat", "-", "Ukončit program"}));
-    QCOMPARE(control<QMenu>(w, "Napoveda")->title(), QStringLiteral("Nápověda"));
-    QCOMPARE(captions(control<QMenu>(w, "Napoveda")),
+    QCOMPARE(control<QMenu>(w_, "Napoveda")->title(), QStringLiteral("Nápověda"));
+    QCOMPARE(captions(control<QMenu>(w_, "Napoveda")),
              (QStringList{"Nápověda k programu", "-", "O aplikaci..."}));
-    QCOMPARE(captions(control<QMenu>(w, "PopupMenu1")),
+    QCOMPARE(captions(control<QMenu>(w_, "PopupMenu1")),
              (QStringList{"Zobrazit", "-", "Ukončit program"}));
 
     struct T {
@@ -199,37 +189,38 @@ void TestLayout::tabsMenusAndTimers() {
         int interval;
         bool active;
     };
-    for (const T& t : {T{control<QTimer>(w, "TimerHodiny"), 1000, true},
-                       T{control<QTimer>(w, "TimerStopky"), 100, false},
-                       T{control<QTimer>(w, "TimerAlarm"), 500, false},
-                       T{control<QTimer>(w, "TimerVypnout"), 500, false}}) {
+    for (const T& t : {T{control<QTimer>(w_, "TimerHodiny"), 1000, true},
+                       T{control<QTimer>(w_, "TimerStopky"), 100, false},
+                       T{control<QTimer>(w_, "TimerAlarm"), 500, false},
+                       T{control<QTimer>(w_, "TimerVypnout"), 500, false}}) {
         QCOMPARE(t.timer->interval(), t.interval);
         QCOMPARE(t.timer->isActive(), t.active);
     }
-    QCOMPARE(w->OpenPictureDlgSkin.filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
-    QCOMPARE(control<QComboBox>(w, "ComboBoxVyberVyp")->count(), 3);
-    QVERIFY(control<QComboBox>(w, "ComboBoxVyberVyp")->isEditable());
+    QTest::mouseClick(control<ClickableImage>(w_, "Image1"), Qt::LeftButton); // cancelled
+    QCOMPARE(rig_->dialogs.openRequests.value(0).filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
+    QCOMPARE(control<QComboBox>(w_, "ComboBoxVyberVyp")->count(), 3);
+    QVERIFY(control<QComboBox>(w_, "ComboBoxVyberVyp")->isEditable());
 }
 
 void TestLayout::onlyTheseControlsShowHints() {
     QStringList withHints;
-    for (QWidget* c : w->findChildren<QWidget*>())
-        if (c->window() == w && !c->toolTip().isEmpty() && !c->objectName().isEmpty())
+    for (QWidget* c : w_->findChildren<QWidget*>())
+        if (c->window() == w_ && !c->toolTip().isEmpty() && !c->objectName().isEmpty())
             withHints << c->objectName();
     withHints.sort();
     QCOMPARE(withHints,
              (QStringList{"BitBtnSave", "CheckBoxJisteneVyp", "btnOdebratZReg", "btnSmazat",
                           "btnSmazatVse", "btnUpravit", "lblMelodie", "lblSpustenehoPC"}));
-    QCOMPARE(control<QLabel>(w, "lblSpustenehoPC")->toolTip(), QStringLiteral("dny:hod:min:sek"));
-    QCOMPARE(control<QLabel>(w, "lblMelodie")->toolTip(), rig->dataFile("Alarm.mid"));
+    QCOMPARE(control<QLabel>(w_, "lblSpustenehoPC")->toolTip(), QStringLiteral("dny:hod:min:sek"));
+    QCOMPARE(control<QLabel>(w_, "lblMelodie")->toolTip(), rig_->dataFile("Alarm.mid"));
 }
 
 void TestLayout::tabSkipsTheListOfSavedTimes() {
-    QCOMPARE(control<QListWidget>(w, "lbxStopky")->focusPolicy() & Qt::TabFocus, 0);
-    QCOMPARE(control<QPushButton>(w, "BitBtnSave")->nextInFocusChain(),
-             control<QPushButton>(w, "btnStopky"));
-    QCOMPARE(control<QPushButton>(w, "btnStopky")->nextInFocusChain(),
-             control<QPushButton>(w, "btnUpravit"));
+    QCOMPARE(control<QListWidget>(w_, "lbxStopky")->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(control<QPushButton>(w_, "BitBtnSave")->nextInFocusChain(),
+             control<QPushButton>(w_, "btnStopky"));
+    QCOMPARE(control<QPushButton>(w_, "btnStopky")->nextInFocusChain(),
+             control<QPushButton>(w_, "btnUpravit"));
 }
 
 QTEST_MAIN(TestLayout)

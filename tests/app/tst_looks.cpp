@@ -52,12 +52,8 @@ bool looksDisabled(QWidget* w) {
 
 } // namespace
 
-class TestLooks : public QObject {
+class TestLooks : public QObject, WindowFixture {
     Q_OBJECT
-
-    TestRig* rig_ = nullptr;
-    Program program_;
-    TfrmHlavni* w_ = nullptr;
 
     void showOn(const char* sheet) {
         w_->show();
@@ -76,19 +72,8 @@ class TestLooks : public QObject {
 
 private slots:
     void initTestCase() { registerApplicationFonts(); }
-    void init() {
-        rig_ = new TestRig;
-        program_ = rig_->start();
-        w_ = program_.frmHlavni.get();
-        QVERIFY(w_->startupSucceeded());
-        rig_->dialogs.clear();
-    }
-    void cleanup() {
-        program_ = Program();
-        w_ = nullptr;
-        delete rig_;
-        rig_ = nullptr;
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     // The list buttons of "Stopky" start disabled; arming locks the mode, date and time of
     // "Alarm" and "Vypínač PC", the action too. All of them take the greyed text, though

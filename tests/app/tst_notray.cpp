@@ -30,7 +30,7 @@ bool waitsInTheTaskbar(const TfrmHlavni& w) {
 }
 
 bool hiddenInTheTray(const TfrmHlavni& w) {
-    return !w.isVisible() && tray(w)->IconVisible() && w.CloseAllowed;
+    return !w.isVisible() && tray(w)->IconVisible() && w.closeAllowed();
 }
 
 } // namespace
@@ -44,7 +44,7 @@ private slots:
         TfrmHlavni& w = *p.frmHlavni;
         QVERIFY(w.isVisible());
         QVERIFY(!tray(w)->IconVisible());
-        QVERIFY(!w.CloseAllowed);
+        QVERIFY(!w.closeAllowed());
         QVERIFY(rig.dialogs.shown.isEmpty());
     }
 
@@ -70,7 +70,7 @@ private slots:
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
         QSignalSpy ended(&w, &TfrmHlavni::programEnded);
-        w.TimerHodinyTimer();
+        fire(&w, "TimerHodiny");
         if (how == QLatin1String("close")) {
             QVERIFY(!w.close());
         } else if (how == QLatin1String("menu")) {
@@ -81,7 +81,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(waitsInTheTaskbar(w));
-        QVERIFY(!w.CloseAllowed);
+        QVERIFY(!w.closeAllowed());
         QCOMPARE(ended.size(), 0);
         QCOMPARE(rig.readData("Historie.txt"), QStringList());
         // "Zobrazit" (from the running program's hand-over) brings it back.

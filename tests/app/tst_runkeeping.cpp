@@ -28,7 +28,7 @@ struct Installed : TestRig {
     void tick(TfrmHlavni& w, quint64 ms) {
         ticks.advance(ms);
         clock.advance(qint64(ms));
-        w.TimerHodinyTimer();
+        fire(&w, "TimerHodiny");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "tests/support/TestRig.h"
+#include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QListWidget>
@@ -25,6 +26,12 @@ QString firstRunNotice() {
         "Aby se program zaváděl automaticky po startu Windows, stiskněte tlačítko pro přidání do "
         "registru. Díky tomu vám pak bude program měřit celkovou dobu spuštění počítače. "
         "Automatické spouštění aplikace lze kdykoliv zrušit tlačítkem Odebrat z registru.");
+}
+
+// The folder the skin chooser opens in, where the shipped faces lie; the user cancels it.
+QString skinChooserFolder(TfrmHlavni& w, const FakeDialogs& dialogs) {
+    QTest::mouseClick(control<ClickableImage>(&w, "Image1"), Qt::LeftButton);
+    return dialogs.openRequests.isEmpty() ? QString() : dialogs.openRequests.last().initialFolder;
 }
 
 } // namespace
@@ -57,12 +64,13 @@ void TestStartup::firstStartCreatesFilesAndOpensSettings() {
                           "000 : 00 : 00 : 00", "True"}));
     QVERIFY(w.isVisible());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 5);
-    QVERIFY(!w.CloseAllowed);
+    QVERIFY(!w.closeAllowed());
     QVERIFY(!control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QCOMPARE(w.FirstRunFlag, QStringLiteral("False"));
-    QCOMPARE(w.DataFolder, rig.dataFolder());
-    QCOMPARE(w.ShippedFolder, rig.dataFolder());
     QVERIFY(!QFileInfo::exists(rig.userDataHome())); // a writable copy keeps it all beside it
+    QCOMPARE(skinChooserFolder(w, rig.dialogs), rig.dataFolder() + QStringLiteral("Skiny"));
+    // This run was the first: the next start is not.
+    w.systemCloseRequest();
+    QCOMPARE(rig.readData("Tempik.dat").value(3), QStringLiteral("False"));
 }
 
 void TestStartup::secondStartIsSilentAndHidden() {
@@ -78,7 +86,7 @@ void TestStartup::secondStartIsSilentAndHidden() {
     QVERIFY(rig.dialogs.shown.isEmpty());
     QVERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(w.CloseAllowed);
+    QVERIFY(w.closeAllowed());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 0);
 }
 
@@ -100,7 +108,9 @@ void TestStartup::onlyTrueExactlyIsAFirstRun() {
     Program p = rig.start();
     QCOMPARE(p.frmHlavni->isVisible(), firstRun);
     QCOMPARE(rig.dialogs.texts().contains(firstRunNotice()), firstRun);
-    QCOMPARE(p.frmHlavni->FirstRunFlag, firstRun ? QStringLiteral("False") : QString(flag));
+    p.frmHlavni->systemCloseRequest(); // the exit save keeps the flag, but for a first run
+    QCOMPARE(rig.readData("Tempik.dat").value(3),
+             firstRun ? QStringLiteral("False") : QString(flag));
 }
 
 void TestStartup::missingSkinAndMelodyAreNamed() {
@@ -127,13 +137,15 @@ void TestStartup::shortOrDamagedSettingsFile() {
     {
         Program p = rig.start();
         QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 00 : 00"));
-        QCOMPARE(p.frmHlavni->FirstRunFlag, QStringLiteral("False"));
         QVERIFY(!rig.dialogs.texts().contains(kStopkyNotice));
         QCOMPARE(rig.dialogs.texts().value(1),
                  QStringLiteral("V souboru %1 chybí 3. řádek s celkovou dobou běhu. Celková "
                                 "doba se proto bude počítat od nuly.")
                      .arg(rig.dataFile("Tempik.dat")));
+        p.frmHlavni->systemCloseRequest(); // the defaults made it a first run
+        QCOMPARE(rig.readData("Tempik.dat").value(3), QStringLiteral("False"));
     }
+    rig.writeData("Historie.txt", {}); // still no history to take the total from
     // A total that is no duration text: a notice naming file and text; counting from zero.
     rig.dialogs.clear();
     rig.writeSettings("12 dni", "False");
@@ -143,7 +155,7 @@ void TestStartup::shortOrDamagedSettingsFile() {
                                         "„12 dni“. Celková doba se proto bude počítat od nuly.")
                              .arg(rig.dataFile("Tempik.dat"))});
     rig.ticks.advance(61000);
-    p.frmHlavni->TimerHodinyTimer();
+    fire(p.frmHlavni.get(), "TimerHodiny");
     QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 01 : 01"));
     p.frmHlavni->systemCloseRequest(); // one run at a time in a data folder
     // Totals of 1000 days and more are read by their separators.
@@ -197,8 +209,6 @@ void TestStartup::unwritableCopyKeepsFilesInTheUserFolder() {
     {
         Program p = rig.start();
         QVERIFY(p.frmHlavni->startupSucceeded());
-        QCOMPARE(p.frmHlavni->DataFolder, user);
-        QCOMPARE(p.frmHlavni->ShippedFolder, rig.dataFolder());
         // The defaults still name the shipped face and melody.
         QCOMPARE(userLines(QStringLiteral("Tempik.dat")).mid(0, 4),
                  (QStringList{rig.dataFile("Skiny/Hodiny.bmp"), rig.dataFile("Alarm.mid"),
@@ -211,6 +221,8 @@ void TestStartup::unwritableCopyKeepsFilesInTheUserFolder() {
                     << QStringLiteral("Nelze najít soubor ") + rig.dataFile("Alarm.mid") +
                            QStringLiteral(". Změňte tedy melodii pro alarm (v záložce alarm).");
         QCOMPARE(rig.dialogs.texts(), notices);
+        QCOMPARE(skinChooserFolder(*p.frmHlavni, rig.dialogs),
+                 rig.dataFolder() + QStringLiteral("Skiny"));
         p.frmHlavni->systemCloseRequest(); // exit save
     }
     QCOMPARE(userLines(QStringLiteral("Historie.txt")).size(), 2); // one line and its CR LF

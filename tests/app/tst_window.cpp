@@ -59,20 +59,19 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     TfrmHlavni& w = *p.frmHlavni;
     rig.ticks.advance(3723000); // 1:02:03
     rig.clock.advance(3723000);
-    w.TimerHodinyTimer(); // hidden in the tray: the count and the tip
+    fire(&w, "TimerHodiny"); // hidden in the tray: the count and the tip
     QCOMPARE(w.runMeter().totalText(), QStringLiteral("002 : 01 : 02 : 01"));
     QCOMPARE(w.runMeter().runText(), QStringLiteral("000 : 01 : 02 : 03"));
     QCOMPARE(control<TTrayIkona>(&w, "TrayIkona1")->Hint(),
              QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
-    QCOMPARE(toQTime(w.Now), QTime(10, 7, 6));
-    w.TrayIkona1Click(); // the window shows what the last tick counted at once
+    rig.trayShell->press(Qt::LeftButton); // the window shows what the last tick counted at once
     QCOMPARE(control<QLabel>(&w, "lblSpustenehoPC")->text(), QStringLiteral("002 : 01 : 02 : 01"));
     QCOMPARE(control<QLabel>(&w, "lblSpusteneWin")->text(), QStringLiteral("000 : 01 : 02 : 03"));
     QCOMPARE(control<QLabel>(&w, "lblTime")->text(), QStringLiteral("10:07:06"));
     // A late tick shows the true time: the count follows the tick count, not the ticks.
     rig.ticks.advance(5500);
     rig.clock.advance(5500);
-    w.TimerHodinyTimer();
+    fire(&w, "TimerHodiny");
     QCOMPARE(control<QLabel>(&w, "lblSpusteneWin")->text(), QStringLiteral("000 : 01 : 02 : 08"));
     QCOMPARE(control<QLabel>(&w, "lblTime")->text(), QStringLiteral("10:07:11"));
 }
@@ -81,13 +80,13 @@ void TestWindow::closeButtonHidesWhileTheOptionIsTicked() {
     Installed rig;
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    w.TrayIkona1Click();
+    rig.trayShell->press(Qt::LeftButton);
     QVERIFY(w.isVisible());
-    QVERIFY(!w.CloseAllowed);
+    QVERIFY(!w.closeAllowed());
     QVERIFY(!w.close());
     QVERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(w.CloseAllowed);
+    QVERIFY(w.closeAllowed());
     QCOMPARE(QFileInfo(rig.dataFile("Historie.txt")).size(), 0);
 }
 
@@ -96,12 +95,12 @@ void TestWindow::closeButtonEndsWithExitSaveWithoutTheOption() {
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
     QSignalSpy ended(&w, &TfrmHlavni::programEnded);
-    w.TrayIkona1Click();
+    rig.trayShell->press(Qt::LeftButton);
     control<QTabWidget>(&w, "PageControl1")->setCurrentIndex(5);
     QTest::mouseClick(control<QCheckBox>(&w, "CheckBoxZavirani"), Qt::LeftButton, {}, QPoint(5, 8));
     QVERIFY(!control<QCheckBox>(&w, "CheckBoxZavirani")->isChecked());
     rig.ticks.advance(1000);
-    w.TimerHodinyTimer();
+    fire(&w, "TimerHodiny");
     QVERIFY(w.close());
     QCOMPARE(ended.count(), 1);
     QVERIFY(rig.dialogs.shown.isEmpty());
@@ -134,13 +133,13 @@ void TestWindow::quitAsksFirst() {
     Installed rig;
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    w.TrayIkona1Click();
+    rig.trayShell->press(Qt::LeftButton);
     rig.dialogs.answers.enqueue(yes);
     (fromTray ? control<QAction>(&w, "Konec2") : control<QAction>(&w, "Konec1"))->trigger();
     QCOMPARE(rig.dialogs.shown.value(0).kind, QStringLiteral("warning"));
     QCOMPARE(rig.dialogs.shown.value(0).text, kQuitQuestion);
     QCOMPARE(w.isVisible(), !yes);
-    QCOMPARE(w.CloseAllowed, yes);
+    QCOMPARE(w.closeAllowed(), yes);
     QCOMPARE(rig.readData("Historie.txt").size(), yes ? 1 : 0);
 }
 
@@ -193,7 +192,7 @@ void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
         Program p = rig.start();
         rig.ticks.advance(31207000); // 8:40:07
         rig.clock.value = QDateTime(QDate(2005, 9, 18), QTime(17, 45, 10));
-        p.frmHlavni->TimerHodinyTimer();
+        fire(p.frmHlavni.get(), "TimerHodiny");
         QVERIFY(p.frmHlavni->close());
     }
     QCOMPARE(rig.readData("Historie.txt"),
@@ -204,7 +203,7 @@ void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
     QCOMPARE(p.frmHlavni->runMeter().savedTotal(), (Duration{0, 8, 40, 7}));
     rig.ticks.advance(60000);
     rig.clock.advance(60000);
-    p.frmHlavni->TimerHodinyTimer();
+    fire(p.frmHlavni.get(), "TimerHodiny");
     QVERIFY(p.frmHlavni->close());
     const QStringList lines = rig.readData("Historie.txt");
     QCOMPARE(lines.size(), 2);
@@ -252,7 +251,7 @@ void TestWindow::systemRequestIsAlwaysAllowedAndSavesOnce() {
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
     QSignalSpy ended(&w, &TfrmHlavni::programEnded);
-    w.TrayIkona1Click(); // shown, option ticked: a close button would only hide
+    rig.trayShell->press(Qt::LeftButton); // shown, option ticked: a close button would only hide
     w.systemCloseRequest();
     w.systemCloseRequest(); // the SIGHUP after SIGTERM
     QCOMPARE(ended.count(), 1);
@@ -285,25 +284,25 @@ void TestWindow::trayClickShowsTheSameTab() {
     control<QAction>(&w, "Zobrazit1")->trigger();
     QVERIFY(w.isVisible());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 3);
-    QVERIFY(!w.CloseAllowed);
+    QVERIFY(!w.closeAllowed());
 }
 
 void TestWindow::minimisingHidesOnlyAfterTheFirstTick() {
     Installed rig;
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    w.TrayIkona1Click();
+    rig.trayShell->press(Qt::LeftButton);
     w.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     QVERIFY(w.isVisible());
-    QVERIFY(!w.CloseAllowed);
-    w.TimerHodinyTimer();
+    QVERIFY(!w.closeAllowed());
+    fire(&w, "TimerHodiny");
     w.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     w.setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(w.CloseAllowed);
+    QVERIFY(w.closeAllowed());
 }
 
 void TestWindow::calendarMovesOnlyAtMidnight() {
@@ -315,10 +314,10 @@ void TestWindow::calendarMovesOnlyAtMidnight() {
     control<QCalendarWidget>(&w, "MonthCalendar")
         ->setCurrentPage(2026, 6); // the user browses to June
     rig.clock.advance(1000);
-    w.TimerHodinyTimer();
+    fire(&w, "TimerHodiny");
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->monthShown(), 6);
     rig.clock.advance(1000); // midnight
-    w.TimerHodinyTimer();
+    fire(&w, "TimerHodiny");
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->selectedDate(), QDate(2027, 1, 1));
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->monthShown(), 1);
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->yearShown(), 2027);
@@ -329,8 +328,8 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     rig.clock.value = QDateTime(QDate(2026, 1, 1), QTime(3, 0, 0));
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    w.TrayIkona1Click();
-    w.TimerHodinyTimer();
+    rig.trayShell->press(Qt::LeftButton);
+    fire(&w, "TimerHodiny");
     const QImage face = control<ClockFaceView>(&w, "Image")->picture();
     QCOMPARE(face.size(), QSize(160, 160));
     QCOMPARE(QColor(face.pixel(0, 159)), QColor(252, 254, 252)); // the skin's corner
@@ -345,8 +344,10 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
 
     // A skin that is not a picture: the plain circle, no message.
     rig.writeData("bad.bmp", "not a bitmap");
-    w.SkinFile = rig.dataFile("bad.bmp");
-    w.TimerHodinyTimer();
+    rig.dialogs.files.enqueue(rig.dataFile("bad.bmp"));
+    QTest::mouseClick(control<ClickableImage>(&w, "Image1"), Qt::LeftButton);
+    rig.dialogs.clear();
+    fire(&w, "TimerHodiny");
     const QImage circle = control<ClockFaceView>(&w, "Image")->picture();
     QCOMPARE(QColor(circle.pixel(40, 120)), QColor(Qt::white));    // inside the disc
     QCOMPARE(QColor(circle.pixel(0, 159)), QColor(252, 254, 252)); // the last skin's corner
@@ -357,7 +358,7 @@ void TestWindow::skinChooserStartsInSkinsAndTakesEffect() {
     Installed rig;
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    w.TrayIkona1Click();
+    rig.trayShell->press(Qt::LeftButton);
     QImage red(160, 160, QImage::Format_RGB32);
     red.fill(QColor(200, 0, 0));
     QVERIFY(red.save(rig.folder() + QStringLiteral("/other.bmp")));
@@ -367,14 +368,15 @@ void TestWindow::skinChooserStartsInSkinsAndTakesEffect() {
     QCOMPARE(rig.dialogs.openRequests.first().initialFolder, rig.dataFolder() + "Skiny");
     QCOMPARE(rig.dialogs.openRequests.first().filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
     QVERIFY(rig.dialogs.openRequests.first().picturePreview);
-    QCOMPARE(w.SkinFile, rig.folder() + QStringLiteral("/other.bmp"));
-    w.TimerHodinyTimer();
+    fire(&w, "TimerHodiny");
     QCOMPARE(QColor(control<ClockFaceView>(&w, "Image")->picture().pixel(20, 20)),
              QColor(200, 0, 0));
     // Cancelled: nothing changes; the dialog opens in the skins folder again.
     QTest::mouseClick(control<ClickableImage>(&w, "Image1"), Qt::LeftButton);
     QCOMPARE(rig.dialogs.openRequests.last().initialFolder, rig.dataFolder() + "Skiny");
-    QCOMPARE(w.SkinFile, rig.folder() + QStringLiteral("/other.bmp"));
+    fire(&w, "TimerHodiny");
+    QCOMPARE(QColor(control<ClockFaceView>(&w, "Image")->picture().pixel(20, 20)),
+             QColor(200, 0, 0));
     QVERIFY(w.close() ||
             (control<QCheckBox>(&w, "CheckBoxZavirani")->setChecked(false), w.close()));
     QCOMPARE(rig.readData("Tempik.dat").value(0), rig.folder() + QStringLiteral("/other.bmp"));

@@ -78,13 +78,23 @@ private:
 
 class FakeMediaPlayer : public MediaPlayer {
 public:
-    QStringList calls; // "file:<path>", "open", "play", "stop", "close"
-    QString openError; // when set, open() throws it
+    QStringList calls;     // "file:<path>", "open", "play", "stop", "close"
+    QString openError;     // when set, open() throws it
+    bool sounding = false; // from play() until stop() or close(): what the user hears
     void setFileName(const QString& path) override { calls.append(QStringLiteral("file:") + path); }
     void open() override;
-    void play() override { calls.append(QStringLiteral("play")); }
-    void stop() override { calls.append(QStringLiteral("stop")); }
-    void close() override { calls.append(QStringLiteral("close")); }
+    void play() override {
+        calls.append(QStringLiteral("play"));
+        sounding = true;
+    }
+    void stop() override {
+        calls.append(QStringLiteral("stop"));
+        sounding = false;
+    }
+    void close() override {
+        calls.append(QStringLiteral("close"));
+        sounding = false;
+    }
 };
 
 class FakeSessionControl : public SessionControl {

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 QString sourceDir() {
     return QStringLiteral(TEMPIK_SOURCE_DIR);
@@ -78,4 +81,35 @@ HlavniServices TestRig::services() {
 
 Program TestRig::start() {
     return createProgram(services());
+}
+
+void fire(QObject* window, const char* name) {
+    QTimer* timer = control<QTimer>(window, name);
+    QVERIFY2(timer->isActive(), name);
+    QVERIFY2(QMetaObject::invokeMethod(timer, "timeout"), name);
+}
+
+void WindowFixture::openWindow(const std::function<void(TestRig&)>& prepare, const QDateTime& now,
+                               const char* sheet) {
+    closeWindow();
+    rig_.emplace();
+    if (prepare)
+        prepare(*rig_);
+    if (now.isValid())
+        rig_->clock.value = now;
+    program_ = rig_->start();
+    w_ = program_.frmHlavni.get();
+    QVERIFY(w_->startupSucceeded());
+    if (sheet) {
+        if (!w_->isVisible()) // a start that is not the first waits in the tray
+            rig_->trayShell->press(Qt::LeftButton);
+        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, sheet));
+    }
+    rig_->dialogs.clear();
+}
+
+void WindowFixture::closeWindow() {
+    program_ = Program();
+    w_ = nullptr;
+    rig_.reset();
 }

@@ -6,7 +6,13 @@
 #include "app/Program.h"
 #include "tests/support/Fakes.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+
+class TfrmHlavni;
 
 class TestRig {
 public:
@@ -60,3 +66,26 @@ template <typename T> T* control(const QObject* window, const char* name) {
         qFatal("no %s named %s", T::staticMetaObject.className(), name);
     return found;
 }
+
+// The window's timer `name` fires once, as the event loop lets a due timer fire; the clocks
+// the handler reads are the rig's. A timer that is not running fails the test.
+void fire(QObject* window, const char* name);
+
+// The fixture of the tests that click the main window: a fresh rig for every test, held in
+// std::optional, and the program started on it. A test class derives from it beside QObject
+// and calls openWindow() from init() (or from a test that needs other data files) and
+// closeWindow() from cleanup().
+class WindowFixture {
+protected:
+    std::optional<TestRig> rig_;
+    Program program_;
+    TfrmHlavni* w_ = nullptr;
+
+    // Starts the program on a new rig whose data folder `prepare` fills (the shipped files
+    // are there already), with the wall clock at `now` when it is valid. With `sheet`, the
+    // user then brings the window up (from the tray, where it waits) on that tab. The boxes
+    // of start-up are forgotten.
+    void openWindow(const std::function<void(TestRig&)>& prepare = {}, const QDateTime& now = {},
+                    const char* sheet = nullptr);
+    void closeWindow();
+};

@@ -62,6 +62,22 @@ public:
     // the tab it shows.
     void bringToFront();
 
+    // The run meter the clock tick steps: what the window and the tray tip show.
+    const RunMeter& runMeter() const { return meter_; }
+
+    // Whether a close now ends the program: while the window is hidden in the tray and once
+    // the user chose to quit. While it shows, a close only hides it, unless the option to
+    // hide on closing is off.
+    bool closeAllowed() const { return CloseAllowed; }
+
+    // Stores the entry dialog's line (new at the top or in place of the edited one) and
+    // writes Stopky.txt; throws TempikError when the file cannot be written.
+    void storeStopkyEntry(const QString& line);
+
+signals:
+    // An allowed close has saved the run and closed the window: the program ends.
+    void programEnded();
+
 private:
     // ---- controls, named as in the window's design; tests find them by these names -----
     QTabWidget* PageControl1 = nullptr;
@@ -155,33 +171,14 @@ private:
     QAction* ZrusitVypnuti1 = nullptr; // in the tray menu only while the shutdown timer runs
     QAction* Konec2 = nullptr;
 
-public:
-    // ---- state of the main window's unit ------------------------------------------------
-    OpenFileRequest OpenPictureDlgSkin;
-    OpenFileRequest OpenDlgMelodie;
-    QString DataFolder;    // the files the program writes
-    QString ShippedFolder; // the files that ship: faces, the default melody, the help page
-    QString SkinFile;
-    QString MelodyFile;
-    QString FirstRunFlag;
-    bool CloseAllowed = false;
-    QString LastDateText;
-    TimeOfDay Now; // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
-    // Stopwatch and its saved times
-    StopwatchEngine stopwatch;
-    bool StopkyNewEntry = true;
-    int StopkyEditIndex = -1;
-
-    // Alarm
-    TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
-    bool MelodyPlaying = false;
-    QString PreparedMelody; // the melody the player holds open, ready to start
-
-    // Shutdown timer
-    TimeOfDay ShutdownTarget;
-
-public slots:
+private:
+    // ---- handlers, bound to their controls, menus and timers by bindHandlers() -------
     void FormCreate();
     bool FormCloseQuery();
     void FormShow();
@@ -215,24 +212,6 @@ public slots:
     void Konec2Click();
     void TrayIkona1Click();
 
-signals:
-    // An allowed close has saved the run and closed the window: the program ends.
-    void programEnded();
-
-public:
-    const RunMeter& runMeter() const { return meter_; }
-
-    // Stores the entry dialog's line (new at the top or in place of the edited one) and
-    // writes Stopky.txt; throws TempikError when the file cannot be written.
-    void storeStopkyEntry(const QString& line);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     void buildControls();
     void buildHodiny();
     void buildStopky();
@@ -263,6 +242,31 @@ private:
     void updateShutdownWarning(const TimeLeft& left);
     void endShutdownWarning();
     void shutdownWarningUnavailable();
+
+    // ---- state of the main window's unit ------------------------------------------------
+    OpenFileRequest OpenPictureDlgSkin;
+    OpenFileRequest OpenDlgMelodie;
+    QString DataFolder;    // the files the program writes
+    QString ShippedFolder; // the files that ship: faces, the default melody, the help page
+    QString SkinFile;
+    QString MelodyFile;
+    QString FirstRunFlag;
+    bool CloseAllowed = false;
+    QString LastDateText;
+    TimeOfDay Now; // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
+
+    // Stopwatch and its saved times
+    StopwatchEngine stopwatch;
+    bool StopkyNewEntry = true;
+    int StopkyEditIndex = -1;
+
+    // Alarm
+    TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
+    bool MelodyPlaying = false;
+    QString PreparedMelody; // the melody the player holds open, ready to start
+
+    // Shutdown timer
+    TimeOfDay ShutdownTarget;
 
     HlavniServices services_;
     RunMeter meter_;

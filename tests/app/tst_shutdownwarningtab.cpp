@@ -33,37 +33,27 @@ enum class CancelFrom { Notification, TabButton, TrayMenu };
 
 Q_DECLARE_METATYPE(CancelFrom)
 
-class TestShutdownWarningTab : public QObject {
+class TestShutdownWarningTab : public QObject, WindowFixture {
     Q_OBJECT
 
-    TestRig* rig_ = nullptr;
-    Program program_;
-    TfrmHlavni* w_ = nullptr;
-
-    template <typename T> T* child(const char* name) {
-        T* found = w_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
-    }
-    QPushButton* button() { return child<QPushButton>("btnVypnout"); }
-    QTimer* timer() { return child<QTimer>("TimerVypnout"); }
-    QAction* trayCancel() { return child<QAction>("ZrusitVypnuti1"); }
-    QString tip() { return child<TTrayIkona>("TrayIkona1")->Hint(); }
+    QPushButton* button() { return control<QPushButton>(w_, "btnVypnout"); }
+    QTimer* timer() { return control<QTimer>(w_, "TimerVypnout"); }
+    QAction* trayCancel() { return control<QAction>(w_, "ZrusitVypnuti1"); }
+    QString tip() { return control<TTrayIkona>(w_, "TrayIkona1")->Hint(); }
 
     // The clock shows 10:00:00 + `seconds` and both timers tick, as in one second.
     void secondAt(int seconds) {
         rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0).addSecs(seconds));
-        QMetaObject::invokeMethod(w_, "TimerHodinyTimer");
+        fire(w_, "TimerHodiny");
         for (int tick = 0; tick < 2 && timer()->isActive(); ++tick)
-            QMetaObject::invokeMethod(w_, "TimerVypnoutTimer");
+            fire(w_, "TimerVypnout");
     }
     // Arms a countdown of `seconds` at 10:00:00 with the combo box showing `action`.
     void armCountdown(int seconds, const QString& action = QStringLiteral("Vypnout")) {
         secondAt(0);
-        chooseRadio(child<RadioGroup>("RGroupVypnout"), 1);
-        child<QComboBox>("ComboBoxVyberVyp")->lineEdit()->setText(action);
-        child<QTimeEdit>("DateTimePicker2")->setTime(QTime(0, 0, 0).addSecs(seconds));
+        chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), 1);
+        control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(action);
+        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(0, 0, 0).addSecs(seconds));
         QTest::mouseClick(button(), Qt::LeftButton);
         QVERIFY(timer()->isActive());
     }
@@ -75,22 +65,8 @@ class TestShutdownWarningTab : public QObject {
     }
 
 private slots:
-    void init() {
-        rig_ = new TestRig;
-        rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0));
-        program_ = rig_->start();
-        w_ = program_.frmHlavni.get();
-        QVERIFY(w_->startupSucceeded());
-        w_->show();
-        child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("Vypnout"));
-        rig_->dialogs.clear();
-    }
-    void cleanup() {
-        program_ = Program();
-        w_ = nullptr;
-        delete rig_;
-        rig_ = nullptr;
-    }
+    void init() { openWindow({}, QDateTime(kToday, QTime(10, 0, 0)), "Vypnout"); }
+    void cleanup() { closeWindow(); }
 
     void warnsAMinuteBeforeAndCountsDownInTheTip_data() {
         QTest::addColumn<QString>("action");
@@ -174,11 +150,11 @@ private slots:
         // Idle as the button's cancel leaves it, the countdown's date picker disabled.
         QCOMPARE(button()->text(), kIdle);
         QVERIFY(!timer()->isActive());
-        QVERIFY(child<RadioGroup>("RGroupVypnout")->isEnabled());
-        QVERIFY(child<QComboBox>("ComboBoxVyberVyp")->isEnabled());
-        QVERIFY(child<QTimeEdit>("DateTimePicker2")->isEnabled());
-        QVERIFY(!child<QDateEdit>("DateTimePicker1")->isEnabled());
-        QVERIFY(child<QLabel>("lblDoVypnuti")->isHidden());
+        QVERIFY(control<RadioGroup>(w_, "RGroupVypnout")->isEnabled());
+        QVERIFY(control<QComboBox>(w_, "ComboBoxVyberVyp")->isEnabled());
+        QVERIFY(control<QTimeEdit>(w_, "DateTimePicker2")->isEnabled());
+        QVERIFY(!control<QDateEdit>(w_, "DateTimePicker1")->isEnabled());
+        QVERIFY(control<QLabel>(w_, "lblDoVypnuti")->isHidden());
         QVERIFY(!rig_->notifier.standing);
         QCOMPARE(rig_->notifier.closes, 1);
         QVERIFY(!trayCancel()->isVisible());
@@ -196,14 +172,15 @@ private slots:
     void withoutNotificationServiceTheWindowComesUpOnTheTab() {
         rig_->notifier.available = false;
         armCountdown(61);
-        child<QTabWidget>("PageControl1")->setCurrentIndex(0);
-        QMetaObject::invokeMethod(w_, "Skrt1Click"); // hidden into the tray
+        control<QTabWidget>(w_, "PageControl1")->setCurrentIndex(0);
+        control<QAction>(w_, "Skrt1")->trigger(); // hidden into the tray
         QVERIFY(!w_->isVisible());
 
         secondAt(1);
         QCOMPARE(rig_->notifier.shown.size(), 1);
         QVERIFY(w_->isVisible());
-        QCOMPARE(child<QTabWidget>("PageControl1")->currentWidget(), child<QWidget>("Vypnout"));
+        QCOMPARE(control<QTabWidget>(w_, "PageControl1")->currentWidget(),
+                 control<QWidget>(w_, "Vypnout"));
         QVERIFY(timer()->isActive()); // only warned: the timer runs on
         QCOMPARE(tip(), QStringLiteral("Počítač se za 60 s vypne."));
     }

@@ -18,8 +18,6 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include <optional>
-
 namespace {
 
 const QDate kToday(2005, 9, 18);
@@ -28,24 +26,21 @@ const QString kArmed = QStringLiteral("Zrušit časovač");
 
 } // namespace
 
-class TestShutdownTab : public QObject {
+class TestShutdownTab : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::optional<TestRig> rig_;
-    Program program_;
-    TfrmHlavni* w_ = nullptr;
     QString cwd_;
 
     // The clock shows `time` today (or `days` later), and its tick decodes it.
     void clockAt(const QTime& time, int days = 0) {
         rig_->clock.value = QDateTime(kToday.addDays(days), time);
-        w_->TimerHodinyTimer();
+        fire(w_, "TimerHodiny");
     }
     // One second on the clock, seen by both ticks of the shutdown timer.
     void secondAt(const QTime& time) {
         clockAt(time);
         for (int tick = 0; tick < 2 && control<QTimer>(w_, "TimerVypnout")->isActive(); ++tick)
-            w_->TimerVypnoutTimer();
+            fire(w_, "TimerVypnout");
     }
     void chooseMode(int index) { chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), index); }
     void press() { QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton); }
@@ -84,20 +79,11 @@ class TestShutdownTab : public QObject {
 private slots:
     void init() {
         cwd_ = QDir::currentPath();
-        rig_.emplace();
-        rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0));
-        program_ = rig_->start();
-        w_ = program_.frmHlavni.get();
-        QVERIFY(w_->startupSucceeded());
-        w_->show();
-        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Vypnout"));
-        w_->CloseAllowed = false; // as while the window is shown
-        rig_->dialogs.clear();
+        openWindow({}, QDateTime(kToday, QTime(10, 0, 0)), "Vypnout");
+        QVERIFY(!w_->closeAllowed()); // the window shows
     }
     void cleanup() {
-        program_ = Program();
-        w_ = nullptr;
-        rig_.reset();
+        closeWindow();
         QDir::setCurrent(cwd_);
     }
 
@@ -124,8 +110,8 @@ private slots:
 
         secondAt(QTime(10, 0, 3));
         QCOMPARE(rig_->session.calls, calls);
-        QVERIFY(w_->CloseAllowed);
-        QCOMPARE(QDir::currentPath() + QLatin1Char('/'), w_->DataFolder);
+        QVERIFY(w_->closeAllowed());
+        QCOMPARE(QDir::currentPath() + QLatin1Char('/'), rig_->dataFolder());
         QVERIFY(!control<QTimer>(w_, "TimerVypnout")->isActive());
         verifyLocked(QStringLiteral("00:00:00"));
         QVERIFY(rig_->dialogs.shown.isEmpty());
@@ -202,10 +188,12 @@ private slots:
         press();
         QCOMPARE(control<QDateEdit>(w_, "DateTimePicker1")->date(), kToday.addDays(targetDays));
         verifyLocked(left);
-        const QTime target = now.addSecs(30 * 60);
-        QCOMPARE(w_->ShutdownTarget.hour, quint16(target.hour()));
-        QCOMPARE(w_->ShutdownTarget.minute, quint16(target.minute()));
-        QCOMPARE(w_->ShutdownTarget.second, quint16(target.second()));
+        // One second before the target the timer says so.
+        rig_->clock.value = QDateTime(kToday, now).addSecs(30 * 60 - 1);
+        fire(w_, "TimerHodiny");
+        fire(w_, "TimerVypnout");
+        QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("00:00:01"));
+        QVERIFY(rig_->session.calls.isEmpty());
     }
 
     void missedSecondNeverFires() {
@@ -225,7 +213,7 @@ private slots:
         QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("-01:59:58"));
         QVERIFY(control<QTimer>(w_, "TimerVypnout")->isActive());
         QVERIFY(rig_->session.calls.isEmpty());
-        QVERIFY(!w_->CloseAllowed);
+        QVERIFY(!w_->closeAllowed());
 
         press();
         verifyIdle(true);

@@ -7,6 +7,7 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 #include "ui/Stopky/TfrmStopky.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,8 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
-#include <optional>
+#include <QTimer>
 
 namespace {
 
@@ -36,24 +36,16 @@ QByteArray crlf(const QStringList& lines) {
 
 } // namespace
 
-class TestStopkyTab : public QObject {
+class TestStopkyTab : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::optional<TestRig> rig_;
-    Program program_;
-    TfrmHlavni* w_ = nullptr;
     TfrmStopky* dlg_ = nullptr;
 
     void startWith(const QByteArray& stopky) {
-        rig_->writeData(QStringLiteral("Stopky.txt"), stopky);
-        program_ = rig_->start();
-        w_ = program_.frmHlavni.get();
+        openWindow([&](TestRig& rig) { rig.writeData(QStringLiteral("Stopky.txt"), stopky); }, {},
+                   "Stopky");
         dlg_ = program_.frmStopky;
-        QVERIFY(w_->startupSucceeded());
-        w_->show();
-        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Stopky"));
         QVERIFY(QTest::qWaitForWindowExposed(w_));
-        rig_->dialogs.clear();
     }
 
     QStringList listed() const {
@@ -123,19 +115,16 @@ class TestStopkyTab : public QObject {
     }
 
 private slots:
-    void init() { rig_.emplace(); }
     void cleanup() {
-        program_ = Program();
-        w_ = nullptr;
         dlg_ = nullptr;
-        rig_.reset();
+        closeWindow();
     }
 
     void newEntryGoesOnTop() {
         startWith(crlf(kLines));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(83400);
-        w_->TimerStopkyTimer();
+        fire(w_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("00:01:23,4"));
 
         QString cas, datum, poznamky;
@@ -297,7 +286,7 @@ private slots:
         startWith(crlf(kLines));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(5000);
-        w_->TimerStopkyTimer();
+        fire(w_, "TimerStopky");
         select(1);
         click(control<QPushButton>(w_, "btnNacist"));
         QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(), QStringLiteral("Start"));
@@ -307,14 +296,14 @@ private slots:
 
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(700);
-        w_->TimerStopkyTimer();
+        fire(w_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("01:02:04,1"));
 
         click(control<QPushButton>(w_, "btnStopkyReset"));
         QCOMPARE(display(), QStringLiteral("00:00:00,0"));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(700);
-        w_->TimerStopkyTimer();
+        fire(w_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("00:00:00,7"));
     }
 
@@ -322,7 +311,7 @@ private slots:
         startWith(crlf({QStringLiteral("2005.09.18  |||||  1:02:03.4  |||||  ručně")}));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(2500);
-        w_->TimerStopkyTimer();
+        fire(w_, "TimerStopky");
         select(0);
         click(control<QPushButton>(w_, "btnNacist"));
         QCOMPARE(
@@ -331,7 +320,7 @@ private slots:
         QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(), QStringLiteral("Stop"));
         QVERIFY(control<QTimer>(w_, "TimerStopky")->isActive());
         rig_->ticks.advance(500);
-        w_->TimerStopkyTimer();
+        fire(w_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("00:00:03,0")); // no base crept in
     }
 
@@ -398,10 +387,10 @@ private slots:
         click(startStop);
         QVERIFY(timer->isActive());
 
-        w_->Skrt1Click(); // into the tray
+        control<QAction>(w_, "Skrt1")->trigger(); // into the tray
         QVERIFY(!timer->isActive());
         rig_->ticks.advance(5000);
-        w_->TrayIkona1Click();
+        rig_->trayShell->press(Qt::LeftButton);
         QVERIFY(timer->isActive());
         QCOMPARE(display(), QStringLiteral("00:00:05,0"));
 
@@ -413,8 +402,8 @@ private slots:
         QCOMPARE(display(), QStringLiteral("00:00:07,3"));
 
         click(startStop); // stopped, it stays asleep through hiding and showing
-        w_->Skrt1Click();
-        w_->TrayIkona1Click();
+        control<QAction>(w_, "Skrt1")->trigger();
+        rig_->trayShell->press(Qt::LeftButton);
         QVERIFY(!timer->isActive());
         QCOMPARE(startStop->text(), QStringLiteral("Start"));
     }

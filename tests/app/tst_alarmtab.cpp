@@ -6,6 +6,7 @@
 #include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -26,6 +27,15 @@ const QString kIdle = QStringLiteral("Zapnout časovač");
 const QString kArmed = QStringLiteral("Zrušit časovač");
 const QString kPast = QStringLiteral("Tento čas už uplynul.");
 
+// A data folder after a first run whose Tempik.dat names `melody` for the alarm.
+void installWithMelody(TestRig& rig, const QString& melody) {
+    rig.writeInstalled();
+    QStringList settings = rig.readData(QStringLiteral("Tempik.dat"));
+    settings[1] = melody;
+    rig.writeData(QStringLiteral("Tempik.dat"),
+                  (settings.join(QStringLiteral("\r\n")) + "\r\n").toUtf8());
+}
+
 QString missingMelodyText(const QString& path) {
     return QStringLiteral("Nelze najít soubor ") + path +
            QStringLiteral(". Změňte tedy melodii pro alarm.");
@@ -33,23 +43,19 @@ QString missingMelodyText(const QString& path) {
 
 } // namespace
 
-class TestAlarmTab : public QObject {
+class TestAlarmTab : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::optional<TestRig> rig_;
-    Program program_;
-    TfrmHlavni* w_ = nullptr;
 
     // The clock shows `time` today, and its tick decodes it.
     void clockAt(const QTime& time) {
         rig_->clock.value = QDateTime(kToday, time);
-        w_->TimerHodinyTimer();
+        fire(w_, "TimerHodiny");
     }
     // One second on the clock, seen by both ticks of the alarm.
     void secondAt(const QTime& time) {
         clockAt(time);
         for (int tick = 0; tick < 2 && control<QTimer>(w_, "TimerAlarm")->isActive(); ++tick)
-            w_->TimerAlarmTimer();
+            fire(w_, "TimerAlarm");
     }
     void chooseMode(int index) { chooseRadio(control<RadioGroup>(w_, "RGroupAlarm"), index); }
     void press() { QTest::mouseClick(control<QPushButton>(w_, "btnAlarm"), Qt::LeftButton); }
@@ -85,31 +91,29 @@ class TestAlarmTab : public QObject {
         QVERIFY(!control<QTimer>(w_, "TimerAlarm")->isActive());
         QVERIFY(w_->isVisible());
         QVERIFY(!control<TTrayIkona>(w_, "TrayIkona1")->IconVisible());
-        QVERIFY(!w_->CloseAllowed);
+        QVERIFY(!w_->closeAllowed());
         QCOMPARE(control<QTabWidget>(w_, "PageControl1")->currentIndex(), 2);
         verifyLocked(QStringLiteral("00:00:00"));
     }
 
+    // Not the first run: the program starts hidden in the tray, and the user brings the
+    // window up from there on the tab. The alarm plays `melody`, or the shipped one.
+    void openAlarmTab(const std::optional<QString>& melody = std::nullopt) {
+        openWindow(
+            [&](TestRig& rig) {
+                installWithMelody(rig, melody.value_or(rig.dataFile(QStringLiteral("Alarm.mid"))));
+            },
+            QDateTime(kToday, QTime(10, 0, 0)), "Alarm");
+    }
+    QString shippedMelody() const { return rig_->dataFile(QStringLiteral("Alarm.mid")); }
+    bool melodySounds() const { return rig_->player.sounding; }
+
 private slots:
     void init() {
-        rig_.emplace();
-        rig_->writeInstalled(); // not the first run: the program starts hidden in the tray
-        rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0));
-        program_ = rig_->start();
-        w_ = program_.frmHlavni.get();
-        QVERIFY(w_->startupSucceeded());
-        QVERIFY(!w_->isVisible());
-        QCOMPARE(w_->MelodyFile, rig_->dataFile(QStringLiteral("Alarm.mid")));
-        // The user brings the window up and goes to the tab.
-        w_->TrayIkona1Click();
-        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Alarm"));
-        rig_->dialogs.clear();
+        openAlarmTab();
+        QCOMPARE(control<QLabel>(w_, "lblMelodie")->text(), shippedMelody());
     }
-    void cleanup() {
-        program_ = Program();
-        w_ = nullptr;
-        rig_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void modeSwitchSetsThePickers() {
         chooseMode(1);
@@ -133,18 +137,18 @@ private slots:
         QCOMPARE(control<QDateEdit>(w_, "DateTimePicker3")->date(), kToday);
         verifyLocked(QStringLiteral("00:30:00"));
         QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
-        w_->Skrt1Click();
+        control<QAction>(w_, "Skrt1")->trigger();
         QVERIFY(control<TTrayIkona>(w_, "TrayIkona1")->IconVisible());
 
         secondAt(QTime(10, 29, 59));
         verifyLocked(QStringLiteral("00:00:01"));
-        const QStringList opened{QStringLiteral("file:") + w_->MelodyFile, QStringLiteral("open")};
+        const QStringList opened{QStringLiteral("file:") + shippedMelody(), QStringLiteral("open")};
         QCOMPARE(rig_->player.calls, opened); // held ready since arming
         QVERIFY(!w_->isVisible());
 
         secondAt(QTime(10, 30, 0));
         QCOMPARE(rig_->player.calls, opened + QStringList{QStringLiteral("play")});
-        QVERIFY(w_->MelodyPlaying);
+        QVERIFY(melodySounds());
         verifyFiredWindow();
         QVERIFY(rig_->dialogs.shown.isEmpty());
 
@@ -153,7 +157,7 @@ private slots:
         press();
         QCOMPARE(rig_->player.calls,
                  (QStringList{QStringLiteral("stop"), QStringLiteral("close")}));
-        QVERIFY(!w_->MelodyPlaying);
+        QVERIFY(!melodySounds());
         verifyIdle(false);
         QVERIFY(rig_->dialogs.shown.isEmpty());
     }
@@ -199,9 +203,9 @@ private slots:
 
     void targetThisSecondFiresOnTheFirstTick() {
         armAt(QTime(10, 0, 0), QTime(10, 0, 0));
-        w_->TimerAlarmTimer();
+        fire(w_, "TimerAlarm");
         verifyFiredWindow();
-        QVERIFY(w_->MelodyPlaying);
+        QVERIFY(melodySounds());
     }
 
     // Without a tick in the target second the alarm goes negative and never fires.
@@ -241,7 +245,7 @@ private slots:
         QFETCH(QString, melody);
         QFETCH(QTime, target);
         QFETCH(QStringList, messages);
-        w_->MelodyFile = melody;
+        openAlarmTab(melody);
         clockAt(QTime(10, 0, 0));
         control<QTimeEdit>(w_, "DateTimePicker4")->setTime(target);
         press();
@@ -255,27 +259,27 @@ private slots:
     void missingMelodyOnCancelStillStopsThePlayer() {
         armAt(QTime(10, 0, 0), QTime(10, 0, 1));
         secondAt(QTime(10, 0, 1));
-        QVERIFY(w_->MelodyPlaying);
-        QVERIFY(QFile::remove(w_->MelodyFile));
+        QVERIFY(melodySounds());
+        QVERIFY(QFile::remove(shippedMelody()));
         rig_->player.calls.clear();
         press();
         QCOMPARE(rig_->player.calls,
                  (QStringList{QStringLiteral("stop"), QStringLiteral("close")}));
-        QVERIFY(!w_->MelodyPlaying);
-        QCOMPARE(rig_->dialogs.texts(), QStringList{missingMelodyText(w_->MelodyFile)});
+        QVERIFY(!melodySounds());
+        QCOMPARE(rig_->dialogs.texts(), QStringList{missingMelodyText(shippedMelody())});
         verifyIdle(true);
     }
 
     void uncheckedBoxFiresWithoutThePlayer() {
-        w_->MelodyFile = QStringLiteral("/nonexistent/Budík.mid"); // not looked at
+        openAlarmTab(QStringLiteral("/nonexistent/Budík.mid")); // not looked at
         QTest::mouseClick(control<QCheckBox>(w_, "CheckBoxPouzitMelodii"), Qt::LeftButton, {},
                           QPoint(6, control<QCheckBox>(w_, "CheckBoxPouzitMelodii")->height() / 2));
         QVERIFY(!control<QCheckBox>(w_, "CheckBoxPouzitMelodii")->isChecked());
         armAt(QTime(10, 0, 0), QTime(10, 0, 1));
-        w_->Skrt1Click();
+        control<QAction>(w_, "Skrt1")->trigger();
         secondAt(QTime(10, 0, 1));
         verifyFiredWindow();
-        QVERIFY(!w_->MelodyPlaying);
+        QVERIFY(!melodySounds());
         press();
         verifyIdle(true);
         QVERIFY(rig_->player.calls.isEmpty());
@@ -287,10 +291,10 @@ private slots:
         const QString error = QStringLiteral("Melodii X nelze přehrát: Resource not found.");
         rig_->player.openError = error;
         armAt(QTime(10, 0, 0), QTime(10, 0, 1));
-        w_->Skrt1Click();
+        control<QAction>(w_, "Skrt1")->trigger();
         secondAt(QTime(10, 0, 1));
         verifyFiredWindow();
-        QVERIFY(!w_->MelodyPlaying);
+        QVERIFY(!melodySounds());
         QCOMPARE(rig_->dialogs.shown.size(), 1);
         QCOMPARE(rig_->dialogs.shown.constFirst().kind, QStringLiteral("error"));
         QCOMPARE(rig_->dialogs.shown.constFirst().text, error);
@@ -310,9 +314,9 @@ private slots:
     void armedAlarmHoldsItsMelodyReady() {
         const QString file = QStringLiteral("file:");
         const QString other = rig_->dataFile(QStringLiteral("Jiná.mid"));
-        QVERIFY(QFile::copy(w_->MelodyFile, other));
+        QVERIFY(QFile::copy(shippedMelody(), other));
         armAt(QTime(10, 0, 0), QTime(10, 0, 5));
-        QCOMPARE(rig_->player.calls, (QStringList{file + w_->MelodyFile, QStringLiteral("open")}));
+        QCOMPARE(rig_->player.calls, (QStringList{file + shippedMelody(), QStringLiteral("open")}));
 
         rig_->player.calls.clear();
         rig_->dialogs.files.enqueue(other);
@@ -333,7 +337,7 @@ private slots:
         QCOMPARE(rig_->player.calls,
                  (QStringList{file + other, QStringLiteral("open"), file + other,
                               QStringLiteral("open"), QStringLiteral("play")}));
-        QVERIFY(w_->MelodyPlaying);
+        QVERIFY(melodySounds());
         QVERIFY(rig_->dialogs.shown.isEmpty());
     }
 
@@ -344,7 +348,7 @@ private slots:
     }
     void melodyChooserSetsTheLabelEitherWay() {
         QFETCH(QString, answer);
-        const QString before = w_->MelodyFile;
+        const QString before = shippedMelody();
         const QString expected = answer.isEmpty() ? before : answer;
         if (!answer.isEmpty())
             rig_->dialogs.files.enqueue(answer);
@@ -355,15 +359,15 @@ private slots:
         QCOMPARE(rig_->dialogs.openRequests.constFirst().filter,
                  QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
                                 "MIDI|*.mid"));
-        QCOMPARE(w_->MelodyFile, expected);
         QCOMPARE(control<QLabel>(w_, "lblMelodie")->text(), expected);
         QCOMPARE(control<QLabel>(w_, "lblMelodie")->toolTip(), expected);
         QCOMPARE(control<QLabel>(w_, "lblMelodie")->width(), 370);
 
         // The choice reaches the disk at the exit save, not before.
         QCOMPARE(rig_->readData(QStringLiteral("Tempik.dat")).value(1), before);
-        w_->CloseAllowed = true;
-        QVERIFY(w_->FormCloseQuery());
+        rig_->dialogs.answers.enqueue(true); // the user quits
+        control<QAction>(w_, "Konec1")->trigger();
+        QVERIFY(!w_->isVisible());
         QCOMPARE(rig_->readData(QStringLiteral("Tempik.dat")).value(1), expected);
     }
 };
