@@ -16,8 +16,10 @@
 //
 // Seams: everything the windows take from the system comes in through HlavniServices
 // (ui/Hlavni/HlavniServices.h): the tick, the wall clock, the boxes, the player, the session,
-// the opener, the tray shell. Tests hand in fakes (tests/support/Fakes.h) and find the
-// controls by their object names. The dialogs take only their parent and what they use.
+// the opener, the tray shell. Tests hand in fakes (tests/support/Fakes.h), find the controls
+// and timers by their object names and drive them as the user and the event loop do; the
+// window's state and handlers stay private. The dialogs take only their parent and what
+// they use.
 //
 // The clock: the main window's TimerHodiny ticks once a second. Its handler reads the wall
 // clock into TfrmHlavni::Now and steps the RunMeter from the tick count; the window draws the

@@ -25,13 +25,6 @@
 
 namespace {
 
-template <typename W = QWidget> W* control(QObject* window, const char* name) {
-    W* w = window->findChild<W*>(QLatin1String(name));
-    if (!w)
-        qWarning("no control %s", name);
-    return w;
-}
-
 // Item `index` of a radio group.
 QRadioButton* radio(QWidget* group, int index) {
     return group->findChildren<QRadioButton*>().value(index);
@@ -58,7 +51,7 @@ class TestLooks : public QObject, WindowFixture {
     void showOn(const char* sheet) {
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_));
-        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control(w_, sheet));
+        control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, sheet));
     }
     void click(const char* name) {
         QTest::mouseClick(control<QPushButton>(w_, name), Qt::LeftButton);
@@ -66,8 +59,8 @@ class TestLooks : public QObject, WindowFixture {
     // A control by name; "Group/1" is item 1 of a radio group.
     QWidget* named(const QString& name) {
         const QStringList parts = name.split(QLatin1Char('/'));
-        QWidget* w = control(w_, parts.at(0).toLatin1().constData());
-        return parts.size() > 1 && w ? radio(w, parts.at(1).toInt()) : w;
+        QWidget* w = control<QWidget>(w_, parts.at(0).toLatin1().constData());
+        return parts.size() > 1 ? radio(w, parts.at(1).toInt()) : w;
     }
 
 private slots:
@@ -143,7 +136,7 @@ private slots:
             });
             click("BitBtnSave");
         }
-        QWidget* uloz = control(dialog, "btnUloz");
+        QWidget* uloz = control<QWidget>(dialog, "btnUloz");
         QCOMPARE(focused, (QList<QWidget*>{uloz, uloz}));
     }
 
@@ -214,8 +207,8 @@ private slots:
         QFETCH(QString, timePicker);
         QFETCH(QString, way);
         showOn(sheet.toLatin1().constData());
-        QRadioButton* item0 = radio(control(w_, qPrintable(group)), 0);
-        QRadioButton* item1 = radio(control(w_, qPrintable(group)), 1);
+        QRadioButton* item0 = radio(control<QWidget>(w_, qPrintable(group)), 0);
+        QRadioButton* item1 = radio(control<QWidget>(w_, qPrintable(group)), 1);
         QVERIFY(item0 && item1);
         auto* date = control<QDateEdit>(w_, qPrintable(datePicker));
         auto* time = control<QTimeEdit>(w_, qPrintable(timePicker));
