@@ -2,7 +2,9 @@
 # The melody sounds within 0.3 s of the alarm firing, for a WAV melody and for the MIDI one
 # (the sound font's synthesiser): a countdown armed, the window hidden in the tray, and the
 # null sink recorded while the alarm brings the window up. The delay is the first loud sample
-# after the sample that was being recorded when the window was seen.
+# after the sample that was being recorded when the window was seen. It also prints how long the
+# press that arms the alarm holds the window: from the click to the window hiding on a close
+# request sent right after it (the melody is made ready in that press).
 source "$(dirname "$0")/../tests/whole/lib.sh"
 whole_init "$1"
 start_desktop
@@ -38,8 +40,16 @@ fires_promptly() {
     click_tray "$(tray_icon)"
     wait_for 10 main_window || die "the tray icon brings up no window"
     win=$(main_window)
-    arm_countdown "$win" 2 "0:00:05"
-    close_to_tray "$win"
+    arm_countdown "$win" 2 "0:00:05" nopress
+    local pressed held
+    click_in "$win" 386 139 # "Zapnout časovač"
+    pressed=$(date +%s%N)
+    wmctrl -i -c "$win"
+    until ! xwininfo -id "$win" | grep -q IsViewable; do
+        [ $(($(date +%s%N) - pressed)) -lt 5000000000 ] || die "the window did not hide"
+    done
+    held=$((($(date +%s%N) - pressed) / 1000000))
+    wait_for 5 tray_icon || die "hiding put no icon into the tray"
 
     parec --raw --format=s16le --channels=1 --rate=$RATE --latency-msec=10 \
         --device=tempik_null.monitor >"$raw" &
@@ -52,14 +62,14 @@ fires_promptly() {
         [ $SECONDS -ge $end ] && die "the alarm did not bring the window up"
     done
     seen=$(($(stat -c %s "$raw") / 2))
-    sleep 1.5
+    sleep ${RECORD_SECONDS:-1.5}
     kill -INT "$rec"
     wait "$rec" 2>/dev/null || true
     screenshot "fired-$(basename "$melody")"
 
     delay=$(loud_after "$raw" "$seen")
     [ "$delay" != none ] || die "$(basename "$melody"): the sink stayed silent"
-    echo "$(basename "$melody"): sound ${delay} ms after the window came up"
+    echo "$(basename "$melody"): arming held the window ${held} ms; sound ${delay} ms after the window came up"
     [ "$delay" -le $LIMIT_MS ] || die "$(basename "$melody") sounded ${delay} ms after firing"
 
     kill -TERM "$TEMPIK_PID"

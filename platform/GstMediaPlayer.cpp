@@ -44,6 +44,35 @@ void onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
     }
 }
 
+// Takes every sink inside the pipeline back to READY and on to PAUSED. A sink that stood
+// paused hands the sound server a fresh stream this way: the one it opened while the file
+// was read would play everything late by as long as it stood.
+void restartSinks(GstElement* pipeline) {
+    GList* sinks = nullptr;
+    GstIterator* it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        if (GST_OBJECT_FLAG_IS_SET(element, GST_ELEMENT_FLAG_SINK) && !GST_IS_BIN(element))
+            sinks = g_list_prepend(sinks, gst_object_ref(element));
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    for (GList* l = sinks; l; l = l->next) {
+        gst_element_set_state(GST_ELEMENT(l->data), GST_STATE_READY);
+        gst_element_set_state(GST_ELEMENT(l->data), GST_STATE_PAUSED);
+    }
+    g_list_free_full(sinks, gst_object_unref);
+}
+
+void flushBus(GstElement* pipeline) {
+    GstBus* bus = gst_element_get_bus(pipeline);
+    gst_bus_set_flushing(bus, TRUE);
+    gst_bus_set_flushing(bus, FALSE);
+    gst_object_unref(bus);
+}
+
 // The first error on the bus, waiting for it at most `wait`, as a Czech reason with the
 // media layer's own text in brackets; or an empty text.
 QString takeError(GstBus* bus, GstClockTime wait = 0) {
@@ -95,6 +124,9 @@ void GstMediaPlayer::ensurePipeline() {
     gst_object_ref_sink(playbin_);
     g_object_set(playbin_, "flags", PlayFlagAudio | PlayFlagSoftVolume, nullptr);
     g_signal_connect(playbin_, "deep-element-added", G_CALLBACK(onElementAdded), nullptr);
+    GstClock* systemClock = gst_system_clock_obtain();
+    gst_pipeline_use_clock(GST_PIPELINE(playbin_), systemClock);
+    gst_object_unref(systemClock);
 
     QString description = sinkDescription_;
     if (description.isEmpty())
@@ -114,22 +146,18 @@ void GstMediaPlayer::ensurePipeline() {
 }
 
 GstMediaPlayer::~GstMediaPlayer() {
-    if (!playbin_)
-        return;
-    gst_element_set_state(playbin_, GST_STATE_NULL);
-    gst_object_unref(playbin_);
+    close();
+    if (playbin_)
+        gst_object_unref(playbin_);
 }
 
 QString GstMediaPlayer::failure(const QString& reason) const {
-    return QStringLiteral("Melodii %1 nelze přehrát: %2").arg(fileName_, reason);
+    return QStringLiteral("Melodii %1 nelze přehrát: %2").arg(openedFile_, reason);
 }
 
 void GstMediaPlayer::open() {
-    opened_ = false;
-    ensurePipeline();
-    if (!playbin_ || !sinkError_.isEmpty())
-        throw TempikError(failure(sinkError_));
-
+    close();
+    openedFile_ = fileName_;
     if (fileName_.isEmpty())
         throw TempikError(failure(QStringLiteral("není zadán žádný soubor")));
     if (!QFileInfo::exists(fileName_))
@@ -137,13 +165,24 @@ void GstMediaPlayer::open() {
     if (QFileInfo(fileName_).isDir())
         throw TempikError(failure(QStringLiteral("na místě souboru je složka")));
 
-    gst_element_set_state(playbin_, GST_STATE_NULL);
-    GstBus* bus = gst_element_get_bus(playbin_);
-    gst_bus_set_flushing(bus, TRUE); // drops what earlier runs left on the bus
-    gst_bus_set_flushing(bus, FALSE);
-
+    // Starting GStreamer, reaching the sound server, reading the file and loading a sound
+    // font take from a tenth of a second to two seconds: they happen on a thread of their own
+    // while the window goes on, and play() waits for them only if they are not done yet.
     const QByteArray uri = QUrl::fromLocalFile(fileName_).toEncoded();
+    opened_ = true;
+    opening_ = std::thread([this, uri] { openError_ = openPipeline(uri); });
+}
+
+// The opening thread: nothing else touches the pipeline until it has ended.
+QString GstMediaPlayer::openPipeline(const QByteArray& uri) {
+    ensurePipeline();
+    if (!playbin_ || !sinkError_.isEmpty())
+        return sinkError_;
+
+    gst_element_set_state(playbin_, GST_STATE_NULL);
+    flushBus(playbin_); // drops what earlier runs left on the bus
     g_object_set(playbin_, "uri", uri.constData(), nullptr);
+    GstBus* bus = gst_element_get_bus(playbin_);
 
     QString error;
     if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
@@ -178,43 +217,69 @@ void GstMediaPlayer::open() {
     gst_object_unref(bus);
     if (!error.isEmpty()) {
         gst_element_set_state(playbin_, GST_STATE_NULL);
-        throw TempikError(failure(error));
+        return error;
     }
-    // Everything playing needs is loaded now (plugins, the sound system, the sound font).
-    // The pipeline rests in READY: a stream left paused in the sound server sounds late by
-    // as long as it stood, and from READY the file starts again from its beginning.
-    gst_element_set_state(playbin_, GST_STATE_READY);
-    opened_ = true;
+    // Everything playing needs is loaded and the beginning decoded (plugins, the sound
+    // system, the sound font); the pipeline waits paused at the beginning.
+    prerolled_ = true;
+    return QString();
 }
 
-// From READY to PLAYING without waiting: decoding restarts from the beginning at once, with
-// nothing left to load, so the first sound follows within a tenth of a second or two.
+// Waits for the opening thread; the error it found is thrown here, once.
+void GstMediaPlayer::finishOpening() {
+    if (!opening_.joinable())
+        return;
+    opening_.join();
+    if (openError_.isEmpty())
+        return;
+    opened_ = false;
+    const QString error = failure(openError_);
+    openError_.clear();
+    throw TempikError(error);
+}
+
+// Returns at once. From the pause open() left, only the sound output is opened afresh, which
+// takes a few milliseconds; from READY (stopped, or played to its end) the file is read again
+// from its beginning, which takes a tenth of a second or more for a sound font.
 void GstMediaPlayer::play() {
+    finishOpening();
     if (!opened_)
         return;
-    gst_element_set_state(playbin_, GST_STATE_READY);
-    GstBus* bus = gst_element_get_bus(playbin_);
-    gst_bus_set_flushing(bus, TRUE); // the end of an earlier run is no end of this one
-    gst_bus_set_flushing(bus, FALSE);
-    gst_object_unref(bus);
+    flushBus(playbin_); // the end of an earlier run is no end of this one
+    if (prerolled_) {
+        prerolled_ = false;
+        restartSinks(playbin_);
+        gst_element_seek_simple(playbin_, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0);
+    } else {
+        gst_element_set_state(playbin_, GST_STATE_READY);
+    }
     gst_element_set_state(playbin_, GST_STATE_PLAYING);
 }
 
 void GstMediaPlayer::stop() {
+    try {
+        finishOpening();
+    } catch (const TempikError&) {
+    }
     if (!opened_)
         return;
+    prerolled_ = false;
     gst_element_set_state(playbin_, GST_STATE_READY);
     gst_element_get_state(playbin_, nullptr, nullptr, kWaitMs * GST_MSECOND);
 }
 
 void GstMediaPlayer::close() {
+    if (opening_.joinable())
+        opening_.join();
+    openError_.clear();
     if (playbin_)
         gst_element_set_state(playbin_, GST_STATE_NULL);
     opened_ = false;
+    prerolled_ = false;
 }
 
 bool GstMediaPlayer::waitForEnd(int timeoutMs) {
-    if (!opened_)
+    if (!opened_ || opening_.joinable())
         return false;
     GstBus* bus = gst_element_get_bus(playbin_);
     GstMessage* msg =

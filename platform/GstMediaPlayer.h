@@ -2,6 +2,8 @@
 
 #include "platform/MediaPlayer.h"
 
+#include <thread>
+
 typedef struct _GstElement GstElement;
 
 // The melody player over one GStreamer playbin. The sink is a GStreamer launch description
@@ -26,6 +28,8 @@ public:
 private:
     QString failure(const QString& reason) const;
     void ensurePipeline();
+    QString openPipeline(const QByteArray& uri);
+    void finishOpening();
 
     GstElement* playbin_ = nullptr;
     QString sinkDescription_;
@@ -33,4 +37,8 @@ private:
     QString sinkError_;
     QString fileName_;
     bool opened_ = false;
+    QString openedFile_;
+    std::thread opening_;    // open()'s work, until play(), stop() or close() waits for it
+    QString openError_;      // what the opening thread found wrong
+    bool prerolled_ = false; // paused at the beginning, as the opening thread left it
 };

@@ -286,10 +286,19 @@ private slots:
         QVERIFY(rig_->dialogs.shown.isEmpty());
     }
 
-    // A melody that cannot be opened must not keep the alarm from waking the user.
+    // A melody that cannot be opened must not keep the alarm from waking the user, whether
+    // opening fails at once or later in the background (then playing reports it).
+    void melodyThatCannotOpenStillFiresAndReportsOnce_data() {
+        QTest::addColumn<bool>("inBackground");
+        QTest::addColumn<QString>("lastCall");
+        QTest::newRow("at once") << false << "open";
+        QTest::newRow("in the background") << true << "play";
+    }
     void melodyThatCannotOpenStillFiresAndReportsOnce() {
+        QFETCH(bool, inBackground);
+        QFETCH(QString, lastCall);
         const QString error = QStringLiteral("Melodii X nelze přehrát: Resource not found.");
-        rig_->player.openError = error;
+        (inBackground ? rig_->player.playError : rig_->player.openError) = error;
         armAt(QTime(10, 0, 0), QTime(10, 0, 1));
         control<QAction>(w_, "Skrt1")->trigger();
         secondAt(QTime(10, 0, 1));
@@ -298,7 +307,7 @@ private slots:
         QCOMPARE(rig_->dialogs.shown.size(), 1);
         QCOMPARE(rig_->dialogs.shown.constFirst().kind, QStringLiteral("error"));
         QCOMPARE(rig_->dialogs.shown.constFirst().text, error);
-        QCOMPARE(rig_->player.calls.last(), QStringLiteral("open"));
+        QCOMPARE(rig_->player.calls.last(), lastCall);
 
         secondAt(QTime(10, 0, 1)); // the timer is off: no second report
         QCOMPARE(rig_->dialogs.shown.size(), 1);
@@ -306,6 +315,13 @@ private slots:
         press();
         verifyIdle(true);
         QVERIFY(rig_->player.calls.isEmpty());
+
+        // Armed again, the melody is opened afresh: it may have been mended meanwhile.
+        rig_->player.openError.clear();
+        rig_->player.playError.clear();
+        armAt(QTime(10, 1, 0), QTime(10, 1, 1));
+        QCOMPARE(rig_->player.calls,
+                 (QStringList{QStringLiteral("file:") + shippedMelody(), QStringLiteral("open")}));
     }
 
     // Opening a melody takes up to two seconds, so the armed alarm holds it open and firing

@@ -119,41 +119,55 @@ private slots:
         QVERIFY2(stat.maxAmplitude > 0.01, qPrintable(QString::number(stat.maxAmplitude)));
     }
 
-    // The common failures get a Czech reason; the media layer's own text may follow.
-    void openFailsWithACzechReason_data() {
+    // The common failures get a Czech reason; the media layer's own text may follow. What
+    // needs no reading is refused by open() at once; what the background opening finds is
+    // thrown by play().
+    void failsWithACzechReason_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("sink");
+        QTest::addColumn<bool>("atOpen");
         QTest::addColumn<QString>("reason");
         const QString fake = QStringLiteral("fakesink");
-        QTest::newRow("missing") << path(QStringLiteral("nowhere.mid")) << fake
+        QTest::newRow("missing") << path(QStringLiteral("nowhere.mid")) << fake << true
                                  << "soubor nebyl nalezen";
-        QTest::newRow("text named .mid") << path(QStringLiteral("letter.mid")) << fake
+        QTest::newRow("empty name") << QString() << fake << true << "není zadán žádný soubor";
+        QTest::newRow("a folder") << dir_.path() << fake << true << "na místě souboru je složka";
+        QTest::newRow("text named .mid") << path(QStringLiteral("letter.mid")) << fake << false
                                          << "soubor není zvukový záznam, který program umí "
                                             "přehrát (";
-        QTest::newRow("empty name") << QString() << fake << "není zadán žádný soubor";
-        QTest::newRow("a folder") << dir_.path() << fake << "na místě souboru je složka";
         QTest::newRow("no sound output")
             << path(QStringLiteral("tone.wav"))
             << QStringLiteral("pulsesink server=unix:%1").arg(path(QStringLiteral("no-server")))
-            << "není k dispozici žádný zvukový výstup (";
+            << false << "není k dispozici žádný zvukový výstup (";
+        QTest::newRow("bad sink description")
+            << path(QStringLiteral("tone.wav")) << QStringLiteral("no-such-element-here") << false
+            << "zvukový výstup „no-such-element-here“ nelze vytvořit (";
     }
-    void openFailsWithACzechReason() {
+    void failsWithACzechReason() {
         QFETCH(QString, file);
         QFETCH(QString, sink);
+        QFETCH(bool, atOpen);
         QFETCH(QString, reason);
         GstMediaPlayer player(sink);
         player.setFileName(file);
+        bool thrownByOpen = true;
         try {
             player.open();
-            QFAIL("open did not fail");
+            thrownByOpen = false;
+            player.play();
+            QFAIL("neither open nor play failed");
         } catch (const TempikError& e) {
             const QString prefix = QStringLiteral("Melodii %1 nelze přehrát: ").arg(file);
             QVERIFY2(e.text().startsWith(prefix + reason), qPrintable(e.text()));
         }
-        player.play(); // after a failed open play and stop do nothing
+        QCOMPARE(thrownByOpen, atOpen);
+        player.play(); // once reported, play and stop do nothing until the next open
         player.stop();
+        QVERIFY(!player.waitForEnd(0));
     }
 
+    // Opened, stopped, played again; a failed open leaves the player ready for the next file;
+    // a file opened over one still opening replaces it.
     void staysUsableAfterStopAndAfterAFailedOpen() {
         GstMediaPlayer player(QStringLiteral("fakesink sync=true"));
         player.setFileName(path(QStringLiteral("tone.wav")));
@@ -164,23 +178,37 @@ private slots:
         QVERIFY(player.waitForEnd(10000));
 
         player.setFileName(path(QStringLiteral("letter.mid")));
-        QVERIFY_THROWS_EXCEPTION(TempikError, player.open());
+        player.open();
+        QVERIFY_THROWS_EXCEPTION(TempikError, player.play());
         player.setFileName(path(QStringLiteral("notes.mid")));
+        player.open();
+        player.play();
+        QVERIFY(player.waitForEnd(10000));
+
+        player.setFileName(path(QStringLiteral("letter.mid")));
+        player.open();
+        player.setFileName(path(QStringLiteral("tone.wav")));
         player.open();
         player.play();
         QVERIFY(player.waitForEnd(10000));
     }
 
-    void badSinkDescriptionIsReportedAtOpen() {
-        GstMediaPlayer player(QStringLiteral("no-such-element-here"));
-        player.setFileName(path(QStringLiteral("tone.wav")));
-        try {
+    // Closing, or the player's end, while the file is still being opened waits for it.
+    void closesWhileOpening() {
+        {
+            GstMediaPlayer player(QStringLiteral("fakesink"));
+            player.setFileName(path(QStringLiteral("notes.mid")));
             player.open();
-            QFAIL("open did not fail");
-        } catch (const TempikError& e) {
-            QVERIFY2(e.text().contains(QStringLiteral("no-such-element-here")),
-                     qPrintable(e.text()));
         }
+        GstMediaPlayer player(QStringLiteral("fakesink sync=true"));
+        player.setFileName(path(QStringLiteral("notes.mid")));
+        player.open();
+        player.close();
+        player.play(); // closed: nothing to play
+        QVERIFY(!player.waitForEnd(0));
+        player.open();
+        player.play();
+        QVERIFY(player.waitForEnd(10000));
     }
 };
 

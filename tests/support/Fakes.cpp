@@ -7,3 +7,10 @@ void FakeMediaPlayer::open() {
     if (!openError.isEmpty())
         throw TempikError(openError);
 }
+
+void FakeMediaPlayer::play() {
+    calls.append(QStringLiteral("play"));
+    if (!playError.isEmpty())
+        throw TempikError(playError);
+    sounding = true;
+}

@@ -80,13 +80,11 @@ class FakeMediaPlayer : public MediaPlayer {
 public:
     QStringList calls;     // "file:<path>", "open", "play", "stop", "close"
     QString openError;     // when set, open() throws it
+    QString playError;     // when set, play() throws it: what opening found in the background
     bool sounding = false; // from play() until stop() or close(): what the user hears
     void setFileName(const QString& path) override { calls.append(QStringLiteral("file:") + path); }
     void open() override;
-    void play() override {
-        calls.append(QStringLiteral("play"));
-        sounding = true;
-    }
+    void play() override;
     void stop() override {
         calls.append(QStringLiteral("stop"));
         sounding = false;

@@ -328,8 +328,9 @@ after_first_run() {
     : >"$data/Stopky.txt"
 }
 
-# arm_countdown <window> <tab index> <h:mm:ss>: on the "Alarm" (2) or "Vypínač PC" (3) tab,
-# picks the countdown mode, types the duration and presses "Zapnout časovač".
+# arm_countdown <window> <tab index> <h:mm:ss> [nopress]: on the "Alarm" (2) or "Vypínač PC"
+# (3) tab, picks the countdown mode, types the duration and presses "Zapnout časovač" (not with
+# nopress).
 arm_countdown() {
     local win=$1 tab=$2 duration=$3 i
     click_in "$win" 17 28 # the first tab; the tab bar then has the focus
@@ -340,6 +341,7 @@ arm_countdown() {
     click_in "$win" 270 139 # the duration
     xdotool key ctrl+a
     xdotool type --delay 50 "$duration"
+    [ "${4:-}" = nopress ] && return
     click_in "$win" 386 139 # "Zapnout časovač"
     sleep 0.3
 }

@@ -61,9 +61,10 @@ void TfrmHlavni::btnAlarmClick() {
 }
 
 // Opening a melody the first time takes up to two seconds (the sound system, the decoder,
-// the sound font), so an armed alarm opens its melody at once: firing then only starts it.
-// A melody that fails to open here is opened again when the alarm fires, which reports the
-// error then.
+// the sound font), so an armed alarm starts opening its melody at once, in the background:
+// firing then only starts it. What is wrong with the melody is reported when the alarm fires:
+// play() throws what the background opening found, and a melody that fails to open here at
+// once is opened again at firing, which reports the error then.
 void TfrmHlavni::prepareMelody() {
     if (!CheckBoxPouzitMelodii->isChecked() || PreparedMelody == MelodyFile)
         return;
@@ -109,6 +110,7 @@ void TfrmHlavni::fireAlarm() {
             MelodyPlaying = true;
         } catch (const TempikError& e) {
             melodyError = e.text();
+            PreparedMelody.clear(); // the next arming opens it afresh
         }
     }
     TimerAlarm->stop();
