@@ -44,9 +44,9 @@ void onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
     }
 }
 
-// Takes every sink inside the pipeline back to READY and on to PAUSED. A sink that stood
-// paused hands the sound server a fresh stream this way: the one it opened while the file
-// was read would play everything late by as long as it stood.
+// Takes every sink inside the pipeline down to NULL and back to PAUSED, so it reaches the
+// sound server afresh: the stream opened while the file was read would play everything late
+// by as long as it stood paused, and the server may even have been restarted since.
 void restartSinks(GstElement* pipeline) {
     GList* sinks = nullptr;
     GstIterator* it = gst_bin_iterate_recurse(GST_BIN(pipeline));
@@ -60,7 +60,7 @@ void restartSinks(GstElement* pipeline) {
     g_value_unset(&item);
     gst_iterator_free(it);
     for (GList* l = sinks; l; l = l->next) {
-        gst_element_set_state(GST_ELEMENT(l->data), GST_STATE_READY);
+        gst_element_set_state(GST_ELEMENT(l->data), GST_STATE_NULL);
         gst_element_set_state(GST_ELEMENT(l->data), GST_STATE_PAUSED);
     }
     g_list_free_full(sinks, gst_object_unref);
