@@ -6,8 +6,9 @@
 # on a fresh data folder shows its first notice box; the reference shows its window), time
 # from exec to the tray icon docked (second start, hidden), RSS and PSS five seconds after
 # that start, CPU and voluntary context switches over IDLE_SECONDS hidden in the tray and
-# then over IDLE_SECONDS shown (Tempik on the "Hodiny" tab). The two idle at the same time,
-# each measured from its own /proc entry. Then the medians, the ratios Tempik / reference,
+# then over IDLE_SECONDS shown (Tempik on the "Hodiny" tab); then Tempik alone over
+# IDLE_SECONDS hidden again with its stopwatch running. The two idle at the same time, each
+# measured from its own /proc entry. Then the medians, the ratios Tempik / reference,
 # the cost of one clock tick (tick_bench), the goals and the machine's load. The CPU goals are
 # judged by the threads' run time in nanoseconds (schedstat): utime + stime from
 # /proc/PID/stat come in 10 ms steps, and at these figures one step more is a ratio of its own.
@@ -196,6 +197,23 @@ one_run() {
     record_idle shown tempik "$ta" "$tb"
     record_idle shown reference "$ra" "$rb"
 
+    # Tempik alone: the stopwatch started on "Stopky", the window closed into the tray. The
+    # stopwatch takes its time from the tick count, so hidden it must cost what hidden costs.
+    local win
+    win=$(big_window "$t_pid")
+    click_in "$win" 17 28 # "Hodiny"; the tab bar takes the keys
+    xdotool key Right     # "Stopky"
+    sleep 0.3
+    click_in "$win" 220 64 # "Start"
+    sleep 0.3
+    wmctrl -i -c "$win"
+    poll 10 docked "Tempik 2.1" || die "Tempik did not hide into the tray"
+    sleep 2
+    ta=$(sample "$t_pid")
+    sleep "$idle"
+    tb=$(sample "$t_pid")
+    record_idle stopwatch tempik "$ta" "$tb"
+
     stop_pid "$t_pid"
     stop_pid "$r_pid"
 }
@@ -216,13 +234,16 @@ for r in $(seq "$runs"); do
     echo "run $r done"
 done
 
-metrics=(window tray rss pss cpu_hidden cpuns_hidden wake_hidden cpu_shown cpuns_shown wake_shown)
+metrics=(window tray rss pss cpu_hidden cpuns_hidden wake_hidden cpu_shown cpuns_shown wake_shown
+    cpuns_stopwatch wake_stopwatch)
 declare -A LABEL=(
     [window]="exec to first window (ms)" [tray]="exec to tray icon (ms)"
     [rss]="RSS after 5 s (MB)" [pss]="PSS after 5 s (MB)"
     [cpu_hidden]="CPU hidden, stat 10 ms (% core)" [cpuns_hidden]="CPU hidden, schedstat (% core)"
     [wake_hidden]="wake-ups/s hidden" [cpu_shown]="CPU shown, stat 10 ms (% core)"
-    [cpuns_shown]="CPU shown, schedstat (% core)" [wake_shown]="wake-ups/s shown")
+    [cpuns_shown]="CPU shown, schedstat (% core)" [wake_shown]="wake-ups/s shown"
+    [cpuns_stopwatch]="CPU hidden, stopwatch on (% core)"
+    [wake_stopwatch]="wake-ups/s hidden, stopwatch on")
 declare -A MED
 echo
 printf '%-32s %12s %12s %8s   %s\n' "median of $runs" Tempik reference ratio "runs (Tempik | reference)"
@@ -259,6 +280,7 @@ goal "RSS (MB) <= reference + 12" "$(m rss tempik)" "$(plus "$(m rss reference)"
 goal "CPU hidden, schedstat (%) <= 1.5 x reference" "$(m cpuns_hidden tempik)" \
     "$(times "$(m cpuns_hidden reference)" 1.5)"
 goal "wake-ups/s hidden <= 1.2" "$(m wake_hidden tempik)" 1.2
+goal "wake-ups/s hidden, stopwatch on <= 1.2" "$(m wake_stopwatch tempik)" 1.2
 goal "CPU shown, schedstat (%) <= 2 x reference" "$(m cpuns_shown tempik)" \
     "$(times "$(m cpuns_shown reference)" 2)"
 goal "one tick hidden (us) < 500" "$tick_hidden" 500

@@ -1,7 +1,8 @@
 // What the user sees of the windows beyond places and texts: disabled controls greyed, the
 // fonts of the entry dialog and the about box, the date pickers' year, the gap after
-// "Melodie:", where the entry dialog's focus starts, and the radio groups answering every
-// way of choosing an item. Controls are found by their names, as the user knows them.
+// "Melodie:", where the entry dialog's focus starts, the radio groups answering every
+// way of choosing an item, and the title buttons of the fixed-size windows. Controls are found by
+// their names, as the user knows them.
 
 #include "platform/Fonts.h"
 #include "platform/LocaleTexts.h"
@@ -138,6 +139,39 @@ private slots:
         }
         QWidget* uloz = control<QWidget>(dialog, "btnUloz");
         QCOMPARE(focused, (QList<QWidget*>{uloz, uloz}));
+    }
+
+    // The windows keep one size, so the window manager is told to offer neither resizing nor
+    // maximising; of the title buttons the main window has minimise and close, the dialogs
+    // close alone.
+    void fixedWindowsOfferOnlyTheirButtons_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("main window") << "frmHlavni" << true;
+        QTest::newRow("saved time") << "frmStopky" << false;
+        QTest::newRow("about box") << "frmOAplikaci" << false;
+    }
+    void fixedWindowsOfferOnlyTheirButtons() {
+        QFETCH(QString, window);
+        QFETCH(bool, minimise);
+        showOn("Stopky");
+        QWidget* w = window == QLatin1String("frmHlavni") ? static_cast<QWidget*>(w_)
+                     : window == QLatin1String("frmStopky")
+                         ? static_cast<QWidget*>(program_.frmStopky)
+                         : static_cast<QWidget*>(program_.frmOAplikaci);
+        if (w == program_.frmStopky) { // as the user meets it: shown from "Ulož"
+            QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->reject(); });
+            click("BitBtnSave");
+        }
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint)); // only the buttons asked for
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->size(), w->minimumSize());
     }
 
     // The melody's path keeps the gap of the design after its caption, though the caption

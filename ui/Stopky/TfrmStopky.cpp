@@ -67,7 +67,8 @@ TfrmStopky::TfrmStopky(QWidget* owner, Dialogs& dialogs, StoreEntry storeEntry)
     setWindowTitle(QStringLiteral("Stopky"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(kOuterSize);
+    // A fixed size: the window manager then offers neither resizing nor maximising.
+    setFixedSize(kOuterSize);
 
     PanelStopkyUloz = place(new QFrame(this), "PanelStopkyUloz", -4, 2, 369, 129);
     PanelStopkyUloz->setFrameStyle(QFrame::NoFrame);
@@ -130,7 +131,7 @@ QSize TfrmStopky::outerSize() const {
 void TfrmStopky::FormShow() {
     if (!sized_) {
         // The outer size is fixed, so the client area is what the frame leaves of it.
-        resize(kOuterSize - (owner_->frameGeometry().size() - owner_->size()));
+        setFixedSize(kOuterSize - (owner_->frameGeometry().size() - owner_->size()));
         sized_ = true;
     }
     move(centredOver(owner_->frameGeometry(), outerSize()));
