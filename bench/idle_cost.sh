@@ -222,7 +222,7 @@ one_run() {
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{v[NR] = $1} END {
     if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-med() { echo "${VALUES["$1 $2"]}" | median; }
+med() { echo "${VALUES["$1 $2"]:-}" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 
 # load: "<nproc> cores, load average <1 min> <5 min> <15 min>"
@@ -252,7 +252,7 @@ for k in "${metrics[@]}"; do
     MED["$k reference"]=$(med "$k" reference)
     printf '%-32s %12s %12s %8s   %s| %s\n' "${LABEL[$k]}" "${MED["$k tempik"]}" \
         "${MED["$k reference"]}" "$(ratio "${MED["$k tempik"]}" "${MED["$k reference"]}")" \
-        "${VALUES["$k tempik"]}" "${VALUES["$k reference"]}"
+        "${VALUES["$k tempik"]:-}" "${VALUES["$k reference"]:-}"
 done
 
 echo
