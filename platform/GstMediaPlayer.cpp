@@ -44,10 +44,8 @@ void onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
     }
 }
 
-// Takes every sink inside the pipeline down to NULL and back to PAUSED, so it reaches the
-// sound server afresh: the stream opened while the file was read would play everything late
-// by as long as it stood paused, and the server may even have been restarted since.
-void restartSinks(GstElement* pipeline) {
+// Sets every sink inside the pipeline to `state` on its own.
+void setSinksState(GstElement* pipeline, GstState state) {
     GList* sinks = nullptr;
     GstIterator* it = gst_bin_iterate_recurse(GST_BIN(pipeline));
     GValue item = G_VALUE_INIT;
@@ -59,10 +57,8 @@ void restartSinks(GstElement* pipeline) {
     }
     g_value_unset(&item);
     gst_iterator_free(it);
-    for (GList* l = sinks; l; l = l->next) {
-        gst_element_set_state(GST_ELEMENT(l->data), GST_STATE_NULL);
-        gst_element_set_state(GST_ELEMENT(l->data), GST_STATE_PAUSED);
-    }
+    for (GList* l = sinks; l; l = l->next)
+        gst_element_set_state(GST_ELEMENT(l->data), state);
     g_list_free_full(sinks, gst_object_unref);
 }
 
@@ -219,8 +215,12 @@ QString GstMediaPlayer::openPipeline(const QByteArray& uri) {
         gst_element_set_state(playbin_, GST_STATE_NULL);
         return error;
     }
-    // Everything playing needs is loaded and the beginning decoded (plugins, the sound
-    // system, the sound font); the pipeline waits paused at the beginning.
+    // Everything playing needs is loaded and the beginning decoded (plugins, the sound font);
+    // the pipeline waits paused at the beginning. The sound output is let go meanwhile: a
+    // stream left paused in the sound server plays late by as long as it stood, and it
+    // wakes the program about once a second for timing news. play() opens it afresh, which
+    // takes a few milliseconds and reaches a sound server restarted since, too.
+    setSinksState(playbin_, GST_STATE_NULL);
     prerolled_ = true;
     return QString();
 }
@@ -238,7 +238,7 @@ void GstMediaPlayer::finishOpening() {
     throw TempikError(error);
 }
 
-// Returns at once. From the pause open() left, only the sound output is opened afresh, which
+// Returns at once. From the pause open() left, only the sound output is opened again, which
 // takes a few milliseconds; from READY (stopped, or played to its end) the file is read again
 // from its beginning, which takes a tenth of a second or more for a sound font.
 void GstMediaPlayer::play() {
@@ -248,7 +248,7 @@ void GstMediaPlayer::play() {
     flushBus(playbin_); // the end of an earlier run is no end of this one
     if (prerolled_) {
         prerolled_ = false;
-        restartSinks(playbin_);
+        setSinksState(playbin_, GST_STATE_PAUSED);
         gst_element_seek_simple(playbin_, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0);
     } else {
         gst_element_set_state(playbin_, GST_STATE_READY);
