@@ -44,8 +44,8 @@ void onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
     }
 }
 
-// Sets every sink inside the pipeline to `state` on its own.
-void setSinksState(GstElement* pipeline, GstState state) {
+// Sets every sink inside the pipeline to `state` on its own; false when one refuses.
+bool setSinksState(GstElement* pipeline, GstState state) {
     GList* sinks = nullptr;
     GstIterator* it = gst_bin_iterate_recurse(GST_BIN(pipeline));
     GValue item = G_VALUE_INIT;
@@ -57,9 +57,11 @@ void setSinksState(GstElement* pipeline, GstState state) {
     }
     g_value_unset(&item);
     gst_iterator_free(it);
+    bool ok = true;
     for (GList* l = sinks; l; l = l->next)
-        gst_element_set_state(GST_ELEMENT(l->data), state);
+        ok = gst_element_set_state(GST_ELEMENT(l->data), state) != GST_STATE_CHANGE_FAILURE && ok;
     g_list_free_full(sinks, gst_object_unref);
+    return ok;
 }
 
 void flushBus(GstElement* pipeline) {
@@ -248,7 +250,15 @@ void GstMediaPlayer::play() {
     flushBus(playbin_); // the end of an earlier run is no end of this one
     if (prerolled_) {
         prerolled_ = false;
-        setSinksState(playbin_, GST_STATE_PAUSED);
+        if (!setSinksState(playbin_, GST_STATE_PAUSED)) {
+            // The sound server went away while the alarm waited.
+            GstBus* bus = gst_element_get_bus(playbin_);
+            QString error = takeError(bus, 100 * GST_MSECOND);
+            gst_object_unref(bus);
+            close();
+            throw TempikError(failure(
+                error.isEmpty() ? QStringLiteral("není k dispozici žádný zvukový výstup") : error));
+        }
         gst_element_seek_simple(playbin_, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0);
     } else {
         gst_element_set_state(playbin_, GST_STATE_READY);
