@@ -5,18 +5,30 @@
 // start that finds it knows the run it describes ended without an exit save (killed, a
 // crash, a power cut) and records that run from it.
 //
-// Plain text, UTF-8, every line ended by CR LF; a line's meaning is its position:
+// Plain text, UTF-8, every line ended by CR LF. The checkpoint is eight lines; a line's
+// meaning is its position:
 //   1 start date "dd.MM.yyyy"           5 date of the checkpoint "dd.MM.yyyy"
 //   2 start time of day                 6 time of day of the checkpoint
 //   3 the total the run started from    7 the first-run flag the run would save
 //   4 the run time so far               8 the history's top line when the run started
 // Lines 1, 2, 5 and 6 are written as the run's history line writes them; 3 and 4 are
 // duration texts.
+//
+// The file holds the checkpoint in two slots of the same size, a multiple of 4 KiB, so
+// each slot is a disk block of its own. A slot is the eight lines, the slot's sequence
+// number, the CRC-32 of the bytes of those nine lines (8 hex digits) and a line of spaces
+// that pads it to its size. A run creates the file whole with the same checkpoint in both
+// slots, then rewrites the slots in place by turns, each with the next number: a write cut
+// short by a power cut spoils one slot at most, and the other still holds the checkpoint
+// before it (every version of a slot has its last line end at the same place, so even a
+// spoilt slot ends there). The reader takes the whole slot with the highest number. A file of the plain
+// eight lines, as earlier versions wrote it, is read too.
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct RunCheckpoint {
@@ -42,6 +54,21 @@ QStringList toLines(const RunCheckpoint& checkpoint);
 // Empty when a line is missing or is not what its place holds.
 std::optional<RunCheckpoint> fromLines(const QStringList& lines);
 
+constexpr qint64 kSlotBlock = 4096;
+// The size of a slot for this checkpoint, with room for its texts to grow.
+qint64 slotSizeFor(const RunCheckpoint& checkpoint);
+// One slot, `slotSize` bytes when encoded; empty when the checkpoint does not fit.
+QStringList slotLines(const RunCheckpoint& checkpoint, quint64 sequence, qint64 slotSize);
+// Where the slot of a sequence number starts in the file.
+inline qint64 slotOffset(quint64 sequence, qint64 slotSize) {
+    return qint64(sequence % 2) * slotSize;
+}
+// The whole file: both slots hold the checkpoint with number `sequence`.
+QStringList fileLines(const RunCheckpoint& checkpoint, quint64 sequence = 1);
+// The checkpoint in a file's lines: the newest whole slot, or the plain eight lines. Empty
+// when there is neither.
+std::optional<RunCheckpoint> fromFileLines(const QStringList& lines);
+
 // The total including the run: start total + run time.
 QString totalText(const RunCheckpoint& checkpoint);
 // The run's history line with the checkpoint's time as its end.
@@ -52,18 +79,22 @@ bool isOnTopOf(const RunCheckpoint& checkpoint, const QStringList& history);
 
 } // namespace RunCheckpointFile
 
+class InPlaceFile;
 class RunFiles;
 class QDateTime;
 class QLocale;
 
 // Keeps the checkpoint of the current run up to date. It is driven by the clock tick that
 // already runs once a second, so it costs no wake-ups of its own: a tick writes the file
-// when the last write is kIntervalMs old (the first tick after arm() at once).
+// when the last write is kIntervalMs old (the first tick after arm() at once). The first
+// write of a run creates the file whole; the later ones rewrite a slot in place, and the
+// kernel puts it on the disk without the tick waiting for it.
 class RunCheckpointWriter {
 public:
     static constexpr quint64 kIntervalMs = 50000;
 
-    explicit RunCheckpointWriter(RunFiles& files) : files_(files) {}
+    explicit RunCheckpointWriter(RunFiles& files);
+    ~RunCheckpointWriter();
 
     // From now on the run is kept: `run` holds its start, its start total, the history's
     // top line and the first-run flag; the other fields are filled at every write.
@@ -75,20 +106,34 @@ public:
     // Writes when due. A failed write (a full disk) is reported once on stderr and tried
     // again at the next tick that is due; it never stops the clock.
     void tick(quint64 tick, const QString& runText, const QDateTime& now, const QLocale& locale);
+    // Writes now and waits until the checkpoint is on the disk (the computer is about to
+    // sleep). The next tick's write is due a full interval later.
+    void writeNow(quint64 tick, const QString& runText, const QDateTime& now,
+                  const QLocale& locale);
 
     // The run as it stands at `now`, for the exit save.
     RunCheckpoint at(const QString& runText, const QDateTime& now, const QLocale& locale) const;
 
     int writes() const { return writes_; }
+    // How many of them created the file whole.
+    int wholeWrites() const { return wholeWrites_; }
 
 private:
+    // False when the last rewrite is still on its way to the disk and `wait` is false.
+    bool write(const RunCheckpoint& checkpoint, bool wait);
+
     RunFiles& files_;
     RunCheckpoint run_;
     bool armed_ = false;
     bool written_ = false;
     quint64 lastWrite_ = 0;
     int writes_ = 0;
+    int wholeWrites_ = 0;
     QString lastError_;
+    // The file this run created, while it is still the one in the folder.
+    std::unique_ptr<InPlaceFile> slots_;
+    qint64 slotSize_ = 0;
+    quint64 sequence_ = 0;
 };
 
 // The total field of a history line, when it holds a duration text.

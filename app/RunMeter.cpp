@@ -36,6 +36,12 @@ void RunMeter::update(quint64 nowTick, const QDateTime& now) {
         checkpoint_->tick(nowTick, runText_, now, locale_);
 }
 
+void RunMeter::keepNow(quint64 nowTick, const QDateTime& now) {
+    update(nowTick);
+    if (checkpoint_)
+        checkpoint_->writeNow(nowTick, runText_, now, locale_);
+}
+
 RunCheckpoint RunMeter::record(const QDateTime& end) const {
     return checkpoint_->at(runText_, end, locale_);
 }

@@ -39,6 +39,9 @@ public:
     // One step of the clock tick: run = now - start, total = saved + run. `now` is the
     // local time of the tick, written into the checkpoint when one is due.
     void update(quint64 nowTick, const QDateTime& now = QDateTime());
+    // An update that writes the checkpoint at once and waits until it is on the disk: the
+    // computer is about to sleep, and may never wake.
+    void keepNow(quint64 nowTick, const QDateTime& now);
 
     // The run as the exit save records it, ending at `end`. Only while a checkpoint is kept.
     RunCheckpoint record(const QDateTime& end) const;

@@ -2,6 +2,7 @@
 
 #include "app/RunTime.h"
 #include "platform/MessageTexts.h"
+#include "platform/TempikError.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -18,6 +19,14 @@ void FolderRunFiles::remove(const QString& name) {
     TextFile::remove(folder_ + name);
 }
 
+std::unique_ptr<InPlaceFile> FolderRunFiles::openInPlace(const QString& name) {
+    try {
+        return std::make_unique<InPlaceFile>(folder_ + name, sync_);
+    } catch (const TempikError&) {
+        return nullptr;
+    }
+}
+
 namespace RunRecord {
 
 const QString kHistory = QStringLiteral("Historie.txt");
@@ -29,7 +38,7 @@ QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList
     // The final checkpoint first: an interruption after it loses nothing of the run. If
     // it cannot be written, the last one still stands for the run.
     try {
-        files.write(kCheckpoint, RunCheckpointFile::toLines(run));
+        files.write(kCheckpoint, RunCheckpointFile::fileLines(run));
     } catch (const std::exception&) {
     }
     QStringList newHistory = history;
@@ -48,7 +57,7 @@ Recovery recoverRun(RunFiles& files, const QString& shippedFolder) {
     const std::optional<QStringList> lines = files.read(kCheckpoint);
     if (!lines)
         return recovery;
-    const std::optional<RunCheckpoint> checkpoint = RunCheckpointFile::fromLines(*lines);
+    const std::optional<RunCheckpoint> checkpoint = RunCheckpointFile::fromFileLines(*lines);
     if (!checkpoint) {
         recovery.kind = Recovery::Damaged;
         recovery.damagedText = lines->join(QLatin1Char('\n'));

@@ -2,8 +2,9 @@
 
 // How a run gets into the data folder so that no interruption can lose it or count it
 // twice. The files: Beh.txt (the checkpoint), Historie.txt, Tempik.dat. Each is replaced
-// whole and atomically; what an interruption (a kill, a power cut) can do is stop the
-// sequence between two of these writes. The order makes every such stop harmless:
+// whole and atomically here (while the run lasts, the checkpoint's slots are also rewritten
+// in place, see RunCheckpoint.h); what an interruption (a kill, a power cut) can do is stop
+// the sequence between two of these writes. The order makes every such stop harmless:
 //
 //   exit save:  checkpoint (final) -> history -> settings -> remove the checkpoint
 //   recovery:   [history, when its top line is not the run's yet] -> settings -> remove
@@ -15,10 +16,12 @@
 
 #include "app/RunCheckpoint.h"
 #include "app/SettingsFile.h"
+#include "platform/InPlaceFile.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The data folder's files as whole lines; tests wrap it to stop between two writes.
@@ -31,19 +34,26 @@ public:
     virtual void remove(const QString& name) = 0;
     // The full path of a file, for messages.
     virtual QString path(const QString& name) const = 0;
+    // The file as it is now, opened to rewrite parts of it in place; null when it cannot be
+    // opened.
+    virtual std::unique_ptr<InPlaceFile> openInPlace(const QString& name) = 0;
 };
 
 // The real files in a folder (its path ends with "/").
 class FolderRunFiles : public RunFiles {
 public:
-    explicit FolderRunFiles(QString folder) : folder_(std::move(folder)) {}
+    explicit FolderRunFiles(QString folder,
+                            InPlaceFile::Sync sync = InPlaceFile::Sync::InBackground)
+        : folder_(std::move(folder)), sync_(sync) {}
     std::optional<QStringList> read(const QString& name) override;
     void write(const QString& name, const QStringList& lines) override;
     void remove(const QString& name) override;
     QString path(const QString& name) const override { return folder_ + name; }
+    std::unique_ptr<InPlaceFile> openInPlace(const QString& name) override;
 
 private:
     QString folder_;
+    InPlaceFile::Sync sync_;
 };
 
 namespace RunRecord {

@@ -115,15 +115,22 @@ void TestRunMeter::keepsTheRunInItsCheckpoint() {
     meter.keepCheckpoint(files, czech, top, QStringLiteral("True"));
     meter.setFirstRunFlag(QStringLiteral("False"));
     meter.update(3000, kStarted.addSecs(2));
-    QCOMPARE(files.read(QStringLiteral("Beh.txt")),
+    const auto checkpoint = [&files] {
+        const std::optional<RunCheckpoint> read =
+            RunCheckpointFile::fromFileLines(files.read(QStringLiteral("Beh.txt")).value());
+        return read ? RunCheckpointFile::toLines(*read) : QStringList();
+    };
+    QCOMPARE(checkpoint(),
              (QStringList{"18.09.2005", "09:05:03", "012 : 03 : 20 : 45", "000 : 00 : 00 : 02",
                           "18.09.2005", "09:05:05", "False", top}));
     meter.update(1000 + 8 * kHour + 40 * kMinute + 7 * kSecond, kStarted.addSecs(31207));
     const QDateTime end(QDate(2005, 9, 19), QTime(1, 2, 3));
     const RunCheckpoint record = meter.record(end);
     QCOMPARE(RunCheckpointFile::historyLine(record), meter.historyLine(end, czech));
-    QCOMPARE(files.read(QStringLiteral("Beh.txt")).value_or(QStringList()).value(3),
-             QStringLiteral("000 : 08 : 40 : 07"));
+    QCOMPARE(checkpoint().value(3), QStringLiteral("000 : 08 : 40 : 07"));
+    // The computer is about to sleep: written at once, though not due for a while.
+    meter.keepNow(1000 + 8 * kHour + 40 * kMinute + 17 * kSecond, kStarted.addSecs(31217));
+    QCOMPARE(checkpoint().value(3), QStringLiteral("000 : 08 : 40 : 17"));
 }
 
 QTEST_GUILESS_MAIN(TestRunMeter)

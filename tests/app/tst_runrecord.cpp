@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Stands for the process being killed: everything written before it stays, nothing after.
@@ -18,7 +20,9 @@ struct Interrupted {};
 // The real files, stopped before the operation numbered `stopAt` (0 = the first).
 class StoppingFiles : public FolderRunFiles {
 public:
-    StoppingFiles(const QString& folder, int stopAt) : FolderRunFiles(folder), stopAt_(stopAt) {}
+    // In-place rewrites wait for the disk here, so the next one never finds it busy.
+    StoppingFiles(const QString& folder, int stopAt)
+        : FolderRunFiles(folder, InPlaceFile::Sync::Waiting), stopAt_(stopAt) {}
     void write(const QString& name, const QStringList& lines) override {
         step();
         FolderRunFiles::write(name, lines);
@@ -51,6 +55,11 @@ RunCheckpoint sampleRun(const QString& runText, const QString& timeText) {
             kOlder};
 }
 
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 } // namespace
 
 class TestRunRecord : public QObject {
@@ -58,12 +67,15 @@ class TestRunRecord : public QObject {
 private slots:
     void checkpointLinesRoundTrip();
     void checkpointIsWrittenAtLeastOnceAMinute();
+    void newestWholeSlotIsRead_data();
+    void newestWholeSlotIsRead();
     void damagedCheckpointsAreRefused_data();
     void damagedCheckpointsAreRefused();
     void tellsTheRunsLineFromAnEarlierOne_data();
     void tellsTheRunsLineFromAnEarlierOne();
     void everyRunOnceWhereverTheSavingStops_data();
     void everyRunOnceWhereverTheSavingStops();
+    void damagedCheckpointIsReportedAndRemoved_data();
     void damagedCheckpointIsReportedAndRemoved();
     void recoveredMessageNamesTheRun();
     void totalComesBackFromTheHistory_data();
@@ -92,9 +104,12 @@ void TestRunRecord::checkpointLinesRoundTrip() {
 }
 
 // A minute of ticks at most between two writes, none of its own, and never before arm().
+// The run's first write creates the file; the later ones rewrite it in place, until it is
+// replaced (by an exit save that failed later, say): then the next write creates it again.
 void TestRunRecord::checkpointIsWrittenAtLeastOnceAMinute() {
     QTemporaryDir dir;
     const QString data = dir.path() + QLatin1Char('/');
+    const QString path = data + "Beh.txt";
     StoppingFiles files(data, -1);
     RunCheckpointWriter writer(files);
     QDateTime now(QDate(2005, 9, 18), QTime(9, 5, 3));
@@ -105,25 +120,96 @@ void TestRunRecord::checkpointIsWrittenAtLeastOnceAMinute() {
     RunCheckpoint base = sampleRun(QString(), QString());
     writer.arm(base);
     QList<int> writtenAt;
+    QSet<ino_t> inodes;
     for (int second = 0; second <= 180; ++second) {
-        const int before = files.operations;
+        const int before = writer.writes();
         writer.tick(tick + quint64(second) * 1000, durationText({0, 0, second / 60, second % 60}),
                     now.addSecs(second), czech);
-        if (files.operations > before)
+        if (writer.writes() > before) {
             writtenAt.append(second);
+            inodes.insert(inodeOf(path));
+        }
     }
     QCOMPARE(writtenAt, (QList<int>{0, 50, 100, 150}));
+    QCOMPARE(writer.wholeWrites(), 1);
+    QCOMPARE(inodes.size(), 1);
+    QCOMPARE(QFileInfo(path).size(), 2 * RunCheckpointFile::kSlotBlock);
     RunCheckpoint expected = base;
     expected.runText = "000 : 00 : 02 : 30";
     expected.dateText = "18.09.2005";
     expected.timeText = "09:07:33";
-    QCOMPARE(RunCheckpointFile::fromLines(TextFile::readLines(data + "Beh.txt")), expected);
-    QCOMPARE(writer.writes(), 4);
+    QCOMPARE(RunCheckpointFile::fromFileLines(TextFile::readLines(path)), expected);
+
+    TextFile::writeLines(path, RunCheckpointFile::toLines(base));
+    writer.tick(tick + 200000, "000 : 00 : 03 : 20", now.addSecs(200), czech);
+    QCOMPARE(writer.wholeWrites(), 2);
+    expected.runText = "000 : 00 : 03 : 20";
+    expected.timeText = "09:08:23";
+    QCOMPARE(RunCheckpointFile::fromFileLines(TextFile::readLines(path)), expected);
+    QCOMPARE(writer.writes(), 5);
 
     // A folder that went away: the tick goes on, the next due tick tries again.
     QVERIFY(dir.remove());
-    writer.tick(tick + 200000, "000 : 00 : 03 : 20", now, czech);
-    QCOMPARE(writer.writes(), 4);
+    writer.tick(tick + 250000, "000 : 00 : 04 : 10", now, czech);
+    QCOMPARE(writer.writes(), 5);
+}
+
+// A write cut short by a power cut spoils the slot it rewrote, never the other one.
+void TestRunRecord::newestWholeSlotIsRead_data() {
+    const RunCheckpoint older = sampleRun("000 : 08 : 39 : 07", "17:44:10");
+    const RunCheckpoint newer = sampleRun("000 : 08 : 40 : 07", "17:45:10");
+    const auto slot = [](const RunCheckpoint& c, quint64 sequence) {
+        return TextFile::encode(
+            RunCheckpointFile::slotLines(c, sequence, RunCheckpointFile::kSlotBlock));
+    };
+    // The rewrite of a slot that reached the disk only up to `bytes`.
+    const auto torn = [](const QByteArray& rewritten, const QByteArray& was, int bytes) {
+        return rewritten.left(bytes) + was.mid(bytes);
+    };
+    RunCheckpoint impossible = newer;
+    impossible.startDateText = "31.02.2005";
+
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("run"); // the run time read; empty: no checkpoint
+    QTest::newRow("a new file: both slots alike")
+        << TextFile::encode(RunCheckpointFile::fileLines(newer)) << newer.runText;
+    QTest::newRow("the newer in the second slot")
+        << slot(older, 2) + slot(newer, 3) << newer.runText;
+    QTest::newRow("the newer in the first slot, an older number in the other")
+        << slot(newer, 4) + slot(older, 3) << newer.runText;
+    QTest::newRow("torn inside the run time")
+        << torn(slot(newer, 4), slot(older, 2), 54) + slot(older, 3) << older.runText;
+    QTest::newRow("torn inside the time of day")
+        << slot(older, 2) + torn(slot(newer, 5), slot(older, 3), 77) << older.runText;
+    QTest::newRow("one byte changed")
+        << QByteArray(slot(newer, 6)).replace("40 : 07", "41 : 07") + slot(older, 5)
+        << older.runText;
+    QTest::newRow("a sector of zeros")
+        << QByteArray(512, '\0') + slot(newer, 6).mid(512) + slot(older, 5) << older.runText;
+    QTest::newRow("a whole slot with an impossible date")
+        << slot(impossible, 9) + slot(older, 3) << older.runText;
+    QTest::newRow("both slots torn")
+        << torn(slot(newer, 4), slot(older, 2), 54) + torn(slot(newer, 5), slot(older, 3), 77)
+        << "";
+    QTest::newRow("cut inside the second slot")
+        << slot(newer, 4) + slot(older, 3).left(100) << newer.runText;
+    QTest::newRow("the plain eight lines of an earlier version")
+        << TextFile::encode(RunCheckpointFile::toLines(newer)) << newer.runText;
+    QTest::newRow("nine plain lines")
+        << TextFile::encode(RunCheckpointFile::toLines(newer) << "x") << "";
+}
+
+void TestRunRecord::newestWholeSlotIsRead() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, run);
+    const std::optional<RunCheckpoint> read =
+        RunCheckpointFile::fromFileLines(TextFile::decodeLines(file));
+    QCOMPARE(read.has_value(), !run.isEmpty());
+    if (read) {
+        QCOMPARE(read->runText, run);
+        QCOMPARE(read->startTimeText, QStringLiteral("09:05:03"));
+        QCOMPARE(read->historyTopLine, kOlder);
+    }
 }
 
 void TestRunRecord::damagedCheckpointsAreRefused_data() {
@@ -203,7 +289,7 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
     // The run wrote its last checkpoint at 17:44:10; the exit save comes a minute later.
     const RunCheckpoint periodic = sampleRun("000 : 08 : 39 : 07", "17:44:10");
     const RunCheckpoint final = sampleRun("000 : 08 : 40 : 07", "17:45:10");
-    TextFile::writeLines(data + "Beh.txt", RunCheckpointFile::toLines(periodic));
+    TextFile::writeLines(data + "Beh.txt", RunCheckpointFile::fileLines(periodic, 7));
 
     StoppingFiles saving(data, saveStop);
     try {
@@ -235,17 +321,37 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
              (QStringList{"Historie.txt", "Tempik.dat"}));
 }
 
+void TestRunRecord::damagedCheckpointIsReportedAndRemoved_data() {
+    const auto slot = [](const QString& runText, quint64 sequence) {
+        return TextFile::encode(RunCheckpointFile::slotLines(
+            sampleRun(runText, "17:45:10"), sequence, RunCheckpointFile::kSlotBlock));
+    };
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("quoted"); // a part of what the message quotes
+    QTest::newRow("garbage") << TextFile::encode({"18.09.2005", QString(5000, QChar('x')) + "\t"})
+                             << "18.09.2005␊xxx";
+    QTest::newRow("both slots spoilt")
+        << QByteArray(slot("000 : 08 : 40 : 07", 4)).replace("08 : 40", "08 : 50") +
+               QByteArray(slot("000 : 08 : 41 : 07", 5)).replace("18.09.2005", "18.09.2006")
+        << "18.09.2005␊09:05:03␊001 : 00 : 00 : 00␊000 : 08 : 50 : 07";
+}
+
 void TestRunRecord::damagedCheckpointIsReportedAndRemoved() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, quoted);
     QTemporaryDir dir;
     const QString data = dir.path() + QLatin1Char('/');
     TextFile::writeLines(data + "Historie.txt", {kOlder});
-    TextFile::writeLines(data + "Beh.txt", {"18.09.2005", QString(5000, QChar('x')) + "\t"});
+    QFile checkpoint(data + "Beh.txt");
+    QVERIFY(checkpoint.open(QIODevice::WriteOnly));
+    checkpoint.write(file);
+    checkpoint.close();
     FolderRunFiles files(data);
     const RunRecord::Recovery r = RunRecord::recoverRun(files, data);
     QCOMPARE(r.kind, RunRecord::Recovery::Damaged);
     const QString message = RunRecord::damagedMessage(r, data + "Beh.txt");
     QVERIFY2(message.size() < 500, qPrintable(message));
-    QVERIFY(message.contains("18.09.2005␊xxx"));
+    QVERIFY2(message.contains(quoted), qPrintable(message));
     QVERIFY(!QFile::exists(data + "Beh.txt"));
     QCOMPARE(TextFile::readLines(data + "Historie.txt"), QStringList{kOlder});
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/InPlaceFile.h"
 #include "platform/LocaleTexts.h"
 #include "platform/MessageTexts.h"
 #include "platform/PictureLoader.h"
@@ -34,6 +35,7 @@ private slots:
     void splitsLinesAtEveryLineEnd();
     void writesUtf8WithCrLfAndReadsItBack();
     void failedWriteKeepsTheOldFileWhole();
+    void inPlaceRewriteKeepsTheFileAndItsSize();
     void fileErrorsGiveCzechReasons_data();
     void fileErrorsGiveCzechReasons();
     void errnoReasonsAreCzech_data();
@@ -157,6 +159,38 @@ void TestPlatformCore::failedWriteKeepsTheOldFileWhole() {
     }
     QCOMPARE(TextFile::readLines(path), QStringList{QStringLiteral("old")});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("x.txt")});
+}
+
+// The rewrite lands in the file itself, whose size never changes; a file replaced whole or
+// removed is noticed.
+void TestPlatformCore::inPlaceRewriteKeepsTheFileAndItsSize() {
+    using State = InPlaceFile::State;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Beh.txt");
+    TextFile::writeLines(path, {"aaaaaaaaaa", "bbbbbbbbbb"});
+    InPlaceFile file(path);
+    QCOMPARE(file.size(), 24);
+    QVERIFY(file.state() == State::Ready);
+    file.rewrite(12, "cccccccccc\r\n");
+    QVERIFY(file.state() != State::Replaced);
+    file.settle();
+    QVERIFY(file.state() == State::Ready);
+    QCOMPARE(TextFile::readLines(path), (QStringList{"aaaaaaaaaa", "cccccccccc"}));
+    QVERIFY_THROWS_EXCEPTION(TempikError, file.rewrite(20, "12345"));
+    QCOMPARE(QFileInfo(path).size(), 24);
+
+    TextFile::writeLines(path, {"new"});
+    QVERIFY(file.state() == State::Replaced);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(file.state() == State::Replaced);
+    try {
+        InPlaceFile missing(path);
+        QFAIL("a missing file was opened");
+    } catch (const TempikError& e) {
+        QVERIFY2(e.text().startsWith("Cannot create file \"" + path + "\". "),
+                 qPrintable(e.text()));
+        QVERIFY(!e.text().contains("No such"));
+    }
 }
 
 void TestPlatformCore::fileErrorsGiveCzechReasons_data() {
