@@ -9,6 +9,7 @@
 #include "platform/GstMediaPlayer.h"
 #include "platform/LogindSession.h"
 #include "platform/SingleInstance.h"
+#include "platform/SleepGuard.h"
 #include "platform/SystemCloseRequests.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
@@ -94,6 +95,10 @@ int main(int argc, char* argv[]) {
                              qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
                          main.bringToFront();
                      });
+    // A computer that sleeps may never wake (a flat battery): the run is kept before it sleeps.
+    SleepGuard sleepGuard;
+    QObject::connect(&sleepGuard, &SleepGuard::aboutToSleep, &main,
+                     &TfrmHlavni::keepRunBeforeSleep);
     if (closePending)
         QMetaObject::invokeMethod(&main, &TfrmHlavni::systemCloseRequest, Qt::QueuedConnection);
     return app.exec();

@@ -1,9 +1,11 @@
-// LogindSession against python-dbusmock's logind template on a private bus.
+// LogindSession and SleepGuard against python-dbusmock's logind template on a private bus.
 
 #include "platform/LogindSession.h"
+#include "platform/SleepGuard.h"
 #include "tests/support/LogindMock.h"
 
 #include <QDBusMessage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <unistd.h>
@@ -139,11 +141,48 @@ private slots:
         QCOMPARE(held.at(1).mode, QStringLiteral("delay"));
     }
 
+    // The delay lock on sleep is held while the program writes, let go for the sleep, and
+    // taken again after the wake-up.
+    void sleepWaitsForTheWriteAndTheLockComesBack() {
+        LogindSession session(mock_->connection());
+        SleepGuard guard(mock_->connection());
+        QSignalSpy answered(&guard, &SleepGuard::lockAnswered);
+        QVERIFY(answered.wait(10000));
+        QVERIFY(guard.holdsLock());
+        const QList<Inhibitor> held = session.listInhibitors();
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held.at(0).what, QStringLiteral("sleep"));
+        QCOMPARE(held.at(0).mode, QStringLiteral("delay"));
+        QCOMPARE(held.at(0).who, QStringLiteral("Tempik"));
+
+        int writes = 0;
+        qsizetype heldWhileWriting = -1;
+        connect(&guard, &SleepGuard::aboutToSleep, this, [&] {
+            ++writes;
+            heldWhileWriting = session.listInhibitors().size();
+        });
+        QVERIFY(mock_->emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {true}));
+        QTRY_COMPARE(writes, 1);
+        QCOMPARE(heldWhileWriting, 1);
+        QVERIFY(!guard.holdsLock());
+        QTRY_VERIFY(session.listInhibitors().isEmpty());
+
+        QVERIFY(mock_->emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {false}));
+        QVERIFY(answered.wait(10000));
+        QVERIFY(guard.holdsLock());
+        QCOMPARE(session.listInhibitors().size(), 1);
+        QCOMPARE(writes, 1);
+    }
+
     void listInhibitorsIsEmptyWithoutLogind() {
         mock_->stop();
         LogindMock busOnly;
         QVERIFY2(busOnly.startBusOnly(), qPrintable(busOnly.error()));
         QVERIFY(LogindSession(busOnly.connection()).listInhibitors().isEmpty());
+        SleepGuard guard(busOnly.connection());
+        QSignalSpy answered(&guard, &SleepGuard::lockAnswered);
+        QVERIFY(answered.wait(10000));
+        QVERIFY(!guard.holdsLock());
     }
 
     // logind missing from the bus, and no bus at all: an error with a name and a text.

@@ -156,6 +156,12 @@ QString LogindMock::addSession(const QString& id) {
     return out.constFirst().toString();
 }
 
+bool LogindMock::emitSignal(const QString& name, const QString& signature,
+                            const QVariantList& args) {
+    return mockCall(QString::fromLatin1(kManagerPath), QStringLiteral("EmitSignal"),
+                    {QString::fromLatin1(kManager), name, signature, QVariant::fromValue(args)});
+}
+
 void LogindMock::clearCalls(const QString& path) {
     mockCall(path, QStringLiteral("ClearCalls"), {});
 }

@@ -44,6 +44,8 @@ public:
     // Calls logged on the object at path since the start, as "Method arg arg"
     // (booleans as "true"/"false").
     QStringList calls(const QString& path = QString::fromLatin1(kManagerPath)) const;
+    // Emits a signal of the manager, e.g. ("PrepareForSleep", "b", {true}).
+    bool emitSignal(const QString& name, const QString& signature, const QVariantList& args);
     void clearCalls(const QString& path = QString::fromLatin1(kManagerPath));
 
 private:

@@ -24,8 +24,8 @@ sleep 2 # a second request would come within the next tick
 screenshot fired
 [ "$(powered_off)" = 1 ] || die "not exactly one 'PowerOff False': $(cat "$W/logind.log")"
 # The warning before it asks which programs hold the power-off up.
-[ "$(grep -v -e 'CanPowerOff' -e 'ListInhibitors' "$W/logind.log" | grep -c .)" = 1 ] ||
-    die "other requests than ListInhibitors, CanPowerOff and PowerOff: $(cat "$W/logind.log")"
+[ "$(grep -v -e 'CanPowerOff' -e 'ListInhibitors' -e 'Inhibit "sleep"' "$W/logind.log" | grep -c .)" = 1 ] ||
+    die "other requests than ListInhibitors, CanPowerOff, PowerOff and the lock on sleep: $(cat "$W/logind.log")"
 grep -B1 'PowerOff False' "$W/logind.log" | head -n1 | grep -q CanPowerOff ||
     die "CanPowerOff was not asked before the request"
 

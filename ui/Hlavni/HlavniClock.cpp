@@ -42,6 +42,10 @@ void TfrmHlavni::showClock() {
     drawFace();
 }
 
+void TfrmHlavni::keepRunBeforeSleep() {
+    meter_.keepNow(services_.ticks->tickCount(), services_.clock->now());
+}
+
 void TfrmHlavni::runTimeStep(const QDateTime& now) {
     meter_.update(services_.ticks->tickCount(), now);
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile

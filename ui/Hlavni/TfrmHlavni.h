@@ -57,6 +57,8 @@ public:
 
     // The system asks the program to close (session end, signal): always allowed.
     void systemCloseRequest();
+    // The computer is about to sleep: the run so far goes onto the disk now.
+    void keepRunBeforeSleep();
 
     // Another start on the same data folder asks for the window: it comes to the front on
     // the tab it shows.
