@@ -1,13 +1,15 @@
-// What keeping a run safe costs: one checkpoint write (a temporary file written and synced,
-// renamed over Beh.txt, the folder synced), and how long damaged files with a line of one
-// megabyte take to read and to judge.
+// What keeping a run safe costs: the checkpoint writes of a run (the first creates Beh.txt
+// whole: a temporary file written and synced, renamed over it, the folder synced; the later
+// ones rewrite a slot in place, synced by the kernel in the background, or waiting for the
+// disk before the computer sleeps), and how long damaged files with a line of one megabyte
+// take to read and to judge.
 //
 // Usage: checkpoint_bench [writes] [folder]
 //   folder: where the checkpoint is written (default: a temporary folder under the current
 //           one, so the figure is that of the disk the program's data folder lives on;
 //           /tmp is often a RAM disk whose sync costs nothing)
 // Prints "<what>: <n> times, mean <ms> ms, median <ms> ms, max <ms> ms, <n> wake-ups each"
-// (the voluntary context switches the work cost: each sync that waits for the disk is one).
+// (the voluntary context switches the work cost: each wait for the disk is one).
 
 #include "app/RunCheckpoint.h"
 #include "app/RunRecord.h"
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,22 +41,28 @@ long voluntarySwitches() {
     return 0;
 }
 
-void measure(const char* what, int times, const std::function<void()>& work) {
-    const long switchesBefore = voluntarySwitches();
+// Times `work`; `between` runs before each time, untimed and uncounted.
+void measure(const char* what, int times, const std::function<void()>& work,
+             const std::function<void()>& between = {}) {
+    long switches = 0;
     std::vector<double> ms;
     QElapsedTimer timer;
     for (int i = 0; i < times; ++i) {
+        if (between)
+            between();
+        const long before = voluntarySwitches();
         timer.start();
         work();
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        switches += voluntarySwitches() - before;
     }
     double sum = 0;
     for (double m : ms)
         sum += m;
     std::sort(ms.begin(), ms.end());
-    const double switches = double(voluntarySwitches() - switchesBefore) / times;
     std::printf("%s: %d times, mean %.3f ms, median %.3f ms, max %.3f ms, %.1f wake-ups each\n",
-                what, times, sum / double(times), ms[ms.size() / 2], ms.back(), switches);
+                what, times, sum / double(times), ms[ms.size() / 2], ms.back(),
+                double(switches) / times);
     std::fflush(stdout);
 }
 
@@ -72,20 +81,44 @@ int main(int argc, char* argv[]) {
     const QString data = temp.path() + QLatin1Char('/');
 
     FolderRunFiles files(data);
-    RunCheckpointWriter writer(files);
-    writer.arm({QStringLiteral("18.09.2005"), QStringLiteral("09:05:03"),
-                QStringLiteral("012 : 03 : 20 : 45"), QString(), QString(), QString(),
-                QStringLiteral("False"),
-                QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| "
-                               "012 : 03 : 20 : 45 ||| 000 : 08 : 00 : 00")});
+    const RunCheckpoint run{QStringLiteral("18.09.2005"),
+                            QStringLiteral("09:05:03"),
+                            QStringLiteral("012 : 03 : 20 : 45"),
+                            QString(),
+                            QString(),
+                            QString(),
+                            QStringLiteral("False"),
+                            QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| "
+                                           "012 : 03 : 20 : 45 ||| 000 : 08 : 00 : 00")};
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
     QDateTime now(QDate(2005, 9, 18), QTime(9, 5, 3));
+    const QString runText = QStringLiteral("000 : 01 : 02 : 03");
     quint64 tick = 0;
-    measure("checkpoint write", writes, [&] {
+
+    measure("checkpoint, first write of a run (whole file)", writes, [&] {
+        RunCheckpointWriter first(files);
+        first.arm(run);
+        first.tick(++tick, runText, now, czech);
+    });
+
+    RunCheckpointWriter writer(files);
+    writer.arm(run);
+    writer.tick(++tick, runText, now, czech);
+    const auto nextInterval = [&] {
+        // The clock tick writes once an interval; the sync of the last write is long done by
+        // then, as it is here after a pause.
+        QThread::msleep(100);
         tick += RunCheckpointWriter::kIntervalMs;
         now = now.addSecs(50);
-        writer.tick(tick, QStringLiteral("000 : 01 : 02 : 03"), now, czech);
-    });
+    };
+    measure(
+        "checkpoint, later write (in place, synced in the background)", writes,
+        [&] { writer.tick(tick, runText, now, czech); }, nextInterval);
+    measure(
+        "checkpoint, later write waiting for the disk (before a sleep)", writes,
+        [&] { writer.writeNow(tick, runText, now, czech); }, nextInterval);
+    if (writer.wholeWrites() != 1)
+        std::printf("(%d of the later writes created the file whole)\n", writer.wholeWrites() - 1);
 
     // A settings file whose total is a line of 1 MB, then a history whose top line is.
     const QString settingsPath = data + QStringLiteral("Tempik.dat");

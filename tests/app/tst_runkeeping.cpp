@@ -30,6 +30,13 @@ struct Installed : TestRig {
         clock.advance(qint64(ms));
         fire(&w, "TimerHodiny");
     }
+    // The eight lines of the checkpoint the file holds; {"<missing>"} without a file.
+    QStringList checkpoint() {
+        const QStringList file = readData("Beh.txt");
+        if (file == QStringList{"<missing>"})
+            return file;
+        return RunCheckpointFile::toLines(RunCheckpointFile::fromFileLines(file).value());
+    }
 };
 
 QListWidget* history(TfrmHlavni& w) {
@@ -42,6 +49,7 @@ class TestRunKeeping : public QObject {
     Q_OBJECT
 private slots:
     void checkpointFollowsTheRunAndGoesWithTheExitSave();
+    void checkpointIsWrittenBeforeTheComputerSleeps();
     void aRunOf60DaysIs60Days();
     void startRecordsTheRunOfAKilledProgram();
     void recoveryKeepsTheFirstRunFlagOfThatRun();
@@ -55,14 +63,14 @@ void TestRunKeeping::checkpointFollowsTheRunAndGoesWithTheExitSave() {
     TfrmHlavni& w = *p.frmHlavni;
     QCOMPARE(rig.readData("Beh.txt"), QStringList{"<missing>"});
     rig.tick(w, kSecond);
-    const QStringList first = rig.readData("Beh.txt");
+    const QStringList first = rig.checkpoint();
     QCOMPARE(first, (QStringList{"18.09.2005", "09:05:03", "001 : 23 : 59 : 58",
                                  "000 : 00 : 00 : 01", "18.09.2005", "09:05:04", "False", kOlder}));
     for (int i = 0; i < 49; ++i)
         rig.tick(w, kSecond);
-    QCOMPARE(rig.readData("Beh.txt"), first); // not written every second
+    QCOMPARE(rig.checkpoint(), first); // not written every second
     rig.tick(w, kSecond);
-    QCOMPARE(rig.readData("Beh.txt").value(3), QStringLiteral("000 : 00 : 00 : 51"));
+    QCOMPARE(rig.checkpoint().value(3), QStringLiteral("000 : 00 : 00 : 51"));
 
     w.systemCloseRequest();
     QCOMPARE(rig.readData("Beh.txt"), QStringList{"<missing>"});
@@ -71,6 +79,21 @@ void TestRunKeeping::checkpointFollowsTheRunAndGoesWithTheExitSave() {
                           "002 : 00 : 00 : 49 ||| 000 : 00 : 00 : 51",
                           kOlder}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("002 : 00 : 00 : 49"));
+}
+
+void TestRunKeeping::checkpointIsWrittenBeforeTheComputerSleeps() {
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    for (int i = 0; i < 21; ++i)
+        rig.tick(w, kSecond);
+    QCOMPARE(rig.checkpoint().value(3), QStringLiteral("000 : 00 : 00 : 01"));
+    // Announced between two ticks.
+    rig.ticks.advance(2 * kSecond);
+    rig.clock.advance(2 * qint64(kSecond));
+    w.keepRunBeforeSleep();
+    QCOMPARE(rig.checkpoint().value(3), QStringLiteral("000 : 00 : 00 : 23"));
+    QCOMPARE(rig.checkpoint().value(5), QStringLiteral("09:05:26"));
 }
 
 // The tick is 64 bits wide: nothing is lost at 49.7 days, in the run or in the total.
@@ -122,7 +145,7 @@ void TestRunKeeping::startRecordsTheRunOfAKilledProgram() {
 
     // The new run keeps its own checkpoint, above the recovered line, and saves once.
     rig.tick(w, kSecond);
-    QCOMPARE(rig.readData("Beh.txt").value(7), recovered);
+    QCOMPARE(rig.checkpoint().value(7), recovered);
     w.systemCloseRequest();
     w.systemCloseRequest();
     QCOMPARE(rig.readData("Historie.txt").size(), 3);
