@@ -35,7 +35,7 @@ export TEMPIK_SOURCE_DIR=$src
 source "$src/tests/whole/lib.sh"
 whole_init "$tempik_bin"
 start_desktop
-start_logind_mock # a desktop has logind; Tempik watches it for the session's end
+start_logind_mock # a desktop has logind; Tempik holds a delay lock on sleep there
 
 REF_NAME="Tempik reference"
 HZ=$(getconf CLK_TCK)
@@ -281,6 +281,7 @@ goal "CPU hidden, schedstat (%) <= 1.5 x reference" "$(m cpuns_hidden tempik)" \
     "$(times "$(m cpuns_hidden reference)" 1.5)"
 goal "wake-ups/s hidden <= 1.2" "$(m wake_hidden tempik)" 1.2
 goal "wake-ups/s hidden, stopwatch on <= 1.2" "$(m wake_stopwatch tempik)" 1.2
+goal "wake-ups/s hidden <= 1.02 (the tick and the run's checkpoint)" "$(m wake_hidden tempik)" 1.02
 goal "CPU shown, schedstat (%) <= 2 x reference" "$(m cpuns_shown tempik)" \
     "$(times "$(m cpuns_shown reference)" 2)"
 goal "one tick hidden (us) < 500" "$tick_hidden" 500
