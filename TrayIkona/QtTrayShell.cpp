@@ -18,9 +18,6 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 constexpr int kBusTimeoutMs = 500;
-// An XEmbed tray announces itself only to those who already watch its selection; asking
-// for the selection's owner now and then costs one round trip to the X server.
-constexpr int kXembedPollMs = 2000;
 
 // The X screen of DISPLAY (":0.1" is screen 1), whose tray selection counts.
 int xScreenNumber() {
@@ -171,33 +168,81 @@ void QtTrayShell::checkStatusNotifierHost() {
     setTraysPresent(host, xembedTray_);
 }
 
+// An XEmbed tray that starts tells every client watching the root window's structure (a
+// MANAGER message); one that ends destroys the window that owned its selection. Both come
+// as events, so the program is not woken to ask in between.
 void QtTrayShell::watchXembedTray() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11)
         return;
     auto* connection = x11->connection();
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(xScreenNumber());
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
-        nullptr);
-    if (!atom)
+    const auto intern = [connection](const QByteArray& name) -> quint32 {
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
+            nullptr);
+        const quint32 id = atom ? atom->atom : 0;
+        std::free(atom);
+        return id;
+    };
+    xembedSelection_ = intern("_NET_SYSTEM_TRAY_S" + QByteArray::number(xScreenNumber()));
+    managerAtom_ = intern("MANAGER");
+    if (!xembedSelection_ || !managerAtom_)
         return;
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < xScreenNumber() && screen.rem > 1; ++i)
+        xcb_screen_next(&screen);
+    const xcb_window_t root = screen.data->root;
+    // Added to what the platform already watches on the root window.
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root), nullptr);
+    const quint32 mask =
+        (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    std::free(attributes);
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
     xcb_ = connection;
-    xembedSelection_ = atom->atom;
-    std::free(atom);
-    xembedPoll_.setInterval(kXembedPollMs);
-    xembedPoll_.setTimerType(Qt::VeryCoarseTimer);
-    connect(&xembedPoll_, &QTimer::timeout, this, &QtTrayShell::checkXembedTray);
-    xembedPoll_.start();
+    QCoreApplication::instance()->installNativeEventFilter(this);
     checkXembedTray();
+}
+
+bool QtTrayShell::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_CLIENT_MESSAGE: {
+        const auto* client = static_cast<xcb_client_message_event_t*>(message);
+        if (client->type == managerAtom_ && client->format == 32 &&
+            client->data.data32[1] == xembedSelection_)
+            checkXembedTray();
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        if (xembedOwner_ &&
+            static_cast<xcb_destroy_notify_event_t*>(message)->window == xembedOwner_)
+            checkXembedTray();
+        break;
+    }
+    return false;
 }
 
 void QtTrayShell::checkXembedTray() {
     auto* connection = static_cast<xcb_connection_t*>(xcb_);
-    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, xembedSelection_), nullptr);
-    const bool present = owner && owner->owner != XCB_NONE;
-    std::free(owner);
+    // Asked again after watching a new owner: one that went before the watch began sends
+    // no DestroyNotify, but no longer owns the selection then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, xembedSelection_), nullptr);
+        const xcb_window_t window = owner ? owner->owner : XCB_NONE;
+        std::free(owner);
+        if (window == xembedOwner_)
+            break;
+        xembedOwner_ = window;
+        if (window != XCB_NONE) {
+            const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+        }
+    }
+    const bool present = xembedOwner_ != XCB_NONE;
     if (present != xembedTray_)
         setTraysPresent(statusNotifierHost_, present);
 }

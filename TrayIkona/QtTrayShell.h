@@ -11,16 +11,16 @@
 
 #include "TrayIkona/TrayIkona.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <memory>
 
 class QDBusServiceWatcher;
 
-class QtTrayShell : public QObject, public TrayShell {
+class QtTrayShell : public QObject, public TrayShell, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // watchDesktop: follow the session bus and the X server; tests leave it off and report
@@ -50,6 +50,8 @@ private:
     void watchSessionBus();
     void watchXembedTray();
     void checkXembedTray();
+    // The X server's word that a tray took the selection or that its window went.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void showWhenPossible();
     void activated(QSystemTrayIcon::ActivationReason reason);
 
@@ -62,7 +64,8 @@ private:
     bool statusNotifierHost_ = false;
     bool xembedTray_ = false;
     QDBusServiceWatcher* watcher_ = nullptr;
-    QTimer xembedPoll_;
     void* xcb_ = nullptr; // xcb_connection_t of the X11 platform
     quint32 xembedSelection_ = 0;
+    quint32 managerAtom_ = 0;
+    quint32 xembedOwner_ = 0; // the tray's window, watched for its end
 };
