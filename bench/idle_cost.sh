@@ -280,8 +280,8 @@ goal "RSS (MB) <= reference + 12" "$(m rss tempik)" "$(plus "$(m rss reference)"
 goal "CPU hidden, schedstat (%) <= 1.5 x reference" "$(m cpuns_hidden tempik)" \
     "$(times "$(m cpuns_hidden reference)" 1.5)"
 goal "wake-ups/s hidden <= 1.2" "$(m wake_hidden tempik)" 1.2
-goal "wake-ups/s hidden, stopwatch on <= 1.2" "$(m wake_stopwatch tempik)" 1.2
 goal "wake-ups/s hidden <= 1.02 (the tick and the run's checkpoint)" "$(m wake_hidden tempik)" 1.02
+goal "wake-ups/s hidden, stopwatch on <= 1.2" "$(m wake_stopwatch tempik)" 1.2
 goal "CPU shown, schedstat (%) <= 2 x reference" "$(m cpuns_shown tempik)" \
     "$(times "$(m cpuns_shown reference)" 2)"
 goal "one tick hidden (us) < 500" "$tick_hidden" 500
