@@ -81,6 +81,14 @@ void QtTrayShell::setMenu(QMenu* menu) {
 }
 
 bool QtTrayShell::trayAvailable() const {
+    switch (kind_) {
+    case IconKind::StatusNotifier:
+        return statusNotifierHost_;
+    case IconKind::Xembed:
+        return xembedTray_;
+    case IconKind::Undecided:
+        break;
+    }
     return statusNotifierHost_ || xembedTray_;
 }
 
@@ -88,17 +96,21 @@ void QtTrayShell::setTraysPresent(bool statusNotifierHost, bool xembedTray) {
     const bool before = trayAvailable();
     statusNotifierHost_ = statusNotifierHost;
     xembedTray_ = xembedTray;
+    // Hidden while no tray can hold it, shown anew when one comes: the showing is what
+    // docks it into a new XEmbed tray or registers it with a new StatusNotifier watcher.
+    if (icon_ && !trayAvailable())
+        icon_->hide();
     showWhenPossible();
     if (trayAvailable() != before)
         availabilityChanged(trayAvailable());
 }
 
-// Once made, the icon stays: Qt docks it again into an XEmbed tray that comes back and
-// registers it again with a StatusNotifier watcher that restarts.
 void QtTrayShell::showWhenPossible() {
     if (!wanted_ || !trayAvailable())
         return;
     if (!icon_) {
+        // Qt asks the session bus for a StatusNotifier host right now and goes by it.
+        kind_ = statusNotifierHost_ ? IconKind::StatusNotifier : IconKind::Xembed;
         icon_ = std::make_unique<QSystemTrayIcon>();
         icon_->setIcon(picture_);
         icon_->setToolTip(tip_);

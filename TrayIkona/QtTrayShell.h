@@ -8,6 +8,8 @@
 // The shell watches for trays coming and going. QSystemTrayIcon is made only once a tray is
 // there: Qt decides between D-Bus and XEmbed when the first one is made, and on Wayland,
 // where XEmbed does not exist, a decision made before the tray's host ran would never see it.
+// After that decision only a tray of the chosen kind counts as one: an XEmbed tray cannot
+// show an icon that Qt hands to a StatusNotifier host, nor the other way round.
 
 #include "TrayIkona/TrayIkona.h"
 
@@ -61,6 +63,10 @@ private:
     bool wanted_ = false; // the component wants the icon shown
     QPointer<QMenu> menu_;
 
+    // Qt picks D-Bus or XEmbed when the first icon is made, for the whole run: from then
+    // on only a tray of that kind can show the icon.
+    enum class IconKind { Undecided, StatusNotifier, Xembed };
+    IconKind kind_ = IconKind::Undecided;
     bool statusNotifierHost_ = false;
     bool xembedTray_ = false;
     QDBusServiceWatcher* watcher_ = nullptr;

@@ -290,6 +290,39 @@ private slots:
         QCOMPARE(changes, (QList<bool>{true, false}));
     }
 
+    // Qt keeps the kind it chose for the first icon: a tray of the other kind that replaces
+    // the first one cannot show the icon, one of the same kind gets it again.
+    void qtShellCountsOnlyTheKindOfItsIcon_data() {
+        QTest::addColumn<bool>("statusNotifierFirst");
+        QTest::newRow("StatusNotifier, then XEmbed") << true;
+        QTest::newRow("XEmbed, then StatusNotifier") << false;
+    }
+    void qtShellCountsOnlyTheKindOfItsIcon() {
+        QFETCH(bool, statusNotifierFirst);
+        QtTrayShell real(false);
+        QList<bool> changes;
+        real.setAvailabilityHandler([&](bool available) { changes.append(available); });
+        QMenu menu;
+        real.setMenu(&menu);
+        real.notify(TrayShellMessage::Add, 7, own, QStringLiteral("a"));
+        real.setTraysPresent(statusNotifierFirst, !statusNotifierFirst);
+        QSystemTrayIcon* icon = real.trayIcon();
+        QVERIFY(icon && icon->isVisible());
+
+        real.setTraysPresent(false, false);
+        QVERIFY(!icon->isVisible());
+        real.setTraysPresent(!statusNotifierFirst, statusNotifierFirst);
+        QVERIFY(!real.trayAvailable());
+        QVERIFY(!icon->isVisible());
+
+        real.setTraysPresent(statusNotifierFirst, !statusNotifierFirst);
+        QCOMPARE(real.trayIcon(), icon);
+        QVERIFY(icon->isVisible());
+        QCOMPARE(icon->contextMenu(), &menu);
+        QCOMPARE(icon->toolTip(), QStringLiteral("a"));
+        QCOMPARE(changes, (QList<bool>{true, false, true}));
+    }
+
     void qtShellMakesNoIconThatIsNotWanted() {
         QtTrayShell real(false);
         real.setTraysPresent(true, false);

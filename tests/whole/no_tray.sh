@@ -2,8 +2,8 @@
 # A desktop without a tray (as GNOME without an extension): the hidden start shows the
 # window, the close button and "Minimalizovat" put it into the taskbar, a second start on the
 # same data folder brings it up and ends touching no file, a tray that appears later takes
-# the window (its right-click menu works), a copy with its own data folder runs beside it,
-# and both runs are saved whole.
+# the window (its right-click menu works) and takes it again after a restart of its own, a
+# copy with its own data folder runs beside it, and both runs are saved whole.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop none
@@ -47,6 +47,7 @@ wait_for 5 iconic "$win" || die "\"Minimalizovat\" does not put the window into 
 
 # A tray appears: the waiting window goes into it, and the tray life goes on.
 start_trayer
+trayer_pid=${_PIDS[-1]}
 wait_for 10 tray_icon || die "a tray that appears later gets no icon"
 wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the window stays out of the tray"
 # The XEmbed tray's right click opens the menu; its first entry is "Zobrazit".
@@ -55,6 +56,17 @@ sleep 0.5
 xdotool key Down Return
 wait_for 10 main_window || die "\"Zobrazit\" in the late tray's menu shows no window"
 close_to_tray "$(main_window)"
+
+# The tray ends (a panel restart): the window comes back into the taskbar. A new tray takes
+# it again with the icon, and a click on that icon brings the window up.
+kill -TERM "$trayer_pid"
+wait_for 5 iconic "$win" || die "a tray that ended does not give the window back"
+start_trayer
+wait_for 10 tray_icon || die "a tray that comes back gets no icon"
+wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || die "the window stays out of the returning tray"
+click_tray "$(tray_icon)"
+wait_for 10 viewable "$win" || die "a click on the icon in the returning tray shows no window"
+close_to_tray "$win"
 
 # A copy with its own data folder runs beside it.
 "$W/app2/tempik" >"$W/app2.log" 2>&1 &

@@ -6,6 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop xfce
+panel_pid=${_PIDS[-1]}
 
 after_first_run "000 : 23 : 59 : 50" "older run"
 sni() { /usr/bin/python3 "$(dirname "$0")/sni.py" "$@"; }
@@ -41,6 +42,27 @@ sni activate
 wait_for 10 main_window || die "a left click on the icon shows no window"
 wmctrl -i -c "$(main_window)"
 wait_for 5 items_are 1 || die "hiding again puts no item into the tray"
+
+# The panel restarts: while it is away the window waits in the taskbar, also while only an
+# XEmbed tray runs, which cannot show an icon that went to a StatusNotifier host; the panel
+# that comes back gets the item again, and a left click on it shows the window.
+iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q Iconic; }
+kill -TERM "$panel_pid"
+wait_for 10 bash -c "! kill -0 $panel_pid" || die "the panel did not end"
+wait_for 5 iconic "$win" || die "a tray that ended does not give the window back"
+start_trayer
+trayer_pid=${_PIDS[-1]}
+sleep 1
+iconic "$win" || die "the window went into an XEmbed tray that cannot show its icon"
+kill -TERM "$trayer_pid"
+wait_for 10 bash -c "! kill -0 $trayer_pid" || die "trayer did not end"
+start_xfce_panel
+wait_for 10 items_are 1 || die "the panel that came back has no item of the program"
+[ "$(sni menu | paste -sd '|')" = "Zobrazit|-|Ukončit program" ] || die "menu: $(sni menu | paste -sd '|')"
+sni activate
+wait_for 10 main_window || die "a left click on the icon in the returning panel shows no window"
+wmctrl -i -c "$(main_window)"
+wait_for 5 items_are 1 || die "hiding after the panel came back puts no item into the tray"
 
 sni click "Ukončit program"
 answer_box Warning Return
