@@ -362,6 +362,12 @@ expect_sound() {
     awk -v p="$peak" "BEGIN { exit !($test) }" || die "$3 (peak $peak)"
 }
 
+# let_the_run_count <pid>: a program ended within its first second saves a run of 0 s; a
+# story that checks the saved run waits until the program has lived two seconds.
+let_the_run_count() {
+    wait_for 10 bash -c "[ \"\$(ps -o etimes= -p $1)\" -ge 2 ]" || die "the program is not running"
+}
+
 # expect_runs_saved <saved total> <history lines>: after the program ended, the history has
 # that many lines, and the settings hold the saved total plus the run of the newest line,
 # which carries both.

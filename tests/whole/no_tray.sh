@@ -26,7 +26,9 @@ sleep 0.3
 kill -0 "$TEMPIK_PID" || die "the close button ended the program"
 
 # A second start on the same data folder: the running one comes up, the second one ends.
-listing() { ls -l --full-time "$W/app/Data"; }
+# The running program's own checkpoint (Beh.txt) may be created or rewritten meanwhile, and
+# with it the folder's total.
+listing() { ls -l --full-time "$W/app/Data" | grep -v -e '^total ' -e ' Beh\.txt$'; }
 before=$(listing)
 "$W/app/tempik" >"$W/second.log" 2>&1 &
 second=$!
@@ -36,7 +38,7 @@ wait "$second" || die "the second start ended with $?"
 wait_for 5 viewable "$win" || die "the second start does not bring the window up"
 ! iconic "$win" || die "the window stays in the taskbar"
 wait_for 3 active "$win" || die "the window brought up has no focus"
-[ "$(listing)" = "$before" ] || die "the second start touched the data folder"
+[ "$(listing)" = "$before" ] || die "the second start touched the data folder: $(diff <(echo "$before") <(listing))"
 screenshot brought-up
 
 # "Minimalizovat" in the "Soubor" menu.
@@ -78,6 +80,7 @@ kill -TERM "$other"
 wait_for 10 bash -c "! kill -0 $other" || die "the copy did not end"
 [ "$(tr -d '\r' <"$W/app2/Data/Historie.txt" | wc -l)" = 2 ] || die "the copy's run was not saved"
 
+let_the_run_count "$TEMPIK_PID"
 kill -TERM "$TEMPIK_PID"
 wait_exit 10
 expect_runs_saved "000 : 01 : 00 : 00" 2

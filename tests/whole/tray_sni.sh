@@ -64,6 +64,7 @@ wait_for 10 main_window || die "a left click on the icon in the returning panel 
 wmctrl -i -c "$(main_window)"
 wait_for 5 items_are 1 || die "hiding after the panel came back puts no item into the tray"
 
+let_the_run_count "$TEMPIK_PID"
 sni click "Ukončit program"
 answer_box Warning Return
 wait_exit 10

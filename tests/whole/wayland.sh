@@ -112,6 +112,7 @@ none_tiled || die "a window is tiled: $(views)"
 # The other one still waits for its notice to be answered; it has nothing to save yet.
 kill -KILL "$other"
 
+let_the_run_count "$TEMPIK_PID"
 kill -TERM "$TEMPIK_PID"
 wait_exit 10
 wait_for 10 bash -c "! kill -0 $other" || die "the other program did not end"
