@@ -65,8 +65,7 @@ InPlaceFile::~InPlaceFile() {
 }
 
 void InPlaceFile::fail(int errnum) const {
-    throw TempikError(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(path_, czechErrnoReason(errnum)));
+    throw TempikError(fileErrorText("Cannot create file", path_, errnum));
 }
 
 InPlaceFile::State InPlaceFile::reap(bool wait) {

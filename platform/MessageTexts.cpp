@@ -68,3 +68,7 @@ QString quotedForMessage(const QString& value, qsizetype maxChars) {
         shown += QStringLiteral("… (celkem %1 znaků)").arg(value.size());
     return shown;
 }
+
+QString fileErrorText(const char* head, const QString& path, int errnum) {
+    return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(head), path, czechErrnoReason(errnum));
+}

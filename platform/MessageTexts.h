@@ -9,6 +9,9 @@
 // Czech sentence with its number, never an English "Unknown error".
 QString czechErrnoReason(int errnum);
 
+// A file error: `head` ("Cannot open file"), the path in quotes, and the Czech reason.
+QString fileErrorText(const char* head, const QString& path, int errnum);
+
 // A value quoted inside a message: at most maxChars characters of it (then "…" and how
 // long it is), with line ends, tabs and other control characters shown as visible
 // symbols, so a damaged line can neither flood a box nor break its layout.

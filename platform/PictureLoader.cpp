@@ -7,12 +7,26 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <sys/stat.h>
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
 // clang-format on
 
 namespace {
+
+// Tells one version of a file from another without reading it; empty when there is none.
+QByteArray fileStamp(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    const qint64 fields[] = {qint64(info.st_dev),          qint64(info.st_ino),
+                             qint64(info.st_size),         qint64(info.st_mtim.tv_sec),
+                             qint64(info.st_mtim.tv_nsec), qint64(info.st_ctim.tv_sec),
+                             qint64(info.st_ctim.tv_nsec)};
+    return QFile::encodeName(path) + '\0' +
+           QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
 
 struct JpegErrorManager {
     jpeg_error_mgr base;
@@ -98,4 +112,16 @@ QImage tryLoadPicture(const QString& path) {
     } catch (const TempikError&) {
         return QImage();
     }
+}
+
+QImage PictureCache::picture(const QString& path) {
+    const QByteArray stamp = fileStamp(path);
+    if (stamp.isEmpty()) {
+        stamp_.clear();
+        picture_ = QImage();
+    } else if (stamp != stamp_) {
+        stamp_ = stamp;
+        picture_ = tryLoadPicture(path).convertToFormat(QImage::Format_RGB32);
+    }
+    return picture_;
 }

@@ -46,8 +46,7 @@ QString decodeLine(QByteArrayView line) {
 }
 
 [[noreturn]] void fail(const char* head, const QString& path, int errnum) {
-    throw TempikError(
-        QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(head), path, czechErrnoReason(errnum)));
+    throw TempikError(fileErrorText(head, path, errnum));
 }
 
 QByteArray folderOf(const QByteArray& path) {

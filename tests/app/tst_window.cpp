@@ -352,6 +352,14 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     QCOMPARE(QColor(circle.pixel(40, 120)), QColor(Qt::white));    // inside the disc
     QCOMPARE(QColor(circle.pixel(0, 159)), QColor(252, 254, 252)); // the last skin's corner
     QVERIFY(rig.dialogs.shown.isEmpty());
+
+    // The same file made a picture: the next tick follows the file.
+    QImage green(160, 160, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    QVERIFY(green.save(rig.dataFile("bad.bmp"), "BMP"));
+    fire(&w, "TimerHodiny");
+    QCOMPARE(QColor(control<ClockFaceView>(&w, "Image")->picture().pixel(0, 159)),
+             QColor(0, 200, 0));
 }
 
 void TestWindow::skinChooserStartsInSkinsAndTakesEffect() {

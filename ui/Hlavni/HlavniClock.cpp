@@ -14,7 +14,6 @@
 #include "ui/Hlavni/Controls.h"
 
 #include <QCalendarWidget>
-#include <QFileInfo>
 #include <QLabel>
 
 void TfrmHlavni::TimerHodinyTimer() {
@@ -53,9 +52,9 @@ void TfrmHlavni::runTimeStep(const QDateTime& now) {
 }
 
 void TfrmHlavni::drawFace() {
-    // The skin is read from its file every tick; a file that is not a picture gets the
-    // plain circle, as a missing one does.
-    const QImage skin = QFileInfo::exists(SkinFile) ? tryLoadPicture(SkinFile) : QImage();
+    // The skin follows its file at every tick (read again only when the file changed); a
+    // file that is not a picture gets the plain circle, as a missing one does.
+    const QImage skin = skinPictures_.picture(SkinFile);
     if (skin.isNull())
         Image->drawFallbackCircle();
     else

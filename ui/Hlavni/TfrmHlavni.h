@@ -10,6 +10,7 @@
 #include "app/RunMeter.h"
 #include "app/RunRecord.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureLoader.h"
 #include "schedule/ShutdownWarning.h"
 #include "schedule/TimingRules.h"
 #include "stopwatch/StopwatchEngine.h"
@@ -283,5 +284,6 @@ private:
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
     bool waitingForTray_ = false; // shown only because a hidden start found no tray
     ShutdownWarning shutdownWarning_;
+    PictureCache skinPictures_;                // the clock face's skin
     std::unique_ptr<FolderRunFiles> runFiles_; // the data folder's run files, from start-up
 };
