@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tests on a build with AddressSanitizer and UBSan (-DTEMPIK_SANITIZE=ON). Fails on any
 # report of theirs, also one from a program a whole-program test started and whose exit status
 # nobody reads: every report goes to a file of its own, and any such file fails the run.

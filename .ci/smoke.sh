@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as scripts/run.sh builds it, started on a desktop with a tray (Xvfb, openbox,
 # trayer) and a fresh copy of the files that ship: a first start whose notices are answered, a
 # second start hidden in the tray, and SIGTERM ending each with one history line.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The checkpoint of the current run, the file Beh.txt in the data folder. While the

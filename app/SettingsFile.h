@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Tempik.dat: four lines, meaning by position: skin path, melody path, total run time

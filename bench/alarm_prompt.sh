@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The melody sounds within 0.3 s of the alarm firing, for a WAV melody and for the MIDI one
 # (the sound font's synthesiser): a countdown armed, the window hidden in the tray, and the
 # null sink recorded while the alarm brings the window up. The delay is the first loud sample

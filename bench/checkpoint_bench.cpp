@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What keeping a run safe costs: the checkpoint writes of a run (the first creates Beh.txt
 // whole: a temporary file written and synced, renamed over it, the folder synced; the later
 // ones rewrite a slot in place, synced by the kernel in the background, or waiting for the

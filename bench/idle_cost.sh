@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Tempik costs the desktop while it idles, side by side with a minimal Qt 6 tray clock
 # (bench/reference), under Xvfb with openbox and trayer. Not a test: it prints figures.
 #

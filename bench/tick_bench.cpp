@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one clock tick on the real main window, built on fakes (offscreen platform).
 //
 // Usage: tick_bench [iterations] [hidden|shown|repaint|all]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the clock-tick benchmark: the time of one tick, and where valgrind exists the
 # instructions of one tick (callgrind's total of a run of N ticks minus that of a run of 0).
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation: the program and its Data/ folder in a folder of their own, because the program
 # keeps its files beside the executable; a launcher on PATH, the menu entry and the icon.
 # The files the program writes (Tempik.dat, Historie.txt, Stopky.txt) are never listed here,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack from the install rules (scripts/package.sh): the program
 # under /usr/lib/tempik with its shipped Data/, the launcher, the menu entry and icons, the
 # manual page and the package's own documents. The files the program writes live in each

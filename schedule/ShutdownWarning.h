@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The warning before the shutdown timer ends the session: when it is due, what it says, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tempik's Debian package with CPack: tempik_<version>_<architecture>.deb.
 # Usage: scripts/package.sh [build folder [output folder]]
 #   Without arguments: a Release build with Debian's hardening flags in build-package/, the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tempik (the program only, no tests) and starts it from the
 # build folder.
 # Usage: scripts/run.sh [--build-only]   (--build-only: build, do not start; CI uses it so

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Tempik needs on Debian 12, only when something is missing.
 # Usage: scripts/setup.sh [run|test]   (run: + runtime; test: + test tools)
 set -euo pipefail
@@ -13,7 +15,7 @@ runtime_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-p
 test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus dbus-x11 python3 python3-dbusmock
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 gstreamer1.0-tools desktop-file-utils dex
   libglib2.0-bin dunst python3-dbus xfce4-panel hicolor-icon-theme sway waybar
-  valgrind time lintian)
+  valgrind time lintian reuse)
 
 pkgs=("${build_pkgs[@]}" "${runtime_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")

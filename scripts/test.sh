@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tempik with its tests and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the pictures that ship with Tempik: the default clock face, the "Skiny" button, the save
 // glyph, the window and tray icon, the about-box icon and the icons for the desktop menus.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Tempik's default alarm melody as a Standard MIDI File.
 
 Usage: make_melody.py <output.mid>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the idle-cost benchmark: the least a Qt Widgets tray clock can be. One
 // label showing the time, updated by a one-second timer, and a tray icon whose click shows
 // the window.

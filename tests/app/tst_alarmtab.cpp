@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Alarm" tab, clicked on the real main window; the melody player is a recording fake.
 
 #include "TrayIkona/TrayIkona.h"

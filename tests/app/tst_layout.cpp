@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as built: every control's place, size, text, state and hint.
 
 #include "tests/support/TestRig.h"

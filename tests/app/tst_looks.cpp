@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the user sees of the windows beyond places and texts: disabled controls greyed, the
 // fonts of the entry dialog and the about box, the date pickers' year, the gap after
 // "Melodie:", where the entry dialog's focus starts, the radio groups answering every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A desktop without a tray: the window never hides into nothing, it waits in the taskbar;
 // a tray that appears later takes it, and a tray that goes away gives it back.
 

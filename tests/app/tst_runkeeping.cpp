@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window keeps its run safe: the checkpoint written from the clock tick and
 // removed by the exit save, a run of 60 days, a start that finds a checkpoint left by a
 // killed run, damaged settings and history files.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time meter: the run from the tick count, the total on top of the saved one, their
 // texts and the run's history line.
 

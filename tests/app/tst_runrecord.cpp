@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run's way into the data folder: the checkpoint file, the exit save and the recovery
 // stopped between any two writes, the total recovered from the history, stale temporaries.
 

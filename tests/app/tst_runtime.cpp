@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time meter's duration texts, time-of-day texts and history line; the settings file's
 // lines.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Vypínač PC" tab, clicked on the real main window; the session is a recording fake.
 
 #include "tests/support/Clicks.h"

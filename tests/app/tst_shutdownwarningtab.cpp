@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The warning before the shutdown timer fires, on the real main window: the notification
 // (a recording fake), the tray tip's countdown, cancelling from the notification, the tab
 // and the tray menu, the window as the fallback, and the programs that stand in the way.

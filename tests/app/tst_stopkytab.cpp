@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Stopky" tab and the entry dialog, clicked on the real windows; the tick count, the
 // date and the boxes are fakes.
 

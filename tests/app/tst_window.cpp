@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's life: shown, hidden in the tray, ended with an exit save; the clock tick
 // with its run-time meter, calendar and face; the skin chooser.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help page through the desktop's real opener: a stand-in xdg-open first on PATH
 // records what it was asked to open.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program keeps its files: beside a copy it can write to, else in the user's data
 // folder, which it makes for the user alone.
 

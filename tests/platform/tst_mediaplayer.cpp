@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GStreamer player on real files, rendered to WAV files instead of a sound card.
 
 #include "platform/GstMediaPlayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform layer's pieces without windows: text files, locale texts, the tick
 // arithmetic, the error box's full stop, file dialog filters, the picture loader.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running program per data folder: the lock in the folder, the hand-over to the running
 // one over the local channel, a crashed run's leftovers, two folders side by side.
 

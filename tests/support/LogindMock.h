@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A private D-Bus daemon with python-dbusmock's logind template on it, standing in for the

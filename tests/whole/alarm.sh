@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A countdown of a few seconds on the "Alarm" tab, the window then hidden in the tray: the
 # alarm brings the window up on the "Alarm" tab, removes the tray icon and plays Alarm.mid
 # into a PulseAudio null sink; the press that cancels silences it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The system's close request wins over a box that waits for the user: SIGTERM while a
 # start-up notice is open, then SIGINT while a notice about a missing melody is open. Each
 # time the box goes away, the run is saved once and the program ends within a second.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs that end without an exit save are not lost. The real program is killed with SIGKILL
 # at random moments of its run, and with SIGKILL 10 to 50 ms after SIGTERM (in the middle
 # of its exit save); the next start records the run from its checkpoint. At the end every

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a fresh prefix: the layout, a valid desktop entry, and the launcher on
 # PATH (a link) running the program with its data folder beside the real executable; installing
 # again keeps the files the program wrote.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Harness of the whole-program tests: the real binary on a private X server (Xvfb) with a
 # window manager (openbox) and a tray host (trayer), a private session bus, optionally a
 # private "system" bus with a logind mock and a PulseAudio server with a null sink.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop without a tray (as GNOME without an extension): the hidden start shows the
 # window, the close button and "Minimalizovat" put it into the taskbar, a second start on the
 # same data folder brings it up and ends touching no file, a tray that appears later takes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on this machine, used by an ordinary user. Built from the build folder and
 # checked by lintian, it is installed with apt-get. A user made for the test starts the
 # installed program under Xvfb with a tray: the first start shows its notices and keeps its

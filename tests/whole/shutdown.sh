@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A countdown of four seconds on "Vypnout" asks logind (a mock on a private system bus) for
 # exactly one PowerOff without interaction, and leaves the program running and its data as it
 # was; the SIGTERM by which logind would end the session then saves one new history line.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The warning before the shutdown timer fires, on a desktop with a notification daemon (dunst)
 # on the private session bus, and logind (a mock) where a disc burner holds a shutdown
 # inhibitor. A countdown of 1:01 warns at the 60 s mark, naming the action, the time left and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The computer goes to sleep and never wakes (a flat battery). The program holds a delay lock
 # on sleep at logind (a mock on a private system bus); when logind announces the sleep, it
 # puts the run so far on the disk and lets the lock go, and takes it again after the wake-up.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's StatusNotifier item on the session bus, as a tray host sees it.
 
 sni.py count            how many items the watcher knows

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First start on a fresh data folder: the notices, the four default lines of Tempik.dat, the
 # window on the settings tab. Second start: only the tray icon, no window.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every window's title as the window manager shows it, nothing appended: the main window, the
 # saved-time dialog "Stopky" (which opens on "Ulož": Space saves the time at once), the about
 # box and the quit question "Warning".

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's tray life and the session's end: a left click on the tray icon shows the
 # window, the close button hides it again, and SIGTERM followed by SIGHUP (as logind sends
 # them) leaves exactly one new history line and the new total.

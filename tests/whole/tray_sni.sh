@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A StatusNotifier tray (xfce4-panel's systray, as on XFCE, Plasma or waybar): the item's
 # tooltip counts the run each second, its pictures fit every tray size, its menu "Zobrazit" /
 # "Ukončit program" reaches the host over dbusmenu and works, and a left click shows the

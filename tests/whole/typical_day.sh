@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A typical day: the program, added to autostart on its first run, is started at logon from
 # its autostart entry and stays hidden in the tray, its tip telling today's run time. A click
 # on the icon brings the window up; the user arms a countdown on the "Alarm" tab and closes

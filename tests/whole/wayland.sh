@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Native Wayland: sway (headless) with waybar's tray, run as an unprivileged user as sway
 # demands. A start before the tray shows the window; the tray that appears takes it; the
 # menu's "Zobrazit" brings it back; a window brought up while another program has the focus

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Alarm" tab: an alarm at a date and time or after a countdown, with a melody.
 // The caption of btnAlarm is the state: exactly "Zapnout časovač" means idle.
 

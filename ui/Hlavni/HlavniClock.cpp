@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock tick, once a second: digital time, calendar, the decoded time of day for the
 // alarm and the shutdown timer, the run-time meter and the analog face. The skin chooser.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Vypínač PC" tab: powers off, restarts or logs off at a time or after a countdown.
 // The caption of btnVypnout is the state: exactly "Zapnout časovač" means idle.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window between shown, hidden in the tray and ended; the exit save.
 
 #include "ui/Hlavni/TfrmHlavni.h"
