@@ -18,12 +18,4 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
     return place(new QPushButton(text, parent), name, left, top, width, height);
 }
 
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette palette = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(group, role, colour);
-    w->setPalette(palette);
-}
-
 } // namespace form

@@ -6,9 +6,10 @@
 // Building a form in code: every control gets its object name and its place on its parent
 // as the form's design gives them. Shared by the three windows.
 
+#include "ui/ReadableColours.h" // the texts' colours
+
 #include <QString>
 
-class QColor;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -26,9 +27,5 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
               int height);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
                     int width, int height);
-
-// One colour for a control's text, whichever role draws it (label, button or edit box),
-// while it is enabled; disabled, it keeps the desktop's greyed text and looks disabled.
-void setTextColour(QWidget* w, const QColor& colour);
 
 } // namespace form

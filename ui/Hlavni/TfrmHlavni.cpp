@@ -70,7 +70,8 @@ QFont fontOf(Font f) {
     return font;
 }
 
-// Navy for A and F, the desktop's window-text colour for I and J, black otherwise.
+// Navy for A and F, the desktop's window-text colour (an invalid colour) for I and J, black
+// otherwise.
 QColor colourOf(Font f) {
     switch (f) {
     case Font::A:
@@ -78,7 +79,7 @@ QColor colourOf(Font f) {
         return kNavy;
     case Font::I:
     case Font::J:
-        return QApplication::palette().color(QPalette::WindowText);
+        return QColor();
     default:
         return Qt::black;
     }
@@ -234,9 +235,7 @@ void TfrmHlavni::buildHodiny() {
     PanelHodiny = place(new QFrame(TabSheet2), "PanelHodiny", 0, 0, 450, 290);
     PanelHodiny->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelHodiny->setAutoFillBackground(true);
-    QPalette panel = PanelHodiny->palette();
-    panel.setColor(QPalette::Window, panel.color(QPalette::Light));
-    PanelHodiny->setPalette(panel);
+    form::followDesktopRole(PanelHodiny, QPalette::Window, QPalette::Light);
     setFontOf(PanelHodiny, Font::B);
 
     Image = place(new ClockFaceView(PanelHodiny), "Image", 16, 16, 161, 161);

@@ -42,11 +42,8 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     move(506, 364);
     setFont(msSansSerifFont(11));
 
-    QPalette palette = this->palette();
-    const QColor buttonFace = palette.color(QPalette::Button);
-    palette.setColor(QPalette::Window, buttonFace);
-    setPalette(palette);
     setAutoFillBackground(true);
+    form::followDesktopRole(this, QPalette::Window, QPalette::Button);
 
     Memo1 = new QTextEdit(this);
     Memo1->setAcceptRichText(false);
@@ -55,10 +52,8 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->document()->setDocumentMargin(1);
     Memo1->setFont(verdanaFont(13));
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, buttonFace);
-    memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::WindowText));
-    Memo1->setPalette(memoPalette);
+    form::followDesktopRole(Memo1, QPalette::Base, QPalette::Button);
+    setTextColour(Memo1, QColor()); // the desktop's window text
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
