@@ -62,10 +62,7 @@ class ColourKeeper : public QObject {
 public:
     explicit ColourKeeper(QWidget* w) : QObject(w), w_(w) { w->installEventFilter(this); }
 
-    static ColourKeeper* of(QWidget* w) {
-        auto* keeper = w->findChild<ColourKeeper*>(QString(), Qt::FindDirectChildrenOnly);
-        return keeper ? keeper : new ColourKeeper(w);
-    }
+    static ColourKeeper* of(QWidget* w);
 
     bool hasText = false;
     QColor text; // invalid: the desktop's window text
@@ -83,8 +80,7 @@ public:
             for (auto group : {QPalette::Active, QPalette::Inactive}) {
                 const QColor designed =
                     text.isValid() ? text : desktop.color(group, QPalette::WindowText);
-                p.setColor(group, QPalette::WindowText,
-                           readableOn(designed, behind(w_, p, group)));
+                p.setColor(group, QPalette::WindowText, readableOn(designed, behind(w_, p, group)));
                 p.setColor(group, QPalette::ButtonText,
                            readableOn(designed, p.color(group, QPalette::Button)));
                 p.setColor(group, QPalette::Text,
@@ -107,7 +103,46 @@ private:
     QWidget* w_;
 };
 
+// Qt hands a new palette of the desktop down a window's controls but passes over every
+// control that a style sheet styles, and all below it (the page control, whose tabs have one;
+// the calendar): this hands the window's palette on to each of those, parents first.
+class PaletteRelay : public QObject {
+    Q_OBJECT
+public:
+    static void install(QWidget* window) {
+        if (!window->findChild<PaletteRelay*>(QString(), Qt::FindDirectChildrenOnly))
+            new PaletteRelay(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::PaletteChange)
+            return false;
+        QEvent change(QEvent::ApplicationPaletteChange); // a control takes its parent's palette
+        for (QWidget* w : window_->findChildren<QWidget*>()) { // parents before children
+            if (w->testAttribute(Qt::WA_StyleSheet) && w->window() == window_)
+                QCoreApplication::sendEvent(w, &change);
+        }
+        return false;
+    }
+
+private:
+    explicit PaletteRelay(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    QWidget* window_;
+};
+
 } // namespace
+
+ColourKeeper* ColourKeeper::of(QWidget* w) {
+    auto* keeper = w->findChild<ColourKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+    if (keeper)
+        return keeper;
+    PaletteRelay::install(w->window());
+    return new ColourKeeper(w);
+}
 
 double contrastRatio(const QColor& a, const QColor& b) {
     const double la = luminance(a);
