@@ -280,9 +280,10 @@ private slots:
         }
     }
 
-    // The list buttons of "Stopky" start disabled: they take the desktop's greyed text on
-    // any palette, though their font sets black.
-    void disabledControlsKeepTheDesktopsLook_data() {
+    // What the layout takes from the desktop follows it to any palette: the greyed text of
+    // the disabled list buttons of "Stopky" (though their font sets black), the clock panel
+    // in the desktop's highlight of buttons, the about box and its memo in its button face.
+    void desktopsOwnColoursFollowIt_data() {
         QTest::addColumn<QString>("palette");
         QTest::addColumn<bool>("switched");
         for (const char* palette : {"light", "dark grey"}) {
@@ -290,17 +291,23 @@ private slots:
             QTest::addRow("%s, switched to", palette) << QString::fromLatin1(palette) << true;
         }
     }
-    void disabledControlsKeepTheDesktopsLook() {
+    void desktopsOwnColoursFollowIt() {
         QFETCH(QString, palette);
         QFETCH(bool, switched);
         runOn(palette, switched);
-        const QColor greyed =
-            QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+        const QPalette desktop = QApplication::palette();
         for (const char* name : {"btnNacist", "btnUpravit", "btnSmazat"}) {
             auto* button = control<QPushButton>(w_, name);
             QVERIFY2(!button->isEnabled(), name);
-            QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
+            QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                     desktop.color(QPalette::Disabled, QPalette::ButtonText));
         }
+        QCOMPARE(control<QWidget>(w_, "PanelHodiny")->palette().color(QPalette::Window),
+                 desktop.color(QPalette::Light));
+        QCOMPARE(program_.frmOAplikaci->palette().color(QPalette::Window),
+                 desktop.color(QPalette::Button));
+        QCOMPARE(control<QWidget>(program_.frmOAplikaci, "Memo1")->palette().color(QPalette::Base),
+                 desktop.color(QPalette::Button));
     }
 
     void contrastRatioOfKnownPairs_data() {
