@@ -140,7 +140,7 @@ ColourKeeper* ColourKeeper::of(QWidget* w) {
     auto* keeper = w->findChild<ColourKeeper*>(QString(), Qt::FindDirectChildrenOnly);
     if (keeper)
         return keeper;
-    PaletteRelay::install(w->window());
+    PaletteRelay::install(w->window()); // so that the palette change reaches every control
     return new ColourKeeper(w);
 }
 
