@@ -266,7 +266,7 @@ std::optional<HistoryRun> HistoryLineReader::read(QStringView line) const {
         if (bars < 0) {
             // An editor may have trimmed the blank after the last bars of an empty run field.
             if (i == 2 && line.endsWith(kBars.trimmed())) {
-                fields[2] = line.mid(from, line.size() - from - 4);
+                fields[2] = line.mid(from, line.size() - from - 3);
                 from = line.size();
                 break;
             }

@@ -159,6 +159,10 @@ void TestRunHistoryDays::runsAreCutIntoDays_data() {
     QTest::newRow("an exit before the first tick measured nothing")
         << cs << QStringList{line("02.02.2025---10:00:00", "02.02.2025---10:00:00", QString())}
         << QStringList() << QStringList{"2025-02-02 10:00:00-10:00:00 0"} << 0;
+    QTest::newRow("the same with the last blank trimmed away")
+        << cs
+        << QStringList{line("02.02.2025---10:00:00", "02.02.2025---10:00:00", QString()).trimmed()}
+        << QStringList() << QStringList{"2025-02-02 10:00:00-10:00:00 0"} << 0;
     QTest::newRow("the clock was set back during the run: the measured time holds")
         << cs
         << QStringList{line("02.02.2025---10:00:00", "02.02.2025---09:00:00", "000 : 00 : 30 : 00")}
