@@ -41,6 +41,15 @@ const ChartPeriod kPeriods[] = {ChartPeriod::Days7, ChartPeriod::Days30, ChartPe
                                 ChartPeriod::Everything};
 constexpr int kOpeningPeriod = 1; // the last 30 days
 
+// A category label that shows nothing. The axis takes each label once only, so the number
+// is written in two characters of no width.
+QString invisibleLabel(qsizetype number) {
+    QString label(1, QChar(0x200B));
+    for (; number > 0; number /= 2)
+        label += QChar(number % 2 ? 0x200C : 0x200B);
+    return label;
+}
+
 QLabel* valueLabel(QFormLayout* form, const char* name, const QString& caption) {
     auto* value = new QLabel;
     value->setObjectName(QLatin1String(name));
@@ -252,13 +261,8 @@ void TfrmGraf::showValues(bool whole) {
         QList<qreal> values;
         for (const ChartBar& bar : bars) {
             // More bars than labels fit under them get none: the axis title names the period
-            // and what a bar stands for, each bar's tooltip and the table its day. The axis
-            // takes a label once only, so the empty ones differ in characters that show
-            // nothing.
-            QString label = bars.size() <= 12 ? barLabel(bar) : QString(QChar(0x200B));
-            while (labels.contains(label))
-                label += QChar(0x200B);
-            labels.append(label);
+            // and what a bar stands for, each bar's tooltip and the table its day.
+            labels.append(bars.size() <= 12 ? barLabel(bar) : invisibleLabel(labels.size()));
             values.append(bar.seconds / 3600.0);
         }
         hours_->remove(0, hours_->count());
