@@ -6,7 +6,8 @@
 # window opens on the last 30 days; "Uložit CSV…" saves them through the file dialog. The
 # report is UTF-8 with a byte-order mark and CR LF, one line per day, oldest first, each day
 # with the measured time of its runs (a run across midnight shared between its days, the run
-# going on counted on today). The history stays as it was.
+# going on counted on today). The history stays as it was, and the same item in the history
+# list's context menu brings the open window back to the front.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME # Qt's own file dialog
@@ -67,6 +68,27 @@ today=$(lines | tail -n1)
 [[ "$today" =~ ^$(iso today)\;00:0[0-9]:[0-9][0-9]\;([0-9]+)$ ]] || die "today: $today"
 [ "${BASH_REMATCH[1]}" -ge 1 ] || die "the run going on is not counted today: $today"
 cmp -s "$data/Historie.txt" "$W/history.before" || die "the chart changed the history"
+
+# --- the same item in the history list's context menu brings the open window to the front
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+click_in "$win" 17 28 # the first tab; the tab bar then has the focus
+xdotool key Right Right Right Right
+sleep 0.3
+origin=$(window_origin "$win")
+xdotool mousemove $(( ${origin% *} + 200 )) $(( ${origin#* } + 150 )) click 3
+sleep 0.5
+xdotool key Down Return
+wait_for 5 bash -c "[ \"\$(xdotool getactivewindow)\" = $chart ]" ||
+    die "the context menu did not bring the chart window to the front"
+chart_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$TEMPIK_PID" . 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Graf doby běhu" ] && echo "$w"
+    done
+    return 0
+}
+[ "$(chart_windows)" = "$chart" ] || die "chart windows: $(chart_windows | paste -sd ' '), not $chart"
+screenshot chart-again
 
 # --- the program ends as ever: one more history line
 kill -TERM "$TEMPIK_PID"
