@@ -6,15 +6,17 @@
 // How Tempik fits together.
 //
 // Layers, each a library that links only the ones below it:
-//   tempik_core     Qt Core only: the run meter (app/RunMeter, app/RunTime), Tempik.dat
+//   tempik_core     Qt Core only: the run meter (app/RunMeter, app/RunTime), the run history
+//                   by days for its chart (app/RunHistoryDays), Tempik.dat
 //                   (app/SettingsFile), the hands (clock/HandGeometry), the stopwatch and its
 //                   saved times (stopwatch/), the alarm's and shutdown timer's timing
 //                   (schedule/), autostart and centring (desktop/), text files and the tick
 //                   (platform/). Tested without a window.
 //   tempik_media, tempik_session, tempik_tray
 //                   sound over GStreamer, session end over logind, the tray icon.
-//   tempik_gui      the three windows (ui/) over the rest of platform/ (boxes, pictures,
-//                   fonts, the desktop's opener, the system's close requests).
+//   tempik_gui      the windows (ui/; the chart window ui/Graf only when it is asked for)
+//                   over the rest of platform/ (boxes, pictures, fonts, the desktop's
+//                   opener, the system's close requests).
 //   tempik          main.cpp makes the real services; createProgram() below makes the windows.
 //
 // Seams: everything the windows take from the system comes in through HlavniServices

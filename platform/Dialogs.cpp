@@ -122,3 +122,20 @@ QString QtDialogs::openFile(const OpenFileRequest& request) {
         return QString();
     return dialog.selectedFiles().constFirst();
 }
+
+QString QtDialogs::saveFile(const SaveFileRequest& request) {
+    if (closing_)
+        return QString();
+    QFileDialog dialog(parent_, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(qtNameFilters(request.filter));
+    // A name typed without its ending gets the one of the first pattern ("*.csv").
+    const QString pattern =
+        request.filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (pattern.startsWith(QLatin1String("*.")))
+        dialog.setDefaultSuffix(pattern.mid(2));
+    dialog.selectFile(request.proposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

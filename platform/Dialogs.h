@@ -15,6 +15,14 @@ struct OpenFileRequest {
     bool picturePreview = false;
 };
 
+// What a file-save dialog is asked to show: its title, the file it proposes (a full path)
+// and the filter, written as for OpenFileRequest.
+struct SaveFileRequest {
+    QString title;
+    QString proposedPath;
+    QString filter;
+};
+
 // The boxes in which the program speaks to the user, and its file-open dialogs. Tests answer
 // them in advance through a fake.
 class Dialogs {
@@ -30,6 +38,9 @@ public:
     virtual void error(const QString& text) = 0;
     // The chosen file's full path, or an empty text when the dialog was cancelled.
     virtual QString openFile(const OpenFileRequest& request) = 0;
+    // The full path to save to, or an empty text when the dialog was cancelled. Asks before
+    // an existing file is replaced.
+    virtual QString saveFile(const SaveFileRequest& request) = 0;
 };
 
 // The text of the standard error box: a full stop is appended when the last character
@@ -57,6 +68,7 @@ public:
     bool confirmYesNo(const QString& text) override;
     void error(const QString& text) override;
     QString openFile(const OpenFileRequest& request) override;
+    QString saveFile(const SaveFileRequest& request) override;
 
 private:
     QWidget* parent_ = nullptr;

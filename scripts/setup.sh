@@ -7,7 +7,7 @@ set -euo pipefail
 
 mode=${1:-run}
 
-build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libjpeg-dev libgstreamer1.0-dev libxcb1-dev dpkg-dev)
 runtime_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-pulseaudio timgm6mb-soundfont fonts-liberation fonts-dejavu-core fonts-wine

@@ -180,7 +180,7 @@ void TestLayout::tabsMenusAndTimers() {
     };
     QCOMPARE(control<QMenu>(w_, "Soubor1")->title(), QStringLiteral("Soubor"));
     QCOMPARE(captions(control<QMenu>(w_, "Soubor1")),
-             (QStringList{"Minimalizovat", "-", "Ukončit program"}));
+             (QStringList{"Graf doby běhu…", "Minimalizovat", "-", "Ukončit program"}));
     QCOMPARE(control<QMenu>(w_, "Napoveda")->title(), QStringLiteral("Nápověda"));
     QCOMPARE(captions(control<QMenu>(w_, "Napoveda")),
              (QStringList{"Nápověda k programu", "-", "O aplikaci..."}));

@@ -37,8 +37,9 @@ public:
 class FakeDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "warning", "confirm", "error", "open"
-        QString text; // for "open": the initial folder + "|" + the filter
+        QString kind; // "message", "warning", "confirm", "error", "open", "save"
+        QString text; // for "open": the initial folder + "|" + the filter; for "save": the
+                      // title + "|" + the proposed path + "|" + the filter
     };
     QList<Shown> shown;
     QQueue<bool> answers;
@@ -60,6 +61,11 @@ public:
     QString openFile(const OpenFileRequest& request) override {
         openRequests.append(request);
         record("open", request.initialFolder + QLatin1Char('|') + request.filter);
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QString saveFile(const SaveFileRequest& request) override {
+        record("save", request.title + QLatin1Char('|') + request.proposedPath + QLatin1Char('|') +
+                           request.filter);
         return files.isEmpty() ? QString() : files.dequeue();
     }
     QStringList texts(const QString& kind = QString()) const {

@@ -43,10 +43,10 @@ wait_for 3 active "$win" || die "the window brought up has no focus"
 [ "$(listing)" = "$before" ] || die "the second start touched the data folder: $(diff <(echo "$before") <(listing))"
 screenshot brought-up
 
-# "Minimalizovat" in the "Soubor" menu.
+# "Minimalizovat", the second item of the "Soubor" menu.
 click_in "$win" 20 10
 sleep 0.3
-xdotool key Down Return
+xdotool key Down Down Return
 wait_for 5 iconic "$win" || die "\"Minimalizovat\" does not put the window into the taskbar"
 
 # A tray appears: the waiting window goes into it, and the tray life goes on.

@@ -60,10 +60,11 @@ screenshot about
 wmctrl -i -c "$about"
 wait_for 5 bash -c "! xwininfo -id $about | grep -q IsViewable" || die "the about box stays"
 
-# "Soubor" > "Ukončit program" asks in a box titled "Warning"; No keeps the program.
+# "Soubor" > "Ukončit program" (its last item) asks in a box titled "Warning"; No keeps the
+# program.
 click_in "$win" 20 10
 sleep 0.3
-click_in "$win" 40 54
+xdotool key Up Return
 wait_for 10 box_window Warning || die "no box titled \"Warning\" ($(wmctrl -l | cut -c 20-))"
 expect_title "$(box_window Warning)" "Warning"
 no_extended_titles

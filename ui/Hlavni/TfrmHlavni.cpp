@@ -462,6 +462,10 @@ void TfrmHlavni::buildNastaveni() {
 void TfrmHlavni::buildMenus() {
     Soubor1 = menuBar()->addMenu(QStringLiteral("Soubor"));
     Soubor1->setObjectName(QStringLiteral("Soubor1"));
+    GrafDobyBehu1 = Soubor1->addAction(QStringLiteral("Graf doby běhu…"));
+    GrafDobyBehu1->setObjectName(QStringLiteral("GrafDobyBehu1"));
+    LBoxHistorie->addAction(GrafDobyBehu1);
+    LBoxHistorie->setContextMenuPolicy(Qt::ActionsContextMenu);
     Skrt1 = Soubor1->addAction(QStringLiteral("Minimalizovat"));
     Skrt1->setObjectName(QStringLiteral("Skrt1"));
     Soubor1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -532,6 +536,7 @@ void TfrmHlavni::bindHandlers() {
     onClick(btnPridejDoReg, &TfrmHlavni::btnPridejDoRegClick);
     onClick(btnOdebratZReg, &TfrmHlavni::btnOdebratZRegClick);
 
+    onTrigger(GrafDobyBehu1, &TfrmHlavni::GrafDobyBehu1Click);
     onTrigger(Npovdakprogramu1, &TfrmHlavni::Npovdakprogramu1Click);
     onTrigger(Oaplikaci1, &TfrmHlavni::Oaplikaci1Click);
     onTrigger(Skrt1, &TfrmHlavni::Skrt1Click);

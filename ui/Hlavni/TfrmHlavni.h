@@ -21,6 +21,7 @@
 #include "ui/Hlavni/ScheduleControls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -43,6 +44,7 @@ class ClockFaceView;
 class ClickableImage;
 class RadioGroup;
 class TTrayIkona;
+class TfrmGraf;
 class TfrmOAplikaci;
 class TfrmStopky;
 
@@ -168,6 +170,7 @@ private:
     TTrayIkona* TrayIkona1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* Soubor1 = nullptr;
+    QAction* GrafDobyBehu1 = nullptr; // also in the history list's context menu
     QAction* Skrt1 = nullptr;
     QAction* Konec1 = nullptr;
     QMenu* Napoveda = nullptr;
@@ -210,6 +213,7 @@ private:
     void ZrusitVypnuti1Click();
     void btnPridejDoRegClick();
     void btnOdebratZRegClick();
+    void GrafDobyBehu1Click();
     void Npovdakprogramu1Click();
     void Oaplikaci1Click();
     void Skrt1Click();
@@ -280,6 +284,7 @@ private:
     ScheduleControls shutdownControls_;
     TfrmOAplikaci* frmOAplikaci = nullptr;
     TfrmStopky* frmStopky = nullptr;
+    QPointer<TfrmGraf> frmGraf; // made when first asked for, deleted when closed
     bool startupOk_ = true;
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
     bool exitSaved_ = false;     // a run is saved once: one run, one history line

@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/HistoryLineReader.h"
+
+#include "app/RunTime.h"
+#include "platform/LocaleTexts.h"
+
+namespace {
+
+const QString kBars = QStringLiteral(" ||| ");
+const QString kDashes = QStringLiteral("---");
+
+qint64 secondsOf(const Duration& d) {
+    return ((qint64(d.days) * 24 + d.hours) * 60 + d.minutes) * 60 + d.seconds;
+}
+
+// A number of `minDigits` to `maxDigits` digits (any script's digits) at `pos`, which moves
+// past it.
+std::optional<int> numberAt(QStringView text, qsizetype& pos, int minDigits, int maxDigits) {
+    int value = 0;
+    int digits = 0;
+    while (pos < text.size() && digits <= maxDigits) {
+        const int digit = text.at(pos).digitValue();
+        if (digit < 0)
+            break;
+        value = value * 10 + digit;
+        ++digits;
+        ++pos;
+    }
+    if (digits < minDigits || digits > maxDigits)
+        return std::nullopt;
+    return value;
+}
+
+bool takes(QStringView text, qsizetype& pos, const QString& literal) {
+    if (!text.mid(pos).startsWith(literal))
+        return false;
+    pos += literal.size();
+    return true;
+}
+
+bool hasDigit(QStringView text) {
+    for (QChar c : text)
+        if (c.digitValue() >= 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+HistoryLineReader::HistoryLineReader(const QLocale& locale, const QTimeZone& zone)
+    : zone_(zone), am_(locale.amText()), pm_(locale.pmText()) {
+    if (std::optional<DateForm> own = formOf(shortDateFormat(locale)))
+        dateForms_.push_back(*own);
+    dateForms_.push_back({QStringLiteral("dmy"), QStringLiteral("."), QStringLiteral("."), {}});
+    dateForms_.push_back({QStringLiteral("mdy"), QStringLiteral("/"), QStringLiteral("/"), {}});
+    dateForms_.push_back({QStringLiteral("ymd"), QStringLiteral("-"), QStringLiteral("-"), {}});
+    timeForm_ = timeFormOf(longTimeFormat(locale));
+}
+
+// Only formats of three numbers serve: day, month and a four-digit year, with literal text
+// between them and after them. A format with month names or quoted text is left out.
+std::optional<HistoryLineReader::DateForm> HistoryLineReader::formOf(const QString& format) {
+    DateForm form;
+    QString* literal = nullptr; // where the text between the fields goes
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c.isLetter() || c == QLatin1Char('\'')) {
+            qsizetype run = 1;
+            while (i + run < format.size() && format.at(i + run) == c)
+                ++run;
+            if (c == QLatin1Char('d') && run <= 2)
+                form.order += QLatin1Char('d');
+            else if (c == QLatin1Char('M') && run <= 2)
+                form.order += QLatin1Char('m');
+            else if (c == QLatin1Char('y') && run == 4)
+                form.order += QLatin1Char('y');
+            else
+                return std::nullopt;
+            if (form.order.size() > 3)
+                return std::nullopt;
+            literal = form.order.size() == 1   ? &form.separator1
+                      : form.order.size() == 2 ? &form.separator2
+                                               : &form.tail;
+            i += run;
+        } else {
+            if (!literal)
+                return std::nullopt; // text before the first field
+            *literal += c;
+            ++i;
+        }
+    }
+    if (form.order.size() != 3 || form.separator1.isEmpty() || form.separator2.isEmpty())
+        return std::nullopt;
+    return form;
+}
+
+std::optional<QDate> HistoryLineReader::DateForm::match(QStringView text) const {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    qsizetype pos = 0;
+    for (int i = 0; i < 3; ++i) {
+        const bool isYear = order.at(i) == QLatin1Char('y');
+        const std::optional<int> n = numberAt(text, pos, isYear ? 4 : 1, isYear ? 4 : 2);
+        if (!n)
+            return std::nullopt;
+        (isYear ? year : order.at(i) == QLatin1Char('d') ? day : month) = *n;
+        if (!takes(text, pos, i == 0 ? separator1 : i == 1 ? separator2 : tail))
+            return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<QDate> HistoryLineReader::readDate(QStringView text) const {
+    text = text.trimmed();
+    for (const DateForm& form : dateForms_)
+        if (std::optional<QDate> date = form.match(text))
+            return date;
+    return std::nullopt;
+}
+
+std::vector<HistoryLineReader::TimePart> HistoryLineReader::timeFormOf(const QString& format) {
+    std::vector<TimePart> parts;
+    const auto literal = [&parts](const QString& text) {
+        if (parts.empty() || parts.back().kind != 'l')
+            parts.push_back({'l', QString()});
+        parts.back().literal += text;
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const char c = format.at(i).toLatin1();
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == format.at(i))
+            ++run;
+        if (c == '\'') {
+            const qsizetype close = format.indexOf(QLatin1Char('\''), i + 1);
+            if (close < 0)
+                return {};
+            literal(close == i + 1 ? QStringLiteral("'") : format.mid(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        if ((c == 'H' || c == 'h' || c == 'm' || c == 's') && run <= 2) {
+            parts.push_back({c == 'H' ? 'h' : c, QString()});
+        } else if (c == 'A' || c == 'a') {
+            parts.push_back({'a', QString()});
+            if (i + 1 < format.size() && format.at(i + 1).toLower() == QLatin1Char('p'))
+                run = 2;
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            return {}; // milliseconds, a zone: not what the program writes
+        } else {
+            literal(format.mid(i, run));
+        }
+        i += run;
+    }
+    return parts;
+}
+
+std::optional<int> HistoryLineReader::markedHour(int hour, QStringView mark) const {
+    const auto is = [mark](const QString& word, const char* english) {
+        return (!word.isEmpty() && mark.compare(word, Qt::CaseInsensitive) == 0) ||
+               mark.compare(QLatin1String(english), Qt::CaseInsensitive) == 0;
+    };
+    const bool pm = is(pm_, "PM");
+    if ((!pm && !is(am_, "AM")) || hour < 1 || hour > 12)
+        return std::nullopt;
+    return hour % 12 + (pm ? 12 : 0);
+}
+
+std::optional<QTime> HistoryLineReader::matchLocaleTime(QStringView text) const {
+    int values[3] = {-1, -1, -1};
+    QStringView mark;
+    qsizetype pos = 0;
+    for (const TimePart& part : timeForm_) {
+        if (part.kind == 'l') {
+            if (!takes(text, pos, part.literal))
+                return std::nullopt;
+        } else if (part.kind == 'a') {
+            bool found = false;
+            for (const QString& word : {am_, pm_, QStringLiteral("AM"), QStringLiteral("PM")}) {
+                if (!word.isEmpty() &&
+                    text.mid(pos, word.size()).compare(word, Qt::CaseInsensitive) == 0) {
+                    mark = text.mid(pos, word.size());
+                    pos += word.size();
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                return std::nullopt;
+        } else {
+            const std::optional<int> n = numberAt(text, pos, 1, 2);
+            if (!n)
+                return std::nullopt;
+            values[part.kind == 'h' ? 0 : part.kind == 'm' ? 1 : 2] = *n;
+        }
+    }
+    if (pos != text.size() || values[0] < 0 || values[1] < 0 || values[2] < 0)
+        return std::nullopt;
+    std::optional<int> hour = values[0];
+    if (!mark.isEmpty())
+        hour = markedHour(values[0], mark);
+    if (!hour)
+        return std::nullopt;
+    const QTime time(*hour, values[1], values[2]);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+// Hours, minutes and seconds between ":" or ".", with an AM/PM mark before or after them.
+std::optional<QTime> HistoryLineReader::matchPlainTime(QStringView text) const {
+    qsizetype pos = 0;
+    while (pos < text.size() && text.at(pos).digitValue() < 0)
+        ++pos;
+    const QStringView before = text.left(pos);
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && !takes(text, pos, QStringLiteral(":")) &&
+            !takes(text, pos, QStringLiteral(".")))
+            return std::nullopt;
+        const std::optional<int> n = numberAt(text, pos, i == 0 ? 1 : 2, 2);
+        if (!n)
+            return std::nullopt;
+        values[i] = *n;
+    }
+    const QStringView after = text.mid(pos);
+    if (hasDigit(after))
+        return std::nullopt;
+    const QString mark = (before.trimmed().toString() + after.trimmed().toString()).trimmed();
+    std::optional<int> hour = values[0];
+    if (!mark.isEmpty())
+        hour = markedHour(values[0], mark);
+    if (!hour)
+        return std::nullopt;
+    const QTime time(*hour, values[1], values[2]);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+std::optional<QTime> HistoryLineReader::readTime(QStringView text) const {
+    text = text.trimmed();
+    // The program puts "0" in front of an hour below 10 even where the locale writes a mark
+    // before the hour ("0AM 9:05:03").
+    if (text.size() > 1 && text.at(0) == QLatin1Char('0') && text.at(1).digitValue() < 0 &&
+        text.at(1) != QLatin1Char(':') && text.at(1) != QLatin1Char('.'))
+        text = text.mid(1);
+    if (!timeForm_.empty())
+        if (std::optional<QTime> time = matchLocaleTime(text))
+            return time;
+    return matchPlainTime(text);
+}
+
+std::optional<HistoryRun> HistoryLineReader::read(QStringView line) const {
+    QStringView fields[4];
+    qsizetype from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype bars = line.indexOf(kBars, from);
+        if (bars < 0) {
+            // An editor may have trimmed the blank after the last bars of an empty run field.
+            if (i == 2 && line.endsWith(kBars.trimmed())) {
+                fields[2] = line.mid(from, line.size() - from - 3);
+                from = line.size();
+                break;
+            }
+            return std::nullopt;
+        }
+        fields[i] = line.mid(from, bars - from);
+        from = bars + kBars.size();
+    }
+    fields[3] = line.mid(from);
+    if (fields[3].contains(kBars))
+        return std::nullopt;
+
+    const auto moment = [this](QStringView field) -> std::optional<QDateTime> {
+        const qsizetype dashes = field.indexOf(kDashes);
+        if (dashes < 0)
+            return std::nullopt;
+        const std::optional<QDate> date = readDate(field.left(dashes));
+        const std::optional<QTime> time = readTime(field.mid(dashes + kDashes.size()));
+        if (!date || !time)
+            return std::nullopt;
+        QDateTime at(*date, *time, zone_);
+        if (!at.isValid()) // a time the clock skipped when it was put forward
+            at = QDateTime(*date, time->addSecs(3600), zone_);
+        if (!at.isValid())
+            return std::nullopt;
+        return at;
+    };
+    const std::optional<QDateTime> start = moment(fields[0]);
+    const std::optional<QDateTime> end = moment(fields[1]);
+    if (!start || !end || !parseDurationText(fields[2].trimmed().toString()))
+        return std::nullopt;
+    HistoryRun run{*start, *end, 0};
+    const QStringView runText = fields[3].trimmed();
+    if (!runText.isEmpty()) {
+        const std::optional<Duration> measured = parseDurationText(runText.toString());
+        if (!measured)
+            return std::nullopt;
+        run.measuredSeconds = secondsOf(*measured);
+    }
+    return run;
+}

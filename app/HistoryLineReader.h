@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Reads a run back from its history line:
+//   start date---start time ||| end date---end time ||| total ||| run
+// The program writes the dates as dd.MM.yyyy and the times in the locale's long time format,
+// but a history may have been kept under another locale or by an earlier version, which
+// wrote the locale's short date. So a date is read in the first of these forms it fits:
+// the current locale's short date (four-digit year), dd.MM.yyyy, M/d/yyyy, yyyy-MM-dd; a date
+// that fits two forms is thus read the current locale's way. A time is hours, minutes and
+// seconds, with an AM/PM mark where the locale that wrote it has one.
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <QTimeZone>
+
+#include <optional>
+#include <vector>
+
+// A run as its history line records it.
+struct HistoryRun {
+    QDateTime start;
+    QDateTime end;
+    qint64 measuredSeconds = 0; // the line's run field; an empty field (no tick yet) is 0
+};
+
+class HistoryLineReader {
+public:
+    // The times of the lines are local times of `zone`.
+    HistoryLineReader(const QLocale& locale, const QTimeZone& zone);
+
+    // Empty when the line is no run line.
+    std::optional<HistoryRun> read(QStringView line) const;
+
+    std::optional<QDate> readDate(QStringView text) const;
+    std::optional<QTime> readTime(QStringView text) const;
+
+private:
+    // Three numbers in the order of `order` ("dmy", "mdy", "ymd"), the separators between
+    // them and the text after the last one; the year has four digits.
+    struct DateForm {
+        QString order;
+        QString separator1;
+        QString separator2;
+        QString tail;
+        std::optional<QDate> match(QStringView text) const;
+    };
+    static std::optional<DateForm> formOf(const QString& format);
+
+    // The parts of a time format in order: 'h', 'm', 's' a number, 'a' an AM/PM mark, 'l' the
+    // literal text.
+    struct TimePart {
+        char kind;
+        QString literal;
+    };
+    static std::vector<TimePart> timeFormOf(const QString& format);
+    std::optional<QTime> matchLocaleTime(QStringView text) const;
+    std::optional<QTime> matchPlainTime(QStringView text) const;
+    // The hour of a 12-hour clock with its mark; empty when the mark is none.
+    std::optional<int> markedHour(int hour, QStringView mark) const;
+
+    std::vector<DateForm> dateForms_;
+    std::vector<TimePart> timeForm_; // the locale's long time; empty when it has none of use
+    QTimeZone zone_;
+    QString am_;
+    QString pm_;
+};

@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window "Graf doby běhu": the period's days saved as CSV and read back, a file that
+// cannot be written, the choice of the period, the current run growing across midnight,
+// and the way in from the main window's menu and history list.
+
+#include "app/RunHistoryDays.h"
+#include "tests/support/TestRig.h"
+#include "ui/Graf/TfrmGraf.h"
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QTimeZone kPrague("Europe/Prague");
+
+QDateTime prague(int month, int day, int hour, int minute = 0) {
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute), kPrague);
+}
+
+// 13 December 22:00 to 14 December 1:00 measured 3 hours, 15 December 8:00 to 12:00, and a
+// line that is no run.
+const QStringList kHistory{
+    "15.12.2026---08:00:00 ||| 15.12.2026---12:00:00 ||| 001 : 07 : 00 : 00 ||| 000 : 04 : 00 : 00",
+    "13.12.2026---22:00:00 ||| 14.12.2026---01:00:00 ||| 001 : 03 : 00 : 00 ||| 000 : 03 : 00 : 00",
+    "Poznámka, kterou sem někdo napsal"};
+
+// The window on its own, on fakes: the clock stands at 16 December 10:00 and the current run
+// started at 9:00.
+struct ChartRig {
+    FakeWallClock clock;
+    FakeDialogs dialogs;
+    CurrentRunReading run{prague(12, 16, 9), 3600};
+    std::unique_ptr<TfrmGraf> window;
+
+    ChartRig() {
+        clock.value = prague(12, 16, 10);
+        GrafInputs inputs;
+        inputs.history = kHistory;
+        inputs.currentRun = [this] {
+            return run;
+        };
+        inputs.clock = &clock;
+        inputs.dialogs = &dialogs;
+        inputs.locale = QLocale(QLocale::Czech, QLocale::CzechRepublic);
+        inputs.zone = kPrague;
+        window = std::make_unique<TfrmGraf>(std::move(inputs));
+        window->show();
+    }
+    template <typename T> T* find(const char* name) { return control<T>(window.get(), name); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    QString cell(int row, int column) {
+        QTableWidgetItem* item = find<QTableWidget>("TabulkaDni")->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    int categories() {
+        auto* axis = qobject_cast<QBarCategoryAxis*>(
+            find<QChartView>("GrafHodin")->chart()->axes(Qt::Horizontal).value(0));
+        return axis ? axis->count() : -1;
+    }
+    QBarSet* bars() {
+        auto* series =
+            qobject_cast<QBarSeries*>(find<QChartView>("GrafHodin")->chart()->series().value(0));
+        return series ? series->barSets().value(0) : nullptr;
+    }
+    void save() { QTest::mouseClick(find<QPushButton>("btnUlozitCsv"), Qt::LeftButton); }
+};
+
+} // namespace
+
+class TestChartWindow : public QObject, public WindowFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(kPrague.isValid()); }
+    void savesThePeriodsDaysAsCsv();
+    void aFileThatCannotBeWrittenIsReported();
+    void periodsAndTheGrowingCurrentRun();
+    void opensFromTheMenuAndTheHistoryList();
+};
+
+void TestChartWindow::savesThePeriodsDaysAsCsv() {
+    ChartRig rig;
+    QVERIFY(rig.find<QLabel>("lblVynechano")->isVisibleTo(rig.window.get()));
+    QVERIFY(rig.label("lblVynechano").endsWith(QStringLiteral(": 1")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prosinec.csv"));
+    rig.dialogs.files.enqueue(path);
+    rig.save();
+
+    QCOMPARE(rig.dialogs.texts(QStringLiteral("save")),
+             QStringList{QStringLiteral("Uložit CSV|%1/doba-behu-2026-11-17_2026-12-16.csv|"
+                                        "Soubory CSV (*.csv)|*.csv")
+                             .arg(QDir::homePath())});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), "no byte-order mark");
+    bytes.remove(0, 3);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 1 + 30 + 1); // the header, 30 days, after the last line end
+    QCOMPARE(lines.first(), QStringLiteral("Datum;Doba běhu;Sekund"));
+    QCOMPARE(lines.at(1), QStringLiteral("2026-11-17;00:00:00;0"));
+    QCOMPARE(lines.mid(27, 4),
+             (QStringList{"2026-12-13;02:00:00;7200", "2026-12-14;01:00:00;3600",
+                          "2026-12-15;04:00:00;14400", "2026-12-16;01:00:00;3600"}));
+    qint64 sum = 0;
+    for (const QString& line : lines.mid(1, 30))
+        sum += line.section(QLatin1Char(';'), 2).toLongLong();
+    QCOMPARE(sum, 3 * 3600 + 4 * 3600 + 3600); // the runs' measured times and the current run
+
+    // A cancelled dialog writes nothing.
+    QVERIFY(QFile::remove(path));
+    rig.save();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(rig.dialogs.texts(QStringLiteral("error")).isEmpty());
+}
+
+void TestChartWindow::aFileThatCannotBeWrittenIsReported() {
+    ChartRig rig;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chybí/doba.csv"));
+    rig.dialogs.files.enqueue(path);
+    rig.save();
+    const QStringList errors = rig.dialogs.texts(QStringLiteral("error"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("\"%1\"").arg(path)),
+             qPrintable(errors.first()));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestChartWindow::periodsAndTheGrowingCurrentRun() {
+    ChartRig rig;
+    auto* table = rig.find<QTableWidget>("TabulkaDni");
+    QCOMPARE(rig.find<QComboBox>("ComboBoxObdobi")->currentIndex(), 1);
+    QCOMPARE(table->rowCount(), 30);
+    QCOMPARE(rig.bars()->count(), 30);
+    QCOMPARE(rig.categories(), 30);
+    QCOMPARE(rig.label("lblCelkem"), QStringLiteral("08:00:00"));
+    QCOMPARE(rig.label("lblDnuSBehem"), QStringLiteral("4"));
+    QCOMPARE(rig.label("lblPrumer"), QStringLiteral("02:00:00"));
+    QCOMPARE(rig.label("lblNejdelsiBeh"), QStringLiteral("04:00:00\nod 15.12.2026 8:00:00"));
+    QCOMPARE(rig.label("lblNejvetsiDen"), QStringLiteral("15.12.2026\n04:00:00"));
+    // Newest on top, with the runs in words for a screen reader.
+    QCOMPARE(rig.cell(0, 0), QStringLiteral("16.12.2026"));
+    QCOMPARE(rig.cell(0, 2), QStringLiteral("9:00–10:00 (běží)"));
+    QCOMPARE(rig.cell(2, 2), QStringLiteral("0:00–1:00"));
+    QCOMPARE(rig.cell(3, 2), QStringLiteral("22:00–24:00"));
+
+    rig.find<QComboBox>("ComboBoxObdobi")->setCurrentIndex(0);
+    QCOMPARE(table->rowCount(), 7);
+    QCOMPARE(rig.bars()->count(), 7);
+    QCOMPARE(rig.bars()->at(6), 1.0);
+    rig.find<QComboBox>("ComboBoxObdobi")->setCurrentIndex(2);
+    QCOMPARE(rig.bars()->count(), 12);
+    QCOMPARE(rig.categories(), 12);
+    QCOMPARE(rig.bars()->at(11), 8.0);
+
+    // The current run grows while the window shows, and crosses midnight.
+    rig.find<QComboBox>("ComboBoxObdobi")->setCurrentIndex(0);
+    rig.clock.value = prague(12, 17, 0, 30);
+    rig.run.measuredSeconds = 15 * 3600 + 1800;
+    fire(rig.window.get(), "TimerBeh");
+    QCOMPARE(rig.cell(0, 0), QStringLiteral("17.12.2026"));
+    QCOMPARE(rig.cell(0, 1), QStringLiteral("00:30:00"));
+    QCOMPARE(rig.cell(1, 1), QStringLiteral("15:00:00"));
+    QCOMPARE(rig.bars()->at(5), 15.0);
+    QCOMPARE(rig.label("lblNejdelsiBeh"), QStringLiteral("15:30:00\nod 16.12.2026 9:00:00"));
+    rig.clock.value = prague(12, 17, 1, 30);
+    rig.run.measuredSeconds += 3600;
+    fire(rig.window.get(), "TimerBeh");
+    QCOMPARE(rig.cell(0, 1), QStringLiteral("01:30:00"));
+    QCOMPARE(rig.bars()->at(6), 1.5);
+
+    rig.window->hide();
+    QVERIFY(!rig.find<QTimer>("TimerBeh")->isActive());
+}
+
+void TestChartWindow::opensFromTheMenuAndTheHistoryList() {
+    const QByteArray history = kHistory.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    openWindow(
+        [&history](TestRig& rig) {
+            rig.writeInstalled("001 : 07 : 00 : 00");
+            rig.writeData("Historie.txt", history);
+        },
+        QDateTime(QDate(2026, 12, 16), QTime(10, 0)), "Historie");
+    QVERIFY(!w_->findChild<TfrmGraf*>()); // nothing of it before it is asked for
+
+    auto* menu = control<QMenu>(w_, "Soubor1");
+    auto* item = control<QAction>(w_, "GrafDobyBehu1");
+    QCOMPARE(menu->actions().value(0), item);
+    QCOMPARE(item->text(), QStringLiteral("Graf doby běhu…"));
+    auto* list = control<QListWidget>(w_, "LBoxHistorie");
+    QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(list->actions().contains(item));
+
+    item->trigger();
+    TfrmGraf* chart = w_->findChild<TfrmGraf*>();
+    QVERIFY(chart);
+    QVERIFY(chart->isVisible());
+    QVERIFY(chart->isWindow());
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Graf doby běhu"));
+    QCOMPARE(control<QTableWidget>(chart, "TabulkaDni")->item(1, 1)->text(),
+             QStringLiteral("04:00:00"));
+    item->trigger(); // the same window, to the front
+    QCOMPARE(w_->findChildren<TfrmGraf*>().size(), 1);
+
+    chart->close(); // deleted; the next choice reads the history anew
+    QTRY_VERIFY(!w_->findChild<TfrmGraf*>());
+    item->trigger();
+    QVERIFY(w_->findChild<TfrmGraf*>());
+    QCOMPARE(rig_->readData(QStringLiteral("Historie.txt")), kHistory);
+    closeWindow();
+}
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"

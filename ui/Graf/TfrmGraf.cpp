@@ -1,0 +1,348 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/Graf/TfrmGraf.h"
+
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/LocaleTexts.h"
+#include "platform/TextFile.h"
+#include "platform/WallClock.h"
+#include "ui/Graf/TimelineView.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+// The choices of the period, in the order of the combo box.
+const ChartPeriod kPeriods[] = {ChartPeriod::Days7, ChartPeriod::Days30, ChartPeriod::Months12,
+                                ChartPeriod::Everything};
+constexpr int kOpeningPeriod = 1; // the last 30 days
+
+// A category label that shows nothing. The axis takes each label once only, so the number
+// is written in two characters of no width.
+QString invisibleLabel(qsizetype number) {
+    QString label(1, QChar(0x200B));
+    for (; number > 0; number /= 2)
+        label += QChar(number % 2 ? 0x200C : 0x200B);
+    return label;
+}
+
+QLabel* valueLabel(QFormLayout* form, const char* name, const QString& caption) {
+    auto* value = new QLabel;
+    value->setObjectName(QLatin1String(name));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    value->setAccessibleName(caption);
+    form->addRow(caption + QLatin1Char(':'), value);
+    return value;
+}
+
+} // namespace
+
+TfrmGraf::TfrmGraf(GrafInputs inputs, QWidget* parent)
+    : QWidget(parent, Qt::Window), in_(std::move(inputs)),
+      days_(in_.history, in_.locale, in_.zone) {
+    setObjectName(QStringLiteral("frmGraf"));
+    setWindowTitle(QStringLiteral("Graf doby běhu"));
+    buildControls();
+    readCurrentRun();
+    showPeriod();
+}
+
+TfrmGraf::~TfrmGraf() = default;
+
+void TfrmGraf::buildControls() {
+    auto* top = new QHBoxLayout;
+    auto* periodCaption = new QLabel(QStringLiteral("&Období:"));
+    ComboBoxObdobi = new QComboBox;
+    ComboBoxObdobi->setObjectName(QStringLiteral("ComboBoxObdobi"));
+    ComboBoxObdobi->addItems(
+        {QStringLiteral("Posledních 7 dní"), QStringLiteral("Posledních 30 dní"),
+         QStringLiteral("Posledních 12 měsíců"), QStringLiteral("Celá historie")});
+    ComboBoxObdobi->setCurrentIndex(kOpeningPeriod);
+    periodCaption->setBuddy(ComboBoxObdobi);
+    btnUlozitCsv = new QPushButton(QStringLiteral("&Uložit CSV…"));
+    btnUlozitCsv->setObjectName(QStringLiteral("btnUlozitCsv"));
+    btnUlozitCsv->setToolTip(QStringLiteral("Uloží dny zvoleného období jako tabulku pro "
+                                            "tabulkový procesor"));
+    top->addWidget(periodCaption);
+    top->addWidget(ComboBoxObdobi);
+    top->addStretch();
+    top->addWidget(btnUlozitCsv);
+
+    PageControlGraf = new QTabWidget;
+    PageControlGraf->setObjectName(QStringLiteral("PageControlGraf"));
+
+    CasovaOsa = new TimelineView(in_.locale);
+    CasovaOsa->setObjectName(QStringLiteral("CasovaOsa"));
+    CasovaOsa->setAccessibleName(QStringLiteral("Časová osa běhů po dnech"));
+    CasovaOsa->setAccessibleDescription(
+        QStringLiteral("Každý den je jeden řádek od 0 do 24 hodin. Časy běhů obsahuje záložka "
+                       "Tabulka dní."));
+    ScrollCasovaOsa = new QScrollArea;
+    ScrollCasovaOsa->setObjectName(QStringLiteral("ScrollCasovaOsa"));
+    ScrollCasovaOsa->setWidget(CasovaOsa);
+    ScrollCasovaOsa->setWidgetResizable(true);
+    // The hour axis stays on top of what is in sight: a scroll paints the view anew.
+    connect(ScrollCasovaOsa->verticalScrollBar(), &QScrollBar::valueChanged, CasovaOsa,
+            qOverload<>(&QWidget::update));
+    PageControlGraf->addTab(ScrollCasovaOsa, QStringLiteral("Časová osa"));
+
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(2, 6, 2, 2));
+    chart->setBackgroundRoundness(0);
+    hours_ = new QBarSet(QStringLiteral("Hodiny"));
+    auto* series = new QBarSeries;
+    series->append(hours_);
+    chart->addSeries(series);
+    axisX_ = new QBarCategoryAxis;
+    axisX_->setGridLineVisible(false);
+    axisY_ = new QValueAxis;
+    axisY_->setTitleText(QStringLiteral("hodiny"));
+    axisY_->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    series->attachAxis(axisX_);
+    series->attachAxis(axisY_);
+    GrafHodin = new QChartView(chart);
+    GrafHodin->setObjectName(QStringLiteral("GrafHodin"));
+    GrafHodin->setRenderHint(QPainter::Antialiasing);
+    GrafHodin->setAccessibleName(QStringLiteral("Graf hodin běhu"));
+    GrafHodin->setAccessibleDescription(
+        QStringLiteral("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná "
+                       "čísla obsahuje záložka Tabulka dní."));
+    connect(hours_, &QBarSet::hovered, this, [this](bool over, int index) {
+        const QList<ChartBar> bars = days_.bars(range_);
+        if (!over || index >= bars.size())
+            return QToolTip::hideText();
+        const ChartBar& bar = bars.at(index);
+        QString when = shortDateText(bar.first, in_.locale);
+        if (bar.last != bar.first)
+            when += QStringLiteral(" – ") + shortDateText(bar.last, in_.locale);
+        QToolTip::showText(QCursor::pos(), when + QStringLiteral(": ") + hoursText(bar.seconds));
+    });
+    PageControlGraf->addTab(GrafHodin, QStringLiteral("Graf hodin"));
+
+    TabulkaDni = new QTableWidget(0, 3);
+    TabulkaDni->setObjectName(QStringLiteral("TabulkaDni"));
+    TabulkaDni->setAccessibleName(QStringLiteral("Tabulka dní"));
+    TabulkaDni->setHorizontalHeaderLabels(
+        {QStringLiteral("Datum"), QStringLiteral("Doba běhu"), QStringLiteral("Běhy")});
+    TabulkaDni->verticalHeader()->hide();
+    TabulkaDni->horizontalHeader()->setStretchLastSection(true);
+    TabulkaDni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabulkaDni->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PageControlGraf->addTab(TabulkaDni, QStringLiteral("Tabulka dní"));
+
+    auto* sumsBox = new QGroupBox(QStringLiteral("Součty za období"));
+    auto* form = new QFormLayout(sumsBox);
+    lblCelkem = valueLabel(form, "lblCelkem", QStringLiteral("Celkem"));
+    lblDnuSBehem = valueLabel(form, "lblDnuSBehem", QStringLiteral("Dnů s během"));
+    lblPrumer = valueLabel(form, "lblPrumer", QStringLiteral("Průměr na den s během"));
+    lblNejdelsiBeh = valueLabel(form, "lblNejdelsiBeh", QStringLiteral("Nejdelší běh"));
+    lblNejvetsiDen = valueLabel(form, "lblNejvetsiDen", QStringLiteral("Den s nejdelší dobou"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(sumsBox);
+    side->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(PageControlGraf, 1);
+    middle->addLayout(side);
+
+    lblVynechano = new QLabel;
+    lblVynechano->setObjectName(QStringLiteral("lblVynechano"));
+    lblVynechano->setWordWrap(true);
+    if (days_.skippedLines() > 0)
+        lblVynechano->setText(
+            QStringLiteral("Vynechané řádky historie, které nejsou záznamem běhu: %1")
+                .arg(days_.skippedLines()));
+    else
+        lblVynechano->hide();
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(top);
+    whole->addLayout(middle, 1);
+    whole->addWidget(lblVynechano);
+    resize(1000, 640);
+
+    TimerBeh = new QTimer(this);
+    TimerBeh->setObjectName(QStringLiteral("TimerBeh"));
+    TimerBeh->setInterval(1000);
+
+    const auto guarded = [this](void (TfrmGraf::*handler)()) {
+        return [this, handler] {
+            runGuarded(*in_.dialogs, [this, handler] { (this->*handler)(); });
+        };
+    };
+    connect(ComboBoxObdobi, &QComboBox::currentIndexChanged, this,
+            guarded(&TfrmGraf::ComboBoxObdobiChange));
+    connect(btnUlozitCsv, &QPushButton::clicked, this, guarded(&TfrmGraf::btnUlozitCsvClick));
+    connect(TimerBeh, &QTimer::timeout, this, guarded(&TfrmGraf::TimerBehTimer));
+}
+
+void TfrmGraf::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    TimerBehTimer(); // what went on while the window was hidden
+    TimerBeh->start();
+}
+
+void TfrmGraf::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    TimerBeh->stop();
+}
+
+QDate TfrmGraf::readCurrentRun() {
+    const QDateTime now = in_.clock->now();
+    if (in_.currentRun) {
+        const CurrentRunReading run = in_.currentRun();
+        if (run.start.isValid()) {
+            days_.setCurrentRun(run.start, run.measuredSeconds, now);
+            currentRunFirstDay_ = run.start.toTimeZone(in_.zone).date();
+        }
+    }
+    return now.toTimeZone(in_.zone).date();
+}
+
+void TfrmGraf::ComboBoxObdobiChange() {
+    readCurrentRun();
+    showPeriod();
+}
+
+void TfrmGraf::TimerBehTimer() {
+    const QDate today = readCurrentRun();
+    if (today != range_.last)
+        showPeriod(); // a new day: the period moves on
+    else
+        showValues(false);
+}
+
+void TfrmGraf::showPeriod() {
+    const QDate today = in_.clock->now().toTimeZone(in_.zone).date();
+    range_ = days_.range(kPeriods[std::clamp(ComboBoxObdobi->currentIndex(), 0, 3)], today);
+    CasovaOsa->setDays(&days_, range_);
+    showValues(true);
+}
+
+QString TfrmGraf::barLabel(const ChartBar& bar) const {
+    if (!range_.byMonth)
+        return bar.first.toString(QStringLiteral("d.M."));
+    return in_.locale.standaloneMonthName(bar.first.month(), QLocale::ShortFormat);
+}
+
+void TfrmGraf::showValues(bool whole) {
+    const QList<ChartBar> bars = days_.bars(range_);
+    double most = 0;
+    if (whole) {
+        QStringList labels;
+        QList<qreal> values;
+        for (const ChartBar& bar : bars) {
+            // More bars than labels fit under them get none: the axis title names the period
+            // and what a bar stands for, each bar's tooltip and the table its day.
+            labels.append(bars.size() <= 12 ? barLabel(bar) : invisibleLabel(labels.size()));
+            values.append(bar.seconds / 3600.0);
+        }
+        hours_->remove(0, hours_->count());
+        axisX_->clear();
+        axisX_->append(labels);
+        axisX_->setTitleText(
+            QStringLiteral("%1 – %2 (sloupec = %3)")
+                .arg(shortDateText(range_.first, in_.locale),
+                     shortDateText(range_.last, in_.locale),
+                     range_.byMonth ? QStringLiteral("měsíc") : QStringLiteral("den")));
+        hours_->append(values);
+    } else {
+        for (int i = 0; i < bars.size() && i < hours_->count(); ++i) {
+            const qreal value = bars.at(i).seconds / 3600.0;
+            if (hours_->at(i) != value)
+                hours_->replace(i, value);
+        }
+    }
+    for (int i = 0; i < hours_->count(); ++i)
+        most = std::max(most, hours_->at(i));
+    if (whole || most > axisY_->max()) {
+        axisY_->setRange(0, std::max(1.0, std::ceil(most)));
+        axisY_->applyNiceNumbers();
+    }
+
+    // The table, newest day on top as in the timeline; a tick touches only the days of the
+    // current run.
+    const int rows = int(range_.dayCount());
+    if (whole)
+        TabulkaDni->setRowCount(rows);
+    QDate from = range_.first;
+    if (!whole && currentRunFirstDay_.isValid())
+        from = std::max(from, currentRunFirstDay_);
+    for (QDate day = from; day <= range_.last; day = day.addDays(1)) {
+        const int row = int(day.daysTo(range_.last));
+        const QString texts[3] = {shortDateText(day, in_.locale), hoursText(days_.daySeconds(day)),
+                                  TimelineView::runsText(days_.dayPieces(day))};
+        for (int column = 0; column < 3; ++column) {
+            QTableWidgetItem* item = TabulkaDni->item(row, column);
+            if (!item)
+                TabulkaDni->setItem(row, column, new QTableWidgetItem(texts[column]));
+            else if (item->text() != texts[column])
+                item->setText(texts[column]);
+        }
+    }
+    showSums();
+    CasovaOsa->update();
+}
+
+void TfrmGraf::showSums() {
+    const PeriodSums sums = days_.sums(range_);
+    static const QString none = QStringLiteral("–");
+    lblCelkem->setText(hoursText(sums.totalSeconds));
+    lblDnuSBehem->setText(QString::number(sums.daysWithRun));
+    lblPrumer->setText(sums.daysWithRun > 0 ? hoursText(sums.averageSeconds) : none);
+    const QDateTime longestStart = sums.longestRunStart.toTimeZone(in_.zone);
+    lblNejdelsiBeh->setText(sums.longestRunStart.isValid()
+                                ? QStringLiteral("%1\nod %2 %3")
+                                      .arg(hoursText(sums.longestRunSeconds),
+                                           shortDateText(longestStart.date(), in_.locale),
+                                           longTimeText(longestStart.time(), in_.locale))
+                                : none);
+    lblNejvetsiDen->setText(
+        sums.busiestDay.isValid()
+            ? QStringLiteral("%1\n%2").arg(shortDateText(sums.busiestDay, in_.locale),
+                                           hoursText(sums.busiestDaySeconds))
+            : none);
+}
+
+void TfrmGraf::btnUlozitCsvClick() {
+    TimerBehTimer(); // the table as it stands now
+    const QString proposed = QDir::homePath() + QStringLiteral("/doba-behu-%1_%2.csv")
+                                                    .arg(range_.first.toString(Qt::ISODate),
+                                                         range_.last.toString(Qt::ISODate));
+    const QString path = in_.dialogs->saveFile(
+        {QStringLiteral("Uložit CSV"), proposed, QStringLiteral("Soubory CSV (*.csv)|*.csv")});
+    if (path.isEmpty())
+        return;
+    QStringList lines = days_.csvLines(range_);
+    // The byte-order mark tells spreadsheet programs that the file is UTF-8.
+    lines.first().prepend(QChar(0xFEFF));
+    TextFile::writeLines(path, lines);
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Graf doby běhu…" in the "Soubor" menu and the history list's context menu.
+
+#include "ui/Hlavni/TfrmHlavni.h"
+
+#include "ui/Graf/TfrmGraf.h"
+#include "ui/Hlavni/Controls.h"
+
+#include <QListWidget>
+
+void TfrmHlavni::GrafDobyBehu1Click() {
+    // Made only now, so the history is read only by someone who wants to see it; a second
+    // choice brings the open window to the front.
+    if (!frmGraf) {
+        GrafInputs inputs;
+        inputs.history = itemTexts(LBoxHistorie);
+        inputs.currentRun = [this] {
+            const Duration run = meter_.run();
+            return CurrentRunReading{meter_.startedAt(),
+                                     ((qint64(run.days) * 24 + run.hours) * 60 + run.minutes) * 60 +
+                                         run.seconds};
+        };
+        inputs.clock = services_.clock;
+        inputs.dialogs = services_.dialogs;
+        inputs.locale = services_.locale;
+        frmGraf = new TfrmGraf(std::move(inputs), this);
+        frmGraf->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    frmGraf->show();
+    frmGraf->setWindowState(frmGraf->windowState() & ~Qt::WindowMinimized);
+    frmGraf->raise();
+    frmGraf->activateWindow();
+}
