@@ -8,6 +8,7 @@
 
 #include "platform/Fonts.h"
 #include "tests/support/TestRig.h"
+#include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 #include "ui/ReadableColours.h"
@@ -308,6 +309,27 @@ private slots:
                  desktop.color(QPalette::Button));
         QCOMPARE(control<QWidget>(program_.frmOAplikaci, "Memo1")->palette().color(QPalette::Base),
                  desktop.color(QPalette::Button));
+    }
+
+    // The calendar's accents, the days of the neighbouring months and the weekends, keep
+    // their look on a light palette and read on a dark one.
+    void calendarAccentsRead_data() { desktopsOwnColoursFollowIt_data(); }
+    void calendarAccentsRead() {
+        QFETCH(QString, palette);
+        QFETCH(bool, switched);
+        runOn(palette, switched);
+        auto* calendar = control<MonthCalendarWidget>(w_, "MonthCalendar");
+        const QColor base = calendar->palette().color(QPalette::Base);
+        const QColor neighbour = calendar->neighbourDayColour();
+        const QColor weekend = calendar->weekdayTextFormat(Qt::Sunday).foreground().color();
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), weekend);
+        if (palette == QLatin1String("light")) {
+            QCOMPARE(neighbour, calendar->palette().color(QPalette::Highlight));
+            QCOMPARE(weekend, QColor(Qt::red));
+            return;
+        }
+        QVERIFY2(contrastRatio(neighbour, base) >= kReadableContrast, qPrintable(neighbour.name()));
+        QVERIFY2(contrastRatio(weekend, base) >= kReadableContrast, qPrintable(weekend.name()));
     }
 
     void contrastRatioOfKnownPairs_data() {

@@ -60,7 +60,10 @@ void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
+#include "ui/ReadableColours.h"
+
 #include <QPainter>
+#include <QTextCharFormat>
 
 MonthCalendarWidget::MonthCalendarWidget(QWidget* parent) : QCalendarWidget(parent) {
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -68,6 +71,30 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent) : QCalendarWidget(pare
     setStyleSheet(
         QStringLiteral("#qt_calendar_navigationbar { background-color: rgb(166,202,240); }"
                        "#qt_calendar_navigationbar QToolButton { color: black; }"));
+    colourWeekends();
+}
+
+QColor MonthCalendarWidget::accent(const QColor& designed) const {
+    const QColor base = palette().color(QPalette::Base);
+    return base.lightness() < 128 ? readableOn(designed, base) : designed;
+}
+
+QColor MonthCalendarWidget::neighbourDayColour() const {
+    return accent(palette().color(QPalette::Highlight));
+}
+
+void MonthCalendarWidget::colourWeekends() {
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = weekdayTextFormat(day);
+        format.setForeground(accent(Qt::red));
+        setWeekdayTextFormat(day, format);
+    }
+}
+
+void MonthCalendarWidget::changeEvent(QEvent* event) {
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourWeekends();
 }
 
 void MonthCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
@@ -76,7 +103,7 @@ void MonthCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate 
         return;
     }
     painter->save();
-    painter->setPen(palette().color(QPalette::Highlight));
+    painter->setPen(neighbourDayColour());
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
     painter->restore();
 }

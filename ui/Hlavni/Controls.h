@@ -49,12 +49,22 @@ protected:
 #include <QCalendarWidget>
 
 // A month calendar whose title bar is sky blue and whose days of the neighbouring months are
-// drawn in the highlight colour.
+// drawn in the highlight colour. On a dark palette that colour and the red of the weekends
+// give way to lighter ones of their hue, so the days read there too.
 class MonthCalendarWidget : public QCalendarWidget {
     Q_OBJECT
 public:
     explicit MonthCalendarWidget(QWidget* parent = nullptr);
 
+    // The colour of the days of the neighbouring months on the current palette.
+    QColor neighbourDayColour() const;
+
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // `designed` as it stands on a light palette, its readable counterpart on a dark one.
+    QColor accent(const QColor& designed) const;
+    void colourWeekends();
 };
