@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
+#include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
 
@@ -147,10 +148,19 @@ void TfrmHlavni::exitSave() {
         return;
     }
     meter_.setFirstRunFlag(FirstRunFlag);
-    const RunCheckpoint run = meter_.record(services_.clock->now());
+    // One reading of the run for everything the save writes; no tick writes a checkpoint
+    // from here on.
+    const quint64 tick = services_.ticks->tickCount();
+    const RunCheckpoint run = meter_.finish(tick, services_.clock->now());
     // The list shows the line only once the file holds it, so a failed save can be repeated.
-    RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
-                       itemTexts(LBoxHistorie), run);
+    try {
+        RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
+                           itemTexts(LBoxHistorie), run);
+    } catch (const TempikError&) {
+        if (!systemClosing_)
+            meter_.resumeAfterFailedSave(); // the program goes on, and so does its checkpoint
+        throw;
+    }
     LBoxHistorie->insertItem(0, RunCheckpointFile::historyLine(run));
     exitSaved_ = true;
 }
