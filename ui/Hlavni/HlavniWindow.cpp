@@ -41,28 +41,29 @@ void TfrmHlavni::hideToTray() {
 
 void TfrmHlavni::showFromTray() {
     waitingForTray_ = false;
+    const bool wasShown = isVisible();
     show();
     TrayIkona1->setIconVisible(false);
     CloseAllowed = false;
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
+    // Wayland lets no program take the focus by itself: a window that appears anew is the
+    // compositor's to focus or to mark. One already on the screen is put up anew here, at the
+    // request (unless a box waits on it), never later: a window the user opens meanwhile
+    // keeps its focus.
+    if (wasShown && !isActiveWindow() && !QApplication::activeModalWidget() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        hide();
+        show();
+    }
     QTimer::singleShot(kActivationWaitMs, this, [this] { askForTheFocus(); });
 }
 
 // A desktop that keeps the focus where it is gets the window marked as asking for attention.
-// Wayland lets no program take the focus by itself: there a window that appears anew is the
-// compositor's to focus or to mark, so the window is put up once more (unless a box waits
-// on it).
 void TfrmHlavni::askForTheFocus() {
-    if (!isVisible() || isActiveWindow())
-        return;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        !QApplication::activeModalWidget()) {
-        hide();
-        show();
-    }
-    QApplication::alert(this);
+    if (isVisible() && !isActiveWindow())
+        QApplication::alert(this);
 }
 
 void TfrmHlavni::bringToFront() {
