@@ -110,10 +110,13 @@ none_tiled || die "the first-run notice is tiled: $(views)"
 # A second start on the first data folder brings its window up: focused, or asking for it.
 as_user "$W/app/tempik" >"$W/second.log" 2>&1 || die "the second start failed or kept running"
 brought_up() { views "$TEMPIK_PID" | grep -q -E ' (focused|urgent)'; }
-wait_for 5 brought_up || die "the window brought up neither has the focus nor asks for it: $(views)"
-none_tiled || die "a window is tiled: $(views)"
+end=$((SECONDS + 5))
+until brought_up; do # no pause: the user below is quicker than a program's wait
+    [ $SECONDS -lt $end ] || die "the window brought up neither has the focus nor asks for it: $(views)"
+done
 # The user at once clicks into the notice: the bring-up is over and leaves the focus there.
 as_user swaymsg "[pid=$other] focus" >/dev/null
+none_tiled || die "a window is tiled: $(views)"
 sleep 1
 focused "$other" || die "our window took the focus from the notice the user chose: $(views)"
 # The other one still waits for its notice to be answered; it has nothing to save yet.
