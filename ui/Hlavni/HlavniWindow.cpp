@@ -42,17 +42,20 @@ void TfrmHlavni::hideToTray() {
 void TfrmHlavni::showFromTray() {
     waitingForTray_ = false;
     const bool wasShown = isVisible();
+    // The desktop's permission to take the focus, handed over by a second start; Qt spends
+    // it in activateWindow() below.
+    const bool activationToken = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
     show();
     TrayIkona1->setIconVisible(false);
     CloseAllowed = false;
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
-    // Wayland lets no program take the focus by itself: a window that appears anew is the
-    // compositor's to focus or to mark. One already on the screen is put up anew here, at the
-    // request (unless a box waits on it), never later: a window the user opens meanwhile
-    // keeps its focus.
-    if (wasShown && !isActiveWindow() && !QApplication::activeModalWidget() &&
+    // Wayland lets no program take the focus by itself: with a permission the compositor
+    // decides, and without one a window that appears anew is the compositor's to focus or to
+    // mark. So one already on the screen is put up anew here, at the request (unless a box
+    // waits on it), never later: a window the user opens meanwhile keeps its focus.
+    if (wasShown && !activationToken && !isActiveWindow() && !QApplication::activeModalWidget() &&
         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         hide();
         show();
