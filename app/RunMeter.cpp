@@ -51,7 +51,8 @@ RunCheckpoint RunMeter::record(const QDateTime& end) const {
 
 RunCheckpoint RunMeter::finish(quint64 nowTick, const QDateTime& end) {
     checkpoint_->stop();
-    if (hasCounted())
+    // Within its first second a run that no tick has counted yet keeps an empty run time.
+    if (hasCounted() || (nowTick > startTick_ && nowTick - startTick_ >= 1000))
         update(nowTick);
     return record(end);
 }

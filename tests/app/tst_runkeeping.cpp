@@ -93,8 +93,12 @@ void TestRunKeeping::exitSaveReadsTheRunOnceAndEndsTheCheckpoint_data() {
     QTest::addColumn<quint64>("afterLastTick");
     QTest::addColumn<QString>("line");
     QTest::newRow("before the first tick")
+        << 0 << quint64(900)
+        << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:03 ||| 001 : 23 : 59 : 58 ||| ";
+    QTest::newRow("no tick yet, a second into the run")
         << 0 << quint64(1300)
-        << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:04 ||| 001 : 23 : 59 : 58 ||| ";
+        << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:04 ||| 001 : 23 : 59 : 59 ||| "
+           "000 : 00 : 00 : 01";
     QTest::newRow("in the last tick's second")
         << 3 << quint64(400)
         << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:06 ||| 002 : 00 : 00 : 01 ||| "
