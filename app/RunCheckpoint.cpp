@@ -242,6 +242,16 @@ bool RunCheckpointWriter::write(const RunCheckpoint& checkpoint, bool wait) {
     return true;
 }
 
+void RunCheckpointWriter::stop() {
+    armed_ = false;
+    slots_.reset(); // waits for a sync still running
+}
+
+void RunCheckpointWriter::resume() {
+    armed_ = true;
+    written_ = false;
+}
+
 RunCheckpoint RunCheckpointWriter::at(const QString& runText, const QDateTime& now,
                                       const QLocale& locale) const {
     RunCheckpoint c = run_;

@@ -24,8 +24,8 @@
 // slots, then rewrites the slots in place by turns, each with the next number: a write cut
 // short by a power cut spoils one slot at most, and the other still holds the checkpoint
 // before it (every version of a slot has its last line end at the same place, so even a
-// spoilt slot ends there). The reader takes the whole slot with the highest number. A file of the plain
-// eight lines, as earlier versions wrote it, is read too.
+// spoilt slot ends there). The reader takes the whole slot with the highest number. A file of the
+// plain eight lines, as earlier versions wrote it, is read too.
 
 #include <QDate>
 #include <QString>
@@ -116,6 +116,13 @@ public:
 
     // The run as it stands at `now`, for the exit save.
     RunCheckpoint at(const QString& runText, const QDateTime& now, const QLocale& locale) const;
+
+    // The exit save has begun: no tick writes from now on, and a rewrite still on its way to
+    // the disk is waited for and its file let go, so nothing of ours writes to the folder
+    // behind the exit save's back.
+    void stop();
+    // The exit save failed and the run goes on: the next tick writes the file whole.
+    void resume();
 
     int writes() const { return writes_; }
     // How many of them created the file whole.

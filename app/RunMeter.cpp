@@ -49,6 +49,19 @@ RunCheckpoint RunMeter::record(const QDateTime& end) const {
     return checkpoint_->at(runText_, end, locale_);
 }
 
+RunCheckpoint RunMeter::finish(quint64 nowTick, const QDateTime& end) {
+    checkpoint_->stop();
+    // Within its first second a run that no tick has counted yet keeps an empty run time.
+    if (hasCounted() || (nowTick > startTick_ && nowTick - startTick_ >= 1000))
+        update(nowTick);
+    return record(end);
+}
+
+void RunMeter::resumeAfterFailedSave() {
+    if (checkpoint_)
+        checkpoint_->resume();
+}
+
 QString RunMeter::historyLine(const QDateTime& end, const QLocale& locale) const {
     return ::historyLine(historyDateText(startedAt_.date()),
                          timeOfDayText(startedAt_.time(), locale), end.date(),

@@ -48,6 +48,14 @@ public:
 
     // The run as the exit save records it, ending at `end`. Only while a checkpoint is kept.
     RunCheckpoint record(const QDateTime& end) const;
+    // The exit save begins: one reading of the run at `nowTick`, `end` (the tick count and
+    // the local time read together), from which the checkpoint, the history line and the
+    // total are all written; the checkpoint is no longer kept from the ticks. A run that no
+    // tick has counted and that is not a second old yet stays without a run time. Only while
+    // a checkpoint is kept.
+    RunCheckpoint finish(quint64 nowTick, const QDateTime& end);
+    // The exit save failed and the run goes on: its checkpoint is kept again.
+    void resumeAfterFailedSave();
 
     QDateTime startedAt() const { return startedAt_; }
     Duration savedTotal() const { return saved_; }

@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installation: the program and its Data/ folder in a folder of their own, because the program
-# keeps its files beside the executable; a launcher on PATH, the menu entry and the icon.
-# The files the program writes (Tempik.dat, Historie.txt, Stopky.txt) are never listed here,
-# so installing again keeps the user's data.
+# Installation: the program and its shipped Data/ folder in a folder of their own; a launcher
+# on PATH, the menu entry and the icon. Data/Instalace.txt marks the folder as installed: the
+# program then keeps every user's files (root's too) in $XDG_DATA_HOME/tempik/, never beside
+# itself, so installing again, upgrading or removing touches no user's data.
 set(TEMPIK_INSTALL_DIR lib/tempik)
 
 # Qt comes from the system: the program needs no RPATH of its own (the one Qt's project
@@ -14,6 +14,7 @@ foreach(file IN LISTS TEMPIK_SHIPPED_DATA)
     cmake_path(GET file PARENT_PATH subdir)
     install(FILES ${CMAKE_SOURCE_DIR}/Data/${file} DESTINATION ${TEMPIK_INSTALL_DIR}/Data/${subdir})
 endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/Instalace.txt DESTINATION ${TEMPIK_INSTALL_DIR}/Data)
 
 # A relative link, so the installed tree can be moved; the program resolves it through
 # /proc/self/exe and finds Data/ beside the real executable.
@@ -27,6 +28,9 @@ install(CODE [[
 ]])
 
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/tempik.desktop DESTINATION share/applications)
+# What the software centres list (AppStream); its screenshot is desktop/screenshots/.
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/example.tempik.tempik.metainfo.xml
+        DESTINATION share/metainfo)
 foreach(size 16 22 32 48 64 128 256)
     install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/apps/tempik.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps)

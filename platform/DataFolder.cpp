@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 
 #include "platform/MessageTexts.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,10 +50,14 @@ bool canCreateFilesIn(const QString& folder) {
     return probe.open();
 }
 
+bool isInstalledCopy(const QString& executable) {
+    return QFileInfo(shippedFolderFor(executable) + QLatin1String(kInstalledMarker)).isFile();
+}
+
 QString dataFolderFor(const QString& executable,
                       const std::function<bool(const QString&)>& writable) {
     const QString shipped = shippedFolderFor(executable);
-    if (writable(shipped))
+    if (!isInstalledCopy(executable) && writable(shipped))
         return shipped;
     const QString user = userDataFolder();
     makeFoldersForUser(user);
@@ -76,4 +81,48 @@ QString dataFolderProblem(const QString& folder) {
         return QStringLiteral("Do složky s daty programu %1 nelze zapisovat. %2")
             .arg(folder, czechErrnoReason(errno));
     return QString();
+}
+
+QStringList userFileNames() {
+    return {QStringLiteral("Beh.txt"), QStringLiteral("Stopky.txt"), QStringLiteral("Historie.txt"),
+            QStringLiteral("Tempik.dat")};
+}
+
+QStringList carryUserFiles(const QString& shippedFolder, const QString& dataFolder,
+                           bool installed) {
+    const QString settings = QStringLiteral("Tempik.dat");
+    if (QDir::cleanPath(shippedFolder) == QDir::cleanPath(dataFolder) ||
+        QFileInfo::exists(dataFolder + settings))
+        return {};
+    QStringList carried;
+    for (const QString& name : userFileNames()) {
+        const QFileInfo from(shippedFolder + name);
+        if (!from.isFile() || QFileInfo::exists(dataFolder + name))
+            continue;
+        if (installed && from.ownerId() != ::geteuid())
+            continue; // another user's, left by an earlier version
+        const std::optional<QByteArray> bytes = TextFile::readBytesIfExists(from.filePath());
+        if (!bytes)
+            continue;
+        TextFile::writeBytes(dataFolder + name, *bytes);
+        carried.append(name);
+    }
+    return carried;
+}
+
+QString carriedFilesMessage(const QStringList& names, const QString& shippedFolder,
+                            const QString& dataFolder, bool installed) {
+    QStringList shown = names;
+    shown.removeAll(QStringLiteral("Beh.txt")); // the run it holds is told by its own notice
+    if (shown.isEmpty())
+        return QString();
+    const QString why =
+        installed ? QStringLiteral("Složka %1 patří nainstalovanému programu a data uživatelů "
+                                   "se v ní už neukládají.")
+                        .arg(shippedFolder)
+                  : QStringLiteral("Do složky %1 nelze zapisovat.").arg(shippedFolder);
+    return why + QStringLiteral(" Soubory %1 proto byly zkopírovány do složky %2 a program od "
+                                "nynějška ukládá svá data tam. Původní soubory zůstaly beze "
+                                "změny.")
+                     .arg(shown.join(QStringLiteral(", ")), dataFolder);
 }

@@ -164,7 +164,7 @@ QByteArray encode(const QStringList& lines) {
     return bytes;
 }
 
-std::optional<QStringList> readLinesIfExists(const QString& path) {
+std::optional<QByteArray> readBytesIfExists(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -193,7 +193,13 @@ std::optional<QStringList> readLinesIfExists(const QString& path) {
         bytes.append(buffer, n);
     }
     ::close(fd);
-    return decodeLines(bytes);
+    return bytes;
+}
+
+std::optional<QStringList> readLinesIfExists(const QString& path) {
+    if (const std::optional<QByteArray> bytes = readBytesIfExists(path))
+        return decodeLines(*bytes);
+    return std::nullopt;
 }
 
 QStringList readLines(const QString& path) {
@@ -203,8 +209,11 @@ QStringList readLines(const QString& path) {
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
+    writeBytes(path, encode(lines));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(path);
-    const QByteArray bytes = encode(lines);
     QByteArray temp;
     const int fd = createTemporary(target, &temp);
     if (fd < 0)

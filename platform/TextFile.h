@@ -39,6 +39,10 @@ std::optional<QStringList> readLinesIfExists(const QString& path);
 // the old content then stays whole and no temporary file is left.
 void writeLines(const QString& path, const QStringList& lines);
 
+// A file's bytes as they are, read and written (whole, as above) with the same errors.
+std::optional<QByteArray> readBytesIfExists(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
 // Removes the file (a missing one is fine) and syncs its folder, so the removal survives a
 // power cut. Throws TempikError when the file stays.
 void remove(const QString& path);

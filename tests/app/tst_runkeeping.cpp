@@ -52,6 +52,8 @@ class TestRunKeeping : public QObject {
     Q_OBJECT
 private slots:
     void checkpointFollowsTheRunAndGoesWithTheExitSave();
+    void exitSaveReadsTheRunOnceAndEndsTheCheckpoint_data();
+    void exitSaveReadsTheRunOnceAndEndsTheCheckpoint();
     void checkpointIsWrittenBeforeTheComputerSleeps();
     void aRunOf60DaysIs60Days();
     void startRecordsTheRunOfAKilledProgram();
@@ -82,6 +84,48 @@ void TestRunKeeping::checkpointFollowsTheRunAndGoesWithTheExitSave() {
                           "002 : 00 : 00 : 49 ||| 000 : 00 : 00 : 51",
                           kOlder}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("002 : 00 : 00 : 49"));
+}
+
+// The history line's end, its run and the total come from one reading at the exit, and a
+// clean end leaves no checkpoint, however many ticks come before the program is gone.
+void TestRunKeeping::exitSaveReadsTheRunOnceAndEndsTheCheckpoint_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<quint64>("afterLastTick");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("before the first tick")
+        << 0 << quint64(900)
+        << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:03 ||| 001 : 23 : 59 : 58 ||| ";
+    QTest::newRow("no tick yet, a second into the run")
+        << 0 << quint64(1300)
+        << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:04 ||| 001 : 23 : 59 : 59 ||| "
+           "000 : 00 : 00 : 01";
+    QTest::newRow("in the last tick's second")
+        << 3 << quint64(400)
+        << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:06 ||| 002 : 00 : 00 : 01 ||| "
+           "000 : 00 : 00 : 03";
+    QTest::newRow("a second after the last tick")
+        << 3 << quint64(1400)
+        << "18.09.2005---09:05:03 ||| 18.09.2005---09:05:07 ||| 002 : 00 : 00 : 02 ||| "
+           "000 : 00 : 00 : 04";
+}
+
+void TestRunKeeping::exitSaveReadsTheRunOnceAndEndsTheCheckpoint() {
+    QFETCH(int, ticks);
+    QFETCH(quint64, afterLastTick);
+    QFETCH(QString, line);
+    Installed rig;
+    Program p = rig.start();
+    TfrmHlavni& w = *p.frmHlavni;
+    for (int i = 0; i < ticks; ++i)
+        rig.tick(w, kSecond);
+    rig.ticks.advance(afterLastTick);
+    rig.clock.advance(qint64(afterLastTick));
+    w.systemCloseRequest();
+    rig.tick(w, kSecond); // due before the program is gone
+    rig.tick(w, 60 * kSecond);
+    QCOMPARE(rig.readData("Historie.txt"), (QStringList{line, kOlder}));
+    QCOMPARE(rig.readData("Tempik.dat").value(2), line.split(" ||| ").value(2));
+    QCOMPARE(rig.readData("Beh.txt"), QStringList{"<missing>"});
 }
 
 void TestRunKeeping::checkpointIsWrittenBeforeTheComputerSleeps() {

@@ -5,6 +5,7 @@
 // stopped between any two writes, the total recovered from the history, stale temporaries.
 
 #include "app/RunCheckpoint.h"
+#include "app/RunMeter.h"
 #include "app/RunRecord.h"
 #include "app/RunTime.h"
 #include "platform/TextFile.h"
@@ -267,32 +268,54 @@ void TestRunRecord::tellsTheRunsLineFromAnEarlierOne() {
 
 // The exit save is stopped before each of its four operations (4: it completed), and the
 // recovery at the next start before each of its three (3: it completed); a third start
-// then runs undisturbed. Whatever stopped where, the history holds the run once, on top of
-// the older line, and Tempik.dat's total is the top line's.
+// then runs undisturbed. The run is kept by a real meter: its last checkpoint was written
+// 40 s before its last tick, and it exits in that tick's second or in the next one.
+// Whatever stopped where, the history holds the run once, on top of the older line, with
+// an end and a run read together, and Tempik.dat's total is the top line's. Ticks that
+// come after the save has begun write no checkpoint.
 void TestRunRecord::everyRunOnceWhereverTheSavingStops_data() {
     QTest::addColumn<int>("saveStop");
     QTest::addColumn<int>("recoveryStop");
+    QTest::addColumn<bool>("exitInNextSecond");
     const char* saveOps[] = {"final checkpoint", "history", "settings", "removal", "nothing"};
     const char* recoveryOps[] = {"history", "settings", "removal", "nothing"};
-    for (int s = 0; s <= 4; ++s)
-        for (int r = 0; r <= 3; ++r)
-            QTest::addRow("save stopped before %s, recovery before %s", saveOps[s], recoveryOps[r])
-                << s << r;
+    for (const bool later : {false, true})
+        for (int s = 0; s <= 4; ++s)
+            for (int r = 0; r <= 3; ++r)
+                QTest::addRow("save stopped before %s, recovery before %s, exit %s", saveOps[s],
+                              recoveryOps[r],
+                              later ? "a second after the last tick" : "in its second")
+                    << s << r << later;
 }
 
 void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
     QFETCH(int, saveStop);
     QFETCH(int, recoveryStop);
+    QFETCH(bool, exitInNextSecond);
     QTemporaryDir dir;
     const QString data = dir.path() + QLatin1Char('/');
     const Settings settings{data + "Skiny/Hodiny.bmp", data + "Alarm.mid", "001 : 00 : 00 : 00",
                             "True"};
     TextFile::writeLines(data + "Tempik.dat", SettingsFile::toLines(settings));
     TextFile::writeLines(data + "Historie.txt", {kOlder});
-    // The run wrote its last checkpoint at 17:44:10; the exit save comes a minute later.
-    const RunCheckpoint periodic = sampleRun("000 : 08 : 39 : 07", "17:44:10");
-    const RunCheckpoint final = sampleRun("000 : 08 : 40 : 07", "17:45:10");
-    TextFile::writeLines(data + "Beh.txt", RunCheckpointFile::fileLines(periodic, 7));
+
+    // Started 18.09.2005 at 9:05:03; checkpoint at 8:39:27 into the run, last tick at
+    // 8:40:07.300, exit at 8:40:07.800 or 8:40:08.600.
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    const QDateTime started(QDate(2005, 9, 18), QTime(9, 5, 3));
+    const auto at = [](int h, int m, int s, int ms) {
+        return quint64(((h * 60 + m) * 60 + s) * 1000 + ms);
+    };
+    FolderRunFiles ticking(data, InPlaceFile::Sync::Waiting);
+    RunMeter meter;
+    meter.start(0, started);
+    QVERIFY(meter.setSavedTotal(settings.totalRunText));
+    meter.keepCheckpoint(ticking, czech, kOlder, settings.firstRunFlag);
+    meter.setFirstRunFlag("False");
+    for (const quint64 tick : {at(8, 39, 27, 300), at(8, 40, 7, 300)})
+        meter.update(tick, started.addMSecs(qint64(tick)));
+    const quint64 exit = exitInNextSecond ? at(8, 40, 8, 600) : at(8, 40, 7, 800);
+    const RunCheckpoint final = meter.finish(exit, started.addMSecs(qint64(exit)));
 
     StoppingFiles saving(data, saveStop);
     try {
@@ -300,6 +323,7 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
         QCOMPARE(saveStop, 4);
     } catch (const Interrupted&) {
     }
+    meter.update(exit + 60000, started.addMSecs(qint64(exit) + 60000)); // a tick before the end
     StoppingFiles recovering(data, recoveryStop);
     try {
         const RunRecord::Recovery r = RunRecord::recoverRun(recovering, data);
@@ -314,12 +338,19 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
     const QStringList history = TextFile::readLines(data + "Historie.txt");
     QCOMPARE(history.size(), 2);
     QCOMPARE(history.at(1), kOlder);
-    QVERIFY(history.at(0).startsWith("18.09.2005---09:05:03 ||| "));
-    // Up to the final checkpoint only the last minute can be missing; after it, nothing.
-    const QString expectedTotal = saveStop == 0 ? "001 : 08 : 39 : 07" : "001 : 08 : 40 : 07";
-    QCOMPARE(historyLineTotal(history.at(0)).value_or("?"), expectedTotal);
+    // Up to the final checkpoint only what followed the last one can be missing; after it,
+    // nothing.
+    const QString expected = saveStop == 0 ? "18.09.2005---09:05:03 ||| 18.09.2005---17:44:30 ||| "
+                                             "001 : 08 : 39 : 27 ||| 000 : 08 : 39 : 27"
+                             : exitInNextSecond
+                                 ? "18.09.2005---09:05:03 ||| 18.09.2005---17:45:11 ||| "
+                                   "001 : 08 : 40 : 08 ||| 000 : 08 : 40 : 08"
+                                 : "18.09.2005---09:05:03 ||| 18.09.2005---17:45:10 ||| "
+                                   "001 : 08 : 40 : 07 ||| 000 : 08 : 40 : 07";
+    QCOMPARE(history.at(0), expected);
     const QStringList saved = TextFile::readLines(data + "Tempik.dat");
-    QCOMPARE(saved, (QStringList{settings.skinFile, settings.melodyFile, expectedTotal, "False"}));
+    QCOMPARE(saved, (QStringList{settings.skinFile, settings.melodyFile,
+                                 historyLineTotal(expected).value(), "False"}));
     QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"Historie.txt", "Tempik.dat"}));
 }

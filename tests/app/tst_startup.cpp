@@ -52,6 +52,7 @@ private slots:
     void unwritableCopyKeepsFilesInTheUserFolder_data();
     void unwritableCopyKeepsFilesInTheUserFolder();
     void unusableDataFolderEndsWithoutWriting();
+    void installedProgramCarriesTheFilesLeftBesideItOnce();
 };
 
 void TestStartup::firstStartCreatesFilesAndOpensSettings() {
@@ -262,6 +263,59 @@ void TestStartup::unusableDataFolderEndsWithoutWriting() {
     QVERIFY(locked.dialogs.texts(QStringLiteral("error"))
                 .value(0)
                 .contains(QStringLiteral("Tempik.dat")));
+}
+
+// An installed program never keeps its user's files beside it, whoever runs it (root too):
+// the files an earlier version left there go on in the user's folder, told once, and stay
+// as they were where they were.
+void TestStartup::installedProgramCarriesTheFilesLeftBesideItOnce() {
+    TestRig rig;
+    const QString line = QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| "
+                                        "012 : 03 : 00 : 00 ||| 000 : 08 : 00 : 00");
+    rig.writeInstalled("012 : 03 : 00 : 00");
+    rig.writeData("Historie.txt", line.toUtf8() + "\r\n");
+    rig.writeData("Stopky.txt", "2005.09.18  |||||  00:01:23,4  |||||  šašek\r\n");
+    rig.writeData("Instalace.txt", "");
+    const QStringList besideBefore{readFile(rig.dataFile("Tempik.dat")),
+                                   readFile(rig.dataFile("Historie.txt")),
+                                   readFile(rig.dataFile("Stopky.txt"))};
+    const QString user = rig.userDataHome() + QStringLiteral("/tempik/");
+    {
+        Program p = rig.start();
+        TfrmHlavni& w = *p.frmHlavni;
+        QVERIFY(w.startupSucceeded());
+        QCOMPARE(rig.dialogs.texts(),
+                 QStringList{QStringLiteral("Složka %1 patří nainstalovanému programu a data "
+                                            "uživatelů se v ní už neukládají. Soubory "
+                                            "Stopky.txt, Historie.txt, Tempik.dat proto byly "
+                                            "zkopírovány do složky %2 a program od nynějška "
+                                            "ukládá svá data tam. Původní soubory zůstaly beze "
+                                            "změny.")
+                                 .arg(rig.dataFolder(), user)});
+        QVERIFY(!w.isVisible()); // no first run
+        QCOMPARE(w.runMeter().totalText(), QStringLiteral("012 : 03 : 00 : 00"));
+        QCOMPARE(control<QListWidget>(&w, "LBoxHistorie")->item(0)->text(), line);
+        QCOMPARE(control<QListWidget>(&w, "lbxStopky")->count(), 1);
+        rig.ticks.advance(5000);
+        rig.clock.advance(5000);
+        fire(&w, "TimerHodiny");
+        w.systemCloseRequest();
+    }
+    QCOMPARE(
+        (QStringList{readFile(rig.dataFile("Tempik.dat")), readFile(rig.dataFile("Historie.txt")),
+                     readFile(rig.dataFile("Stopky.txt"))}),
+        besideBefore);
+    QCOMPARE(QDir(rig.dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 6);
+    QVERIFY(readFile(user + "Tempik.dat").contains("\r\n012 : 03 : 00 : 05\r\n"));
+    QVERIFY(readFile(user + "Historie.txt").endsWith("\r\n" + line.toUtf8() + "\r\n"));
+
+    // The next start goes on in the user's folder, silently, and copies nothing again.
+    rig.writeData("Historie.txt", "");
+    rig.dialogs.shown.clear();
+    Program again = rig.start();
+    QVERIFY(rig.dialogs.texts().isEmpty());
+    QCOMPARE(again.frmHlavni->runMeter().totalText(), QStringLiteral("012 : 03 : 00 : 05"));
+    QCOMPARE(control<QListWidget>(again.frmHlavni.get(), "LBoxHistorie")->count(), 2);
 }
 
 QTEST_MAIN(TestStartup)

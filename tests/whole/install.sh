@@ -2,19 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a fresh prefix: the layout, a valid desktop entry, and the launcher on
-# PATH (a link) running the program with its data folder beside the real executable; installing
-# again keeps the files the program wrote.
+# PATH (a link) running the program. The installed program reads its shipped files beside the
+# real executable and keeps the files it writes in $XDG_DATA_HOME/tempik/, whoever runs it
+# (this test may well run as root); installing again touches none of them.
 # Use: install.sh <build folder> <tempik binary>
 source "$(dirname "$0")/lib.sh"
 whole_init "$2"
 build=$1
 P=$(readlink -f "$W")/prefix
-data=$P/lib/tempik/Data
+shipped=$P/lib/tempik/Data
+export XDG_DATA_HOME=$W/xdg-data
+data=$XDG_DATA_HOME/tempik
 unset DESTDIR
 
 cmake --install "$build" --prefix "$P" >"$W/install.log" 2>&1 || die "install failed: $(cat "$W/install.log")"
 for f in lib/tempik/tempik lib/tempik/Data/Skiny/Hodiny.bmp lib/tempik/Data/Alarm.mid \
-    lib/tempik/Data/Help.html share/applications/tempik.desktop; do
+    lib/tempik/Data/Help.html lib/tempik/Data/Instalace.txt share/applications/tempik.desktop \
+    share/metainfo/example.tempik.tempik.metainfo.xml; do
     [ -f "$P/$f" ] || die "not installed: $f"
 done
 for n in 16 22 32 48 64 128 256; do
@@ -22,26 +26,33 @@ for n in 16 22 32 48 64 128 256; do
 done
 [ -x "$P/lib/tempik/tempik" ] || die "the program is not executable"
 [ "$(readlink -f "$P/bin/tempik")" = "$P/lib/tempik/tempik" ] || die "bin/tempik does not lead to the program"
-[ -z "$(ls "$data" | grep -v -x -e Skiny -e Alarm.mid -e Help.html)" ] || die "unexpected files in Data: $(ls "$data")"
+shipped_files() { ls -A "$shipped" | tr '\n' ' '; }
+[ "$(shipped_files)" = "Alarm.mid Help.html Instalace.txt Skiny " ] ||
+    die "unexpected files in Data: $(shipped_files)"
 
 entry=$P/share/applications/tempik.desktop
 desktop-file-validate "$entry" || die "desktop-file-validate rejects the entry"
+appstreamcli validate --pedantic --no-net "$P/share/metainfo/example.tempik.tempik.metainfo.xml" \
+    >"$W/appstream.log" 2>&1 && ! grep -Eq '^[EW]:' "$W/appstream.log" ||
+    die "appstreamcli: $(cat "$W/appstream.log")"
 for line in Exec=tempik Icon=tempik 'Categories=Utility;Clock;'; do
     grep -qx "$line" "$entry" || die "the entry lacks $line"
 done
 
-# Started by name from PATH, as the menu starts it: a first run on the installed data folder.
+# Started by name from PATH, as the menu starts it: a first run, its files in the user's folder.
 start_desktop
 start_tempik env PATH="$P/bin:$PATH" tempik
 answer_box "Tempik 2.1" # Stopky.txt will be created
 answer_box "Tempik 2.1" # first run: add to autostart
 wait_for 10 main_window || die "the first run shows no window"
-[ "$(tr -d '\r' <"$data/Tempik.dat" | head -n1)" = "$data/Skiny/Hodiny.bmp" ] ||
-    die "Tempik.dat does not point into the installed data folder: $(head -n1 "$data/Tempik.dat")"
+[ "$(tr -d '\r' <"$data/Tempik.dat" | head -n1)" = "$shipped/Skiny/Hodiny.bmp" ] ||
+    die "Tempik.dat does not name the installed face: $(head -n1 "$data/Tempik.dat")"
 kill -TERM "$TEMPIK_PID"
 wait_exit 10
 [ "$(tr -d '\r' <"$data/Historie.txt" | wc -l)" = 1 ] || die "no history line in $data"
 [ -f "$data/Stopky.txt" ] || die "Stopky.txt not created in $data"
+[ "$(shipped_files)" = "Alarm.mid Help.html Instalace.txt Skiny " ] ||
+    die "the program wrote beside itself ($(id -un)): $(shipped_files)"
 
 mkdir "$W/kept"
 cp -p "$data/Tempik.dat" "$data/Historie.txt" "$data/Stopky.txt" "$W/kept/"

@@ -6,7 +6,10 @@
 # installed program under Xvfb with a tray: the first start shows its notices and keeps its
 # files in ~/.local/share/tempik/, "Přidat do registru" writes the user's own autostart entry,
 # the start at logon from that entry stays hidden in the tray, and SIGTERM saves one history
-# line. Purged, the package leaves nothing of its own outside the user's home.
+# line. Root, running the installed program over files an earlier version kept beside it, finds
+# them carried into its own ~/.local/share/tempik/ (told once) and writes nothing beside the
+# program; the test's user never gets root's files. Purged, the package leaves nothing of its
+# own outside the users' homes.
 # Needs root (it installs a package and makes a user); skipped otherwise.
 # Use: package.sh <build folder> <tempik binary>
 source "$(dirname "$0")/lib.sh"
@@ -57,7 +60,8 @@ for p in $runtime libqt6widgets6 libqt6dbus6 libgstreamer1.0-0; do
 done
 contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
 for f in usr/lib/tempik/tempik usr/lib/tempik/Data/Skiny/Hodiny.bmp usr/lib/tempik/Data/Alarm.mid \
-    usr/lib/tempik/Data/Help.html usr/share/applications/tempik.desktop \
+    usr/lib/tempik/Data/Help.html usr/lib/tempik/Data/Instalace.txt usr/share/applications/tempik.desktop \
+    usr/share/metainfo/example.tempik.tempik.metainfo.xml \
     usr/share/icons/hicolor/48x48/apps/tempik.png usr/share/man/man1/tempik.1.gz \
     usr/share/doc/tempik/copyright usr/share/doc/tempik/changelog.gz; do
     grep -q "^./$f\$" <<<"$contents" || die "the package lacks /$f"
@@ -70,6 +74,25 @@ lintian --fail-on error,warning "$deb" >"$W/lintian.log" 2>&1 ||
 before=$(system_files)
 apt_get install "$deb" >"$W/apt.log" 2>&1 || die "apt-get install failed: $(tail "$W/apt.log")"
 [ -x /usr/bin/tempik ] || die "no /usr/bin/tempik"
+shipped=/usr/lib/tempik/Data
+shipped_files() { ls -A "$shipped" | tr '\n' ' '; }
+[ "$(shipped_files)" = "Alarm.mid Help.html Instalace.txt Skiny " ] || die "Data/ holds $(shipped_files)"
+
+# root's files as an earlier version kept them beside the program
+old_line="17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| 012 : 03 : 00 : 00 ||| 000 : 08 : 00 : 00"
+printf '%s\r\n' "$shipped/Skiny/Hodiny.bmp" "$shipped/Alarm.mid" "012 : 03 : 00 : 00" False \
+    >"$shipped/Tempik.dat"
+printf '%s\r\n' "$old_line" >"$shipped/Historie.txt"
+: >"$shipped/Stopky.txt"
+mkdir "$W/root-files"
+cp -p "$shipped/Tempik.dat" "$shipped/Historie.txt" "$shipped/Stopky.txt" "$W/root-files/"
+with_root_files="Alarm.mid Help.html Historie.txt Instalace.txt Skiny Stopky.txt Tempik.dat "
+root_files_kept() {
+    [ "$(shipped_files)" = "$with_root_files" ] || die "Data/ holds $(shipped_files)"
+    for f in Tempik.dat Historie.txt Stopky.txt; do
+        cmp -s "$W/root-files/$f" "$shipped/$f" || die "root's $f beside the program changed"
+    done
+}
 
 # --- an ordinary user with a desktop and a session bus of its own
 useradd --home-dir "$home" --no-create-home --user-group --shell /usr/sbin/nologin "$account"
@@ -123,8 +146,39 @@ sleep 1
 kill -TERM "$TEMPIK_PID"
 wait_exit 10
 [ "$(tr -d '\r' <"$data/Historie.txt" | wc -l)" = 2 ] || die "SIGTERM left no history line"
-[ "$(ls -A /usr/lib/tempik/Data | tr '\n' ' ')" = "Alarm.mid Help.html Skiny " ] ||
-    die "the program wrote into its installation: $(ls -A /usr/lib/tempik/Data)"
+[ "$(tr -d '\r' <"$data/Tempik.dat" | sed -n 3p)" != "012 : 03 : 00 : 00" ] &&
+    ! grep -q '^17.09.2005' "$data/Historie.txt" || die "the user got root's files"
+root_files_kept
+
+# --- root starts the installed program: its files go on in its own folder, told once
+roothome=$W/roothome
+rootdata=$roothome/.local/share/tempik
+mkdir -m 700 "$roothome"
+start_tempik env -u XDG_DATA_HOME HOME="$roothome" tempik
+answer_box "Tempik 2.1" # the files were copied to root's own folder
+wait_for 10 tray_icon || die "no tray icon for root"
+sleep 0.5
+! box_window "Tempik 2.1" || die "a second notice for root: $(cat "$W/tempik.log")"
+[ -z "$(main_window || true)" ] || die "root's start is a first run"
+kill -TERM "$TEMPIK_PID"
+wait_exit 10
+root_files_kept
+[ "$(tr -d '\r' <"$rootdata/Historie.txt" | sed -n 2p)" = "$old_line" ] ||
+    die "root's history did not go on: $(cat "$rootdata/Historie.txt" 2>&1)"
+tr -d '\r' <"$rootdata/Tempik.dat" | sed -n 3p | grep -q '^012 : 03 : 0' ||
+    die "root's total did not go on: $(cat "$rootdata/Tempik.dat" 2>&1)"
+[ "$(stat -c '%U %a' "$rootdata")" = "root 700" ] || die "root's folder: $(stat -c '%U %a' "$rootdata")"
+# Again: nothing copied, nothing told.
+start_tempik env -u XDG_DATA_HOME HOME="$roothome" tempik
+wait_for 10 tray_icon || die "no tray icon for root's second start"
+sleep 0.5
+! box_window "Tempik 2.1" || die "a notice at root's second start"
+kill -TERM "$TEMPIK_PID"
+wait_exit 10
+[ "$(tr -d '\r' <"$rootdata/Historie.txt" | wc -l)" = 3 ] || die "root's second run was not saved"
+root_files_kept
+# What an earlier version left is the administrator's to remove, as here.
+rm "$shipped/Tempik.dat" "$shipped/Historie.txt" "$shipped/Stopky.txt"
 
 # --- removed: nothing of ours outside the user's home
 apt_get purge tempik >"$W/apt.log" 2>&1 || die "apt-get purge failed: $(tail "$W/apt.log")"

@@ -4,8 +4,8 @@
 # Native Wayland: sway (headless) with waybar's tray, run as an unprivileged user as sway
 # demands. A start before the tray shows the window; the tray that appears takes it; the
 # menu's "Zobrazit" brings it back; a window brought up while another program has the focus
-# gets the focus or asks for attention; no window of ours is tiled over the screen; the run is
-# saved whole.
+# gets the focus or asks for attention, and never takes the focus back from a window the user
+# turned to after it; no window of ours is tiled over the screen; the run is saved whole.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 
@@ -99,18 +99,26 @@ none_tiled || die "a window is tiled: $(views)"
 "${AS_USER[@]}" "$W/app2/tempik" >"$W/app2.log" 2>&1 &
 other=$!
 _PIDS+=($other)
-# sway gives a new window the focus, but our window may still be finishing its own bring-up
-# from the tray and take it back; the notice is then given the focus, as a click would.
+# sway gives the new window the focus, and our window, brought up from the tray a moment
+# ago, does not take it back.
 wait_for 10 shown "$other" || die "the other program's notice does not show: $(views)"
-focused "$other" || as_user swaymsg "[pid=$other] focus" >/dev/null
 wait_for 5 focused "$other" || die "the other program's notice has no focus: $(views)"
+sleep 1
+focused "$other" || die "our window took the focus back from the notice: $(views)"
 none_tiled || die "the first-run notice is tiled: $(views)"
 
 # A second start on the first data folder brings its window up: focused, or asking for it.
 as_user "$W/app/tempik" >"$W/second.log" 2>&1 || die "the second start failed or kept running"
 brought_up() { views "$TEMPIK_PID" | grep -q -E ' (focused|urgent)'; }
-wait_for 5 brought_up || die "the window brought up neither has the focus nor asks for it: $(views)"
+end=$((SECONDS + 5))
+until brought_up; do # no pause: the user below is quicker than a program's wait
+    [ $SECONDS -lt $end ] || die "the window brought up neither has the focus nor asks for it: $(views)"
+done
+# The user at once clicks into the notice: the bring-up is over and leaves the focus there.
+as_user swaymsg "[pid=$other] focus" >/dev/null
 none_tiled || die "a window is tiled: $(views)"
+sleep 1
+focused "$other" || die "our window took the focus from the notice the user chose: $(views)"
 # The other one still waits for its notice to be answered; it has nothing to save yet.
 kill -KILL "$other"
 

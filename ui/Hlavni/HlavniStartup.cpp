@@ -78,6 +78,13 @@ void TfrmHlavni::FormCreate() {
     }
 
     try {
+        // The user's files left in a folder beside the program that is no longer theirs to
+        // write go on in the data folder.
+        const bool installed = isInstalledCopy(services_.executable);
+        const QString carried =
+            carriedFilesMessage(carryUserFiles(ShippedFolder, DataFolder, installed), ShippedFolder,
+                                DataFolder, installed);
+
         // A run that ended without its exit save (killed, a power cut) is recorded first,
         // so the history and the total below include it.
         RunRecord::removeStaleTemporaries(DataFolder);
@@ -107,6 +114,8 @@ void TfrmHlavni::FormCreate() {
         meter_.keepCheckpoint(*runFiles_, services_.locale,
                               LBoxHistorie->count() > 0 ? LBoxHistorie->item(0)->text() : QString(),
                               FirstRunFlag);
+        if (!carried.isEmpty())
+            services_.dialogs->message(carried);
 
         // 10. Saved stopwatch times.
         const QString stopkyPath = DataFolder + QStringLiteral("Stopky.txt");

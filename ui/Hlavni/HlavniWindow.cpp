@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
+#include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
 
@@ -40,28 +41,32 @@ void TfrmHlavni::hideToTray() {
 
 void TfrmHlavni::showFromTray() {
     waitingForTray_ = false;
+    const bool wasShown = isVisible();
+    // The desktop's permission to take the focus, handed over by a second start; Qt spends
+    // it in activateWindow() below.
+    const bool activationToken = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
     show();
     TrayIkona1->setIconVisible(false);
     CloseAllowed = false;
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
+    // Wayland lets no program take the focus by itself: with a permission the compositor
+    // decides, and without one a window that appears anew is the compositor's to focus or to
+    // mark. So one already on the screen is put up anew here, at the request (unless a box
+    // waits on it), never later: a window the user opens meanwhile keeps its focus.
+    if (wasShown && !activationToken && !isActiveWindow() && !QApplication::activeModalWidget() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        hide();
+        show();
+    }
     QTimer::singleShot(kActivationWaitMs, this, [this] { askForTheFocus(); });
 }
 
 // A desktop that keeps the focus where it is gets the window marked as asking for attention.
-// Wayland lets no program take the focus by itself: there a window that appears anew is the
-// compositor's to focus or to mark, so the window is put up once more (unless a box waits
-// on it).
 void TfrmHlavni::askForTheFocus() {
-    if (!isVisible() || isActiveWindow())
-        return;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        !QApplication::activeModalWidget()) {
-        hide();
-        show();
-    }
-    QApplication::alert(this);
+    if (isVisible() && !isActiveWindow())
+        QApplication::alert(this);
 }
 
 void TfrmHlavni::bringToFront() {
@@ -147,10 +152,19 @@ void TfrmHlavni::exitSave() {
         return;
     }
     meter_.setFirstRunFlag(FirstRunFlag);
-    const RunCheckpoint run = meter_.record(services_.clock->now());
+    // One reading of the run for everything the save writes; no tick writes a checkpoint
+    // from here on.
+    const quint64 tick = services_.ticks->tickCount();
+    const RunCheckpoint run = meter_.finish(tick, services_.clock->now());
     // The list shows the line only once the file holds it, so a failed save can be repeated.
-    RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
-                       itemTexts(LBoxHistorie), run);
+    try {
+        RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
+                           itemTexts(LBoxHistorie), run);
+    } catch (const TempikError&) {
+        if (!systemClosing_)
+            meter_.resumeAfterFailedSave(); // the program goes on, and so does its checkpoint
+        throw;
+    }
     LBoxHistorie->insertItem(0, RunCheckpointFile::historyLine(run));
     exitSaved_ = true;
 }
