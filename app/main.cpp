@@ -9,10 +9,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/FreedesktopNotifier.h"
-#include "platform/GstMediaPlayer.h"
 #include "platform/LogindSession.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepGuard.h"
+#include "platform/SoundModulePlayer.h"
 #include "platform/SystemCloseRequests.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -33,7 +34,9 @@ int main(int argc, char* argv[]) {
     BootTimeTickSource ticks;
     SystemWallClock clock;
     QtDialogs dialogs;
-    GstMediaPlayer player;
+    const QString executable = executablePath();
+    SoundModulePlayer player(QFileInfo(executable).absolutePath() + QLatin1Char('/') +
+                             SoundModulePlayer::moduleFileName());
     LogindSession session;
     SystemDesktopOpener opener;
     FreedesktopNotifier notifier(QImage(QStringLiteral(":/P4.png")), QStringLiteral("tempik"));
@@ -46,7 +49,7 @@ int main(int argc, char* argv[]) {
     services.session = &session;
     services.opener = &opener;
     services.notifier = &notifier;
-    services.executable = executablePath();
+    services.executable = executable;
     services.locale = QLocale::system();
 
     // One program per data folder: a second start hands over to the running one and ends
