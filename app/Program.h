@@ -11,8 +11,12 @@
 //                   saved times (stopwatch/), the alarm's and shutdown timer's timing
 //                   (schedule/), autostart and centring (desktop/), text files and the tick
 //                   (platform/). Tested without a window.
-//   tempik_media, tempik_session, tempik_tray
-//                   sound over GStreamer, session end over logind, the tray icon.
+//   tempik_media, tempik_session, tempik_tray, tempik_instance
+//                   sound, session end over logind, the tray icon, one program per data
+//                   folder (a lock file and a plain Unix socket, no network library).
+//   tempik-sound.so a module beside the executable: the GStreamer player. The program links
+//                   only tempik_media, which loads the module at the first melody, so a
+//                   clock that never rings never maps GStreamer.
 //   tempik_gui      the three windows (ui/) over the rest of platform/ (boxes, pictures,
 //                   fonts, the desktop's opener, the system's close requests).
 //   tempik          main.cpp makes the real services; createProgram() below makes the windows.
@@ -38,6 +42,11 @@ class TfrmHlavni;
 class TfrmOAplikaci;
 class TfrmStopky;
 
+// Start-up order: the main window's creation makes the tray icon, its menu and the timers
+// first, then runs the start-up sequence (files, notices in their order); the six tabs and
+// the menu bar are built when the window first shows (TfrmHlavni::buildWindow), so a start
+// hidden in the tray puts up its icon without them.
+//
 // The program's three windows, created in this order: the main window (whose creation runs
 // the start-up sequence), the about box, the stopwatch-entry dialog.
 struct Program {

@@ -7,7 +7,6 @@
 #include "platform/DataFolder.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "platform/FreedesktopNotifier.h"
 #include "platform/LogindSession.h"
 #include "platform/SingleInstance.h"
@@ -29,7 +28,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tempik 2.1"));
     // Hiding the window to the tray is not the end of the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    registerApplicationFonts();
 
     BootTimeTickSource ticks;
     SystemWallClock clock;

@@ -118,7 +118,7 @@ void TfrmHlavni::FormHide() {
 }
 
 bool TfrmHlavni::FormCloseQuery() {
-    if (!CheckBoxZavirani->isChecked())
+    if (CheckBoxZavirani && !CheckBoxZavirani->isChecked()) // unbuilt, it stands checked
         CloseAllowed = true;
     if (!CloseAllowed) {
         hideToTray();
@@ -150,8 +150,8 @@ void TfrmHlavni::exitSave() {
     const RunCheckpoint run = meter_.record(services_.clock->now());
     // The list shows the line only once the file holds it, so a failed save can be repeated.
     RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
-                       itemTexts(LBoxHistorie), run);
-    LBoxHistorie->insertItem(0, RunCheckpointFile::historyLine(run));
+                       historyLines(), run);
+    addHistoryLine(RunCheckpointFile::historyLine(run));
     exitSaved_ = true;
 }
 

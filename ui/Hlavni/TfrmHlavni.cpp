@@ -142,9 +142,26 @@ QWidget* firstRadio(RadioGroup* group) {
 TfrmHlavni::TfrmHlavni(HlavniServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmHlavni"));
-    buildControls();
-    bindHandlers();
+    // The tray icon first: a start hidden in the tray needs nothing more until the window
+    // shows, and the six tabs with their fonts and calendar cost more than the rest of the
+    // start together.
+    buildShell();
+    bindShell();
     FormCreate();
+}
+
+void TfrmHlavni::setVisible(bool visible) {
+    if (visible)
+        buildWindow();
+    QMainWindow::setVisible(visible);
+}
+
+void TfrmHlavni::buildWindow() {
+    if (PageControl1)
+        return;
+    buildControls();
+    bindControls();
+    showStartState();
 }
 
 TfrmHlavni::~TfrmHlavni() {
@@ -160,7 +177,8 @@ void TfrmHlavni::guarded(void (TfrmHlavni::*handler)()) {
     runGuarded(*services_.dialogs, [this, handler] { (this->*handler)(); });
 }
 
-void TfrmHlavni::buildControls() {
+// The window without its contents, the timers, the tray icon and its menu.
+void TfrmHlavni::buildShell() {
     setWindowTitle(QStringLiteral("Tempik 2.1"));
     const QIcon icon(QStringLiteral(":/P4.png"));
     setWindowIcon(icon);
@@ -168,6 +186,41 @@ void TfrmHlavni::buildControls() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    TimerHodiny = timer(this, "TimerHodiny", 1000);
+    TimerStopky = timer(this, "TimerStopky", 100);
+    TimerStopky->setTimerType(Qt::PreciseTimer);
+    TimerAlarm = timer(this, "TimerAlarm", 500);
+    TimerVypnout = timer(this, "TimerVypnout", 500);
+
+    buildTrayMenu();
+    TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
+                                                              : std::unique_ptr<TrayShell>());
+    TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
+    // The desktop's theme draws the installed icon at the size its tray wants; our own
+    // pictures stand in where the icon is not installed. They go up at once: looking through
+    // the theme's folders takes longer than the rest of a hidden start, so the theme is
+    // asked from the event loop, once the icon is in the tray.
+    QIcon own;
+    for (int size : {16, 22, 32, 48, 64})
+        own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
+    TrayIkona1->setIcon(own);
+    QTimer::singleShot(0, this, [this, own] {
+        TrayIkona1->setIcon(QIcon::fromTheme(QStringLiteral("tempik"), own));
+    });
+    TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
+    TrayIkona1->setPopupMenu(PopupMenu1);
+
+    OpenPictureDlgSkin = {QStringLiteral("Data/Skiny"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"),
+                          true};
+    OpenDlgMelodie = {QString(),
+                      QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
+                                     "MIDI|*.mid"),
+                      false};
+    move(294, 171);
+}
+
+// The tabs and the menu bar.
+void TfrmHlavni::buildControls() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedSize(453, 315);
@@ -196,38 +249,13 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
-    TimerHodiny = timer(this, "TimerHodiny", 1000);
-    TimerStopky = timer(this, "TimerStopky", 100);
-    TimerStopky->setTimerType(Qt::PreciseTimer);
-    TimerAlarm = timer(this, "TimerAlarm", 500);
-    TimerVypnout = timer(this, "TimerVypnout", 500);
     alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm, TimerAlarm,
                       {},          {Label12, lblDoAlarmu}};
     shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,        btnVypnout,
                          TimerVypnout,  {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
 
-    TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
-                                                              : std::unique_ptr<TrayShell>());
-    TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
-    // The desktop's theme draws the installed icon at the size its tray wants; our own
-    // pictures stand in where the icon is not installed.
-    QIcon own;
-    for (int size : {16, 22, 32, 48, 64})
-        own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
-    TrayIkona1->setIcon(QIcon::fromTheme(QStringLiteral("tempik"), own));
-    TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
-    TrayIkona1->setPopupMenu(PopupMenu1);
-
-    OpenPictureDlgSkin = {QStringLiteral("Data/Skiny"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"),
-                          true};
-    OpenDlgMelodie = {QString(),
-                      QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
-                                     "MIDI|*.mid"),
-                      false};
-
     // The client area always equals the page control; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(294, 171);
 }
 
 void TfrmHlavni::buildHodiny() {
@@ -240,6 +268,7 @@ void TfrmHlavni::buildHodiny() {
     setFontOf(PanelHodiny, Font::B);
 
     Image = place(new ClockFaceView(PanelHodiny), "Image", 16, 16, 161, 161);
+    Image->setBackdrop(panel.color(QPalette::Window)); // the panel's plain fill
     Image->setPicture(tryLoadPicture(QStringLiteral(":/Hodiny.bmp")));
 
     lblTime = label(PanelHodiny, "lblTime", QStringLiteral("12:00:00"), 58, 112, 78, 18, Font::C);
@@ -476,7 +505,9 @@ void TfrmHlavni::buildMenus() {
     Napoveda->addSeparator()->setObjectName(QStringLiteral("N2"));
     Oaplikaci1 = Napoveda->addAction(QStringLiteral("O aplikaci..."));
     Oaplikaci1->setObjectName(QStringLiteral("Oaplikaci1"));
+}
 
+void TfrmHlavni::buildTrayMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Zobrazit1 = PopupMenu1->addAction(QStringLiteral("Zobrazit"));
@@ -489,10 +520,7 @@ void TfrmHlavni::buildMenus() {
     Konec2->setObjectName(QStringLiteral("Konec2"));
 }
 
-void TfrmHlavni::bindHandlers() {
-    auto onClick = [this](QPushButton* b, void (TfrmHlavni::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
-    };
+void TfrmHlavni::bindShell() {
     auto onTrigger = [this](QAction* a, void (TfrmHlavni::*handler)()) {
         connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
     };
@@ -504,6 +532,23 @@ void TfrmHlavni::bindHandlers() {
     onTimer(TimerStopky, &TfrmHlavni::TimerStopkyTimer);
     onTimer(TimerAlarm, &TfrmHlavni::TimerAlarmTimer);
     onTimer(TimerVypnout, &TfrmHlavni::TimerVypnoutTimer);
+
+    onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
+    onTrigger(Konec2, &TfrmHlavni::Konec2Click);
+    onTrigger(ZrusitVypnuti1, &TfrmHlavni::ZrusitVypnuti1Click);
+    services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
+                                    [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
+    TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
+    connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
+}
+
+void TfrmHlavni::bindControls() {
+    auto onClick = [this](QPushButton* b, void (TfrmHlavni::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    auto onTrigger = [this](QAction* a, void (TfrmHlavni::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    };
 
     connect(Image1, &ClickableImage::clicked, this, [this] { guarded(&TfrmHlavni::Image1Click); });
 
@@ -537,11 +582,4 @@ void TfrmHlavni::bindHandlers() {
     onTrigger(Oaplikaci1, &TfrmHlavni::Oaplikaci1Click);
     onTrigger(Skrt1, &TfrmHlavni::Skrt1Click);
     onTrigger(Konec1, &TfrmHlavni::Konec1Click);
-    onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
-    onTrigger(Konec2, &TfrmHlavni::Konec2Click);
-    onTrigger(ZrusitVypnuti1, &TfrmHlavni::ZrusitVypnuti1Click);
-    services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
-                                    [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
-    TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
-    connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
 }

@@ -20,6 +20,7 @@
 #include "ui/Hlavni/HlavniServices.h"
 #include "ui/Hlavni/ScheduleControls.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 
 #include <memory>
@@ -49,9 +50,15 @@ class TfrmStopky;
 class TfrmHlavni : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds every control and runs the start-up sequence FormCreate.
+    // Builds the tray icon, its menu and the timers, and runs the start-up sequence
+    // FormCreate. The tabs and the menu bar are built when the window first shows.
     explicit TfrmHlavni(HlavniServices services, QWidget* parent = nullptr);
     ~TfrmHlavni() override;
+
+    // Builds the tabs and the menu bar now, if they are not built yet, and puts into them
+    // what start-up read. Showing the window does it by itself.
+    void buildWindow();
+    void setVisible(bool visible) override;
 
     // The other two windows, created after this one.
     void setForms(TfrmOAplikaci* about, TfrmStopky* stopky);
@@ -218,6 +225,7 @@ private:
     void Konec2Click();
     void TrayIkona1Click();
 
+    void buildShell();
     void buildControls();
     void buildHodiny();
     void buildStopky();
@@ -226,7 +234,12 @@ private:
     void buildHistorie();
     void buildNastaveni();
     void buildMenus();
-    void bindHandlers();
+    void buildTrayMenu();
+    void bindShell();
+    void bindControls();
+    void showStartState();
+    QStringList historyLines() const;
+    void addHistoryLine(const QString& line);
     void guarded(void (TfrmHlavni::*handler)());
 
     void runTimeStep(const QDateTime& now);
@@ -259,7 +272,8 @@ private:
     QString FirstRunFlag;
     bool CloseAllowed = false;
     QString LastDateText;
-    TimeOfDay Now; // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
+    QDateTime StartTime; // the present of the start, which the clock and pickers first show
+    TimeOfDay Now;       // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
 
     // Stopwatch and its saved times
     StopwatchEngine stopwatch;
@@ -289,4 +303,7 @@ private:
     ShutdownWarning shutdownWarning_;
     PictureCache skinPictures_;                // the clock face's skin
     std::unique_ptr<FolderRunFiles> runFiles_; // the data folder's run files, from start-up
+    // The lines start-up read for the lists, kept until the window is built and shows them.
+    QStringList startHistory_;
+    QStringList startStopky_;
 };
