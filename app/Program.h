@@ -56,3 +56,10 @@ struct Program {
 };
 
 Program createProgram(HlavniServices services);
+
+// The same in two steps, as the program starts: the main window alone (a start hidden in the
+// tray needs no more), and the other two windows, which the program makes when the main
+// window is built (TfrmHlavni::windowBuilt): they are reached only from it, and making them
+// sets up the fonts.
+Program createMainWindow(HlavniServices services);
+void addForms(Program& program, Dialogs& dialogs, DesktopOpener& opener);

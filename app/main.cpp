@@ -82,8 +82,18 @@ int main(int argc, char* argv[]) {
             closePending = true;
     });
 
-    Program program = createProgram(services);
+    Program program = createMainWindow(services);
     TfrmHlavni& main = *program.frmHlavni;
+    // The about box and the stopwatch-entry dialog come with the window's tabs: a start
+    // hidden in the tray makes neither.
+    auto addFormsOnce = [&program, &dialogs, &opener] {
+        if (!program.frmStopky)
+            addForms(program, dialogs, opener);
+    };
+    if (main.isWindowBuilt())
+        addFormsOnce();
+    else
+        QObject::connect(&main, &TfrmHlavni::windowBuilt, &app, addFormsOnce);
     dialogs.setParentWidget(&main);
     if (!main.startupSucceeded())
         return 1;

@@ -157,11 +157,13 @@ void TfrmHlavni::setVisible(bool visible) {
 }
 
 void TfrmHlavni::buildWindow() {
-    if (PageControl1)
+    if (windowBuilt_)
         return;
+    windowBuilt_ = true;
     buildControls();
     bindControls();
     showStartState();
+    emit windowBuilt();
 }
 
 TfrmHlavni::~TfrmHlavni() {
@@ -185,6 +187,12 @@ void TfrmHlavni::buildShell() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+
+    // The page control, empty, comes first among the window's children, before the other
+    // windows this one owns: a search by name meets the tabs' controls before theirs.
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    setCentralWidget(PageControl1);
 
     TimerHodiny = timer(this, "TimerHodiny", 1000);
     TimerStopky = timer(this, "TimerStopky", 100);
@@ -221,14 +229,11 @@ void TfrmHlavni::buildShell() {
 
 // The tabs and the menu bar.
 void TfrmHlavni::buildControls() {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedSize(453, 315);
     PageControl1->setUsesScrollButtons(false);
     // Narrow tabs, so that all six captions fit in one row of the fixed width.
     PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     setFontOf(PageControl1->tabBar(), Font::A);
-    setCentralWidget(PageControl1);
 
     TabSheet2 = sheet(PageControl1, "TabSheet2", QStringLiteral("Hodiny"));
     Stopky = sheet(PageControl1, "Stopky", QStringLiteral("Stopky"));

@@ -58,6 +58,7 @@ public:
     // Builds the tabs and the menu bar now, if they are not built yet, and puts into them
     // what start-up read. Showing the window does it by itself.
     void buildWindow();
+    bool isWindowBuilt() const { return windowBuilt_; }
     void setVisible(bool visible) override;
 
     // The other two windows, created after this one.
@@ -88,6 +89,8 @@ public:
     void storeStopkyEntry(const QString& line);
 
 signals:
+    // buildWindow() has built the tabs.
+    void windowBuilt();
     // An allowed close has saved the run and closed the window: the program ends.
     void programEnded();
 
@@ -298,6 +301,7 @@ private:
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
     bool exitSaved_ = false;     // a run is saved once: one run, one history line
     bool systemClosing_ = false;
+    bool windowBuilt_ = false;    // the tabs and the menu bar, built at the first showing
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
     bool waitingForTray_ = false; // shown only because a hidden start found no tray
     ShutdownWarning shutdownWarning_;
