@@ -40,18 +40,18 @@ void ClockFaceView::setPicture(const QImage& picture) {
                           picture_.size() == picture.size();
     if (sameSkin) {
         // Only the hands changed the surface since the skin went in.
-        const QRect area = handsArea_ & picture_.rect();
-        if (!area.isEmpty()) {
-            copyArea(skinSurface_, picture_, area);
+        const QRegion area = handsArea_ & picture_.rect();
+        for (const QRect& r : area)
+            copyArea(skinSurface_, picture_, r);
+        if (!area.isEmpty())
             changed(area);
-        }
     } else {
         skin_ = picture;
         skinSurface_ = picture.convertToFormat(QImage::Format_RGB32);
         picture_ = skinSurface_; // shared until drawn on
         changed(picture_.rect() | rect());
     }
-    handsArea_ = QRect();
+    handsArea_ = QRegion();
 }
 
 void ClockFaceView::drawFallbackCircle() {
@@ -71,13 +71,13 @@ void ClockFaceView::drawHands(const Hands& hands) {
     if (picture_.isNull())
         return;
     QPainter painter(&picture_);
-    QRect area;
+    QRegion area; // each hand's own box: one box round all three would hold most of the face
     for (const Hand* hand : {&hands.second, &hands.minute, &hands.hour}) {
         painter.setPen(QPen(Qt::black, hand->penWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(kFaceCentre, hand->pixel());
         penWidth_ = hand->penWidth;
         const int margin = hand->penWidth / 2 + 2; // the round caps, and a pixel to spare
-        area |= QRect(kFaceCentre, hand->pixel())
+        area += QRect(kFaceCentre, hand->pixel())
                     .normalized()
                     .adjusted(-margin, -margin, margin, margin);
     }
@@ -87,7 +87,7 @@ void ClockFaceView::drawHands(const Hands& hands) {
 
 // The shown surface is brought up to date when it is painted, so a hidden window costs
 // nothing here.
-void ClockFaceView::changed(const QRect& area) {
+void ClockFaceView::changed(const QRegion& area) {
     stale_ += area;
     update(area);
 }

@@ -39,13 +39,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void changed(const QRect& area);
+    void changed(const QRegion& area);
     void refreshShown();
 
     QImage picture_;     // the drawing surface: the skin and the hands drawn on it
     QImage skin_;        // the last skin as handed in, to know it again
     QImage skinSurface_; // the same in the surface's format, to put back under the hands
-    QRect handsArea_;    // where hands were drawn since the skin was put in
+    QRegion handsArea_;  // where hands were drawn since the skin was put in
     QImage shown_;       // the surface as painted: transparent colour cut out or backdropped
     QRegion stale_;      // where shown_ lags behind picture_
     QRgb shownKey_ = 0;

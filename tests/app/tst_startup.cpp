@@ -202,9 +202,9 @@ void TestStartup::hiddenStartBuildsTheTabsAtTheFirstShowing() {
     {
         Program unseen = createProgram(rig.services());
         QVERIFY(control<TTrayIkona>(unseen.frmHlavni.get(), "TrayIkona1")->IconVisible());
-        QVERIFY(!unseen.frmHlavni->findChild<QTabWidget*>());
+        QVERIFY(!unseen.frmHlavni->findChild<QCalendarWidget*>());
         unseen.frmHlavni->systemCloseRequest();
-        QVERIFY(!unseen.frmHlavni->findChild<QTabWidget*>());
+        QVERIFY(!unseen.frmHlavni->findChild<QCalendarWidget*>());
     }
     const QStringList history = rig.readData("Historie.txt");
     QCOMPARE(history.size(), 2);
@@ -214,7 +214,7 @@ void TestStartup::hiddenStartBuildsTheTabsAtTheFirstShowing() {
     rig.clock.value = start;
     Program p = createProgram(rig.services());
     TfrmHlavni& w = *p.frmHlavni;
-    QVERIFY(!w.findChild<QTabWidget*>());
+    QVERIFY(!w.findChild<QCalendarWidget*>());
     rig.ticks.advance(3000);
     rig.clock.advance(3000); // past midnight, unseen
     fire(&w, "TimerHodiny");

@@ -101,6 +101,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
+// The same for a label whose text follows the clock.
+QLabel* tickLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height, Font f) {
+    QLabel* l = place(new TickLabel(text, parent), name, left, top, width, height);
+    setFontOf(l, f);
+    return l;
+}
+
 // A date field with a drop-down calendar, showing the locale's short date with its four-digit
 // year (the Czech default of Qt has two).
 QDateEdit* datePicker(QWidget* parent, const char* name, const QLocale& locale) {
@@ -276,22 +284,23 @@ void TfrmHlavni::buildHodiny() {
     Image->setBackdrop(panel.color(QPalette::Window)); // the panel's plain fill
     Image->setPicture(tryLoadPicture(QStringLiteral(":/Hodiny.bmp")));
 
-    lblTime = label(PanelHodiny, "lblTime", QStringLiteral("12:00:00"), 58, 112, 78, 18, Font::C);
+    lblTime =
+        tickLabel(PanelHodiny, "lblTime", QStringLiteral("12:00:00"), 58, 112, 78, 18, Font::C);
     lblTime->setAutoFillBackground(true);
     QPalette sky = lblTime->palette();
     sky.setColor(QPalette::Window, kSkyBlue);
     lblTime->setPalette(sky);
 
-    lblSpusteneWin = label(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"), 286,
-                           230, 147, 18, Font::D);
+    lblSpusteneWin = tickLabel(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"),
+                               286, 230, 147, 18, Font::D);
     lblDobaSpustenychWin =
         label(PanelHodiny, "lblDobaSpustenychWin",
               QStringLiteral("Doba po kterou dnes běží program:"), 7, 230, 255, 16, Font::E);
     lblCelkemBeziWin =
         label(PanelHodiny, "lblCelkemBeziWin", QStringLiteral("Celková doba naměřená programem:"),
               7, 262, 270, 16, Font::E);
-    lblSpustenehoPC = label(PanelHodiny, "lblSpustenehoPC", QStringLiteral("000 : 00 : 00 : 00"),
-                            286, 261, 147, 18, Font::D);
+    lblSpustenehoPC = tickLabel(PanelHodiny, "lblSpustenehoPC",
+                                QStringLiteral("000 : 00 : 00 : 00"), 286, 261, 147, 18, Font::D);
     lblSpustenehoPC->setToolTip(QStringLiteral("dny:hod:min:sek"));
 
     Image1 = place(new ClickableImage(PanelHodiny), "Image1", 67, 184, 60, 24);
@@ -317,7 +326,7 @@ void TfrmHlavni::buildStopky() {
 
     // Liberation Sans has digits of equal width, so the running display does not jitter.
     auto digits = [this](const char* name, const QString& text, int left, int width) {
-        return label(PanelStopky, name, text, left, 18, width, 36, Font::F);
+        return tickLabel(PanelStopky, name, text, left, 18, width, 36, Font::F);
     };
     lblH = digits("lblH", QStringLiteral("00:"), 13, 45);
     lblM = digits("lblM", QStringLiteral("00:"), 61, 45);
@@ -393,7 +402,8 @@ void TfrmHlavni::buildAlarm() {
     lblMelodie = label(Alarm, "lblMelodie", QStringLiteral("Alarm.mid"), 54, 122, 47, 14, Font::G);
     Label12 = label(Alarm, "Label12", QStringLiteral("Do spuštění alarmu zbývá:"), 8, 160, 194, 16,
                     Font::I);
-    lblDoAlarmu = label(Alarm, "lblDoAlarmu", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
+    lblDoAlarmu =
+        tickLabel(Alarm, "lblDoAlarmu", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
     Label12->hide();
     lblDoAlarmu->hide();
 
@@ -438,7 +448,7 @@ void TfrmHlavni::buildVypnout() {
     Label13 = label(Vypnout, "Label13", QStringLiteral("Do vypnutí počítače zbývá:"), 8, 160, 196,
                     16, Font::I);
     lblDoVypnuti =
-        label(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
+        tickLabel(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
     Label9 = label(Vypnout, "Label9",
                    QStringLiteral("- použijte jen v případě, když normální vypínání nefunguje"), 60,
                    218, 245, 12, Font::K);
