@@ -14,9 +14,9 @@
 //   tempik_media, tempik_session, tempik_tray, tempik_instance
 //                   sound, session end over logind, the tray icon, one program per data
 //                   folder (a lock file and a plain Unix socket, no network library).
-//   tempik-sound.so a module beside the executable: the GStreamer player. The program links
-//                   only tempik_media, which loads the module at the first melody, so a
-//                   clock that never rings never maps GStreamer.
+//   tempik-sound.so a module in modules/ beside the executable: the GStreamer player. The
+//                   program links only tempik_media, which loads the module at the first
+//                   melody, so a clock that never rings never maps GStreamer.
 //   tempik_gui      the three windows (ui/) over the rest of platform/ (boxes, pictures,
 //                   fonts, the desktop's opener, the system's close requests).
 //   tempik          main.cpp makes the real services; createProgram() below makes the windows.

@@ -50,7 +50,8 @@ now_ns() { date +%s%N; }
 tempik_folder() {
     local dir=$1 data=$1/Data
     mkdir -p "$data/Skiny"
-    cp "$tempik_bin" "$build/tempik-sound.so" "$dir/"
+    cp "$tempik_bin" "$dir/tempik"
+    cp -r "$build/modules" "$dir/"
     cp "$src/Data/Skiny/Hodiny.bmp" "$data/Skiny/"
     cp "$src/Data/Alarm.mid" "$src/Data/Help.html" "$data/"
     if [ "$2" = again ]; then

@@ -9,9 +9,9 @@
 
 // The melody player of the running program. GStreamer and its libraries are needed only
 // when an alarm rings, so they live in a module of their own beside the executable
-// (tempik-sound.so, the GStreamer player behind one factory function), loaded at the first
-// open(): a clock that never rings never maps them. A module that cannot be loaded is
-// reported by open() as a melody that cannot be played, naming the module and why.
+// (modules/tempik-sound.so, the GStreamer player behind one factory function), loaded at
+// the first open(): a clock that never rings never maps them. A module that cannot be
+// loaded is reported by open() as a melody that cannot be played, naming the module and why.
 class SoundModulePlayer : public MediaPlayer {
 public:
     // modulePath: the module's file; sinkDescription as GstMediaPlayer takes it.
@@ -19,7 +19,8 @@ public:
                                const QString& sinkDescription = QString());
     ~SoundModulePlayer() override;
 
-    static QString moduleFileName() { return QStringLiteral("tempik-sound.so"); }
+    // The module's path from the executable's folder.
+    static QString moduleFileName() { return QStringLiteral("modules/tempik-sound.so"); }
 
     void setFileName(const QString& path) override;
     void open() override;

@@ -13,7 +13,7 @@ data=$P/lib/tempik/Data
 unset DESTDIR
 
 cmake --install "$build" --prefix "$P" >"$W/install.log" 2>&1 || die "install failed: $(cat "$W/install.log")"
-for f in lib/tempik/tempik lib/tempik/tempik-sound.so lib/tempik/Data/Skiny/Hodiny.bmp lib/tempik/Data/Alarm.mid \
+for f in lib/tempik/tempik lib/tempik/modules/tempik-sound.so lib/tempik/Data/Skiny/Hodiny.bmp lib/tempik/Data/Alarm.mid \
     lib/tempik/Data/Help.html share/applications/tempik.desktop; do
     [ -f "$P/$f" ] || die "not installed: $f"
 done

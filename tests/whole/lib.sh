@@ -40,7 +40,8 @@ whole_init() {
     chmod 700 "$W/runtime"
     cp "$bin" "$W/app/tempik"
     # The sound module the program loads from beside itself when an alarm rings.
-    cp "$(dirname "$bin")/tempik-sound.so" "$W/app/"
+    mkdir -p "$W/app/modules"
+    cp "$(dirname "$bin")/modules/tempik-sound.so" "$W/app/modules/"
     cp "$TEMPIK_SOURCE_DIR/Data/Skiny/Hodiny.bmp" "$W/app/Data/Skiny/"
     cp "$TEMPIK_SOURCE_DIR/Data/Alarm.mid" "$TEMPIK_SOURCE_DIR/Data/Help.html" "$W/app/Data/"
     export XDG_RUNTIME_DIR="$W/runtime" HOME="$W" LC_ALL=C.UTF-8
