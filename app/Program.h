@@ -12,8 +12,12 @@
 //                   saved times (stopwatch/), the alarm's and shutdown timer's timing
 //                   (schedule/), autostart and centring (desktop/), text files and the tick
 //                   (platform/). Tested without a window.
-//   tempik_media, tempik_session, tempik_tray
-//                   sound over GStreamer, session end over logind, the tray icon.
+//   tempik_media, tempik_session, tempik_tray, tempik_instance
+//                   sound, session end over logind, the tray icon, one program per data
+//                   folder (a lock file and a plain Unix socket, no network library).
+//   tempik-sound.so a module in modules/ beside the executable: the GStreamer player. The
+//                   program links only tempik_media, which loads the module at the first
+//                   melody, so a clock that never rings never maps GStreamer.
 //   tempik_gui      the windows (ui/; the chart window ui/Graf only when it is asked for)
 //                   over the rest of platform/ (boxes, pictures, fonts, the desktop's
 //                   opener, the system's close requests).
@@ -40,6 +44,11 @@ class TfrmHlavni;
 class TfrmOAplikaci;
 class TfrmStopky;
 
+// Start-up order: the main window's creation makes the tray icon, its menu and the timers
+// first, then runs the start-up sequence (files, notices in their order); the six tabs and
+// the menu bar are built when the window first shows (TfrmHlavni::buildWindow), so a start
+// hidden in the tray puts up its icon without them.
+//
 // The program's three windows, created in this order: the main window (whose creation runs
 // the start-up sequence), the about box, the stopwatch-entry dialog.
 struct Program {
@@ -49,3 +58,10 @@ struct Program {
 };
 
 Program createProgram(HlavniServices services);
+
+// The same in two steps, as the program starts: the main window alone (a start hidden in the
+// tray needs no more), and the other two windows, which the program makes when the main
+// window is built (TfrmHlavni::windowBuilt): they are reached only from it, and making them
+// sets up the fonts.
+Program createMainWindow(HlavniServices services);
+void addForms(Program& program, Dialogs& dialogs, DesktopOpener& opener);

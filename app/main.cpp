@@ -7,12 +7,11 @@
 #include "platform/DataFolder.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "platform/FreedesktopNotifier.h"
-#include "platform/GstMediaPlayer.h"
 #include "platform/LogindSession.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepGuard.h"
+#include "platform/SoundModulePlayer.h"
 #include "platform/SystemCloseRequests.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
@@ -20,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -28,12 +28,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tempik 2.1"));
     // Hiding the window to the tray is not the end of the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    registerApplicationFonts();
 
     BootTimeTickSource ticks;
     SystemWallClock clock;
     QtDialogs dialogs;
-    GstMediaPlayer player;
+    const QString executable = executablePath();
+    SoundModulePlayer player(QFileInfo(executable).absolutePath() + QLatin1Char('/') +
+                             SoundModulePlayer::moduleFileName());
     LogindSession session;
     SystemDesktopOpener opener;
     FreedesktopNotifier notifier(QImage(QStringLiteral(":/P4.png")), QStringLiteral("tempik"));
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     services.session = &session;
     services.opener = &opener;
     services.notifier = &notifier;
-    services.executable = executablePath();
+    services.executable = executable;
     services.locale = QLocale::system();
 
     // One program per data folder: a second start hands over to the running one and ends
@@ -81,8 +82,18 @@ int main(int argc, char* argv[]) {
             closePending = true;
     });
 
-    Program program = createProgram(services);
+    Program program = createMainWindow(services);
     TfrmHlavni& main = *program.frmHlavni;
+    // The about box and the stopwatch-entry dialog come with the window's tabs: a start
+    // hidden in the tray makes neither.
+    auto addFormsOnce = [&program, &dialogs, &opener] {
+        if (!program.frmStopky)
+            addForms(program, dialogs, opener);
+    };
+    if (main.isWindowBuilt())
+        addFormsOnce();
+    else
+        QObject::connect(&main, &TfrmHlavni::windowBuilt, &app, addFormsOnce);
     dialogs.setParentWidget(&main);
     if (!main.startupSucceeded())
         return 1;

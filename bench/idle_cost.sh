@@ -51,6 +51,7 @@ tempik_folder() {
     local dir=$1 data=$1/Data
     mkdir -p "$data/Skiny"
     cp "$tempik_bin" "$dir/tempik"
+    cp -r "$build/modules" "$dir/"
     cp "$src/Data/Skiny/Hodiny.bmp" "$data/Skiny/"
     cp "$src/Data/Alarm.mid" "$src/Data/Help.html" "$data/"
     if [ "$2" = again ]; then

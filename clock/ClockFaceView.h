@@ -6,11 +6,17 @@
 #include "clock/HandGeometry.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 // The analog clock face: one picture shown at its natural size from the top-left corner,
 // with the colour of its bottom-left pixel transparent, and the hands drawn into the picture
 // itself. The pen keeps its width from one drawing to the next, as a drawing surface does.
+//
+// A tick redraws only where the hands were and are: handing in the same skin again puts
+// back the skin under the old hands alone, and only that part is painted anew. On a plain
+// backdrop (setBackdrop) the face paints opaque, the backdrop's colour showing through its
+// transparent colour, so nothing behind it is painted with it.
 class ClockFaceView : public QWidget {
     Q_OBJECT
 public:
@@ -26,14 +32,23 @@ public:
     // Second, minute and hour hand, in this order, black.
     void drawHands(const Hands& hands);
 
+    // The plain colour the face stands on (its parent's background); invalid: none.
+    void setBackdrop(const QColor& colour);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void pictureChanged();
+    void changed(const QRegion& area);
+    void refreshShown();
 
-    QImage picture_;
-    QPixmap shown_;
-    bool shownDirty_ = true;
+    QImage picture_;     // the drawing surface: the skin and the hands drawn on it
+    QImage skin_;        // the last skin as handed in, to know it again
+    QImage skinSurface_; // the same in the surface's format, to put back under the hands
+    QRegion handsArea_;  // where hands were drawn since the skin was put in
+    QImage shown_;       // the surface as painted: transparent colour cut out or backdropped
+    QRegion stale_;      // where shown_ lags behind picture_
+    QRgb shownKey_ = 0;
+    QColor backdrop_;
     int penWidth_ = 1;
 };

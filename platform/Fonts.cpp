@@ -15,7 +15,13 @@ QFont fontOf(const QString& family, int pixelSize) {
 
 } // namespace
 
+// Adding a font sets up the system's whole font configuration, which a start hidden in the
+// tray does without: the fonts are added when a window first asks for Tahoma.
 void registerApplicationFonts() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     static const char* const files[] = {"tahoma.ttf", "tahomabd.ttf"};
     for (const char* file : files)
         QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
@@ -29,6 +35,7 @@ QFont verdanaFont(int pixelSize) {
     return fontOf(QStringLiteral("DejaVu Sans"), pixelSize);
 }
 QFont tahomaFont(int pixelSize) {
+    registerApplicationFonts();
     return fontOf(QStringLiteral("Tahoma"), pixelSize);
 }
 // fonts-wine's "MS Sans Serif" is no help here: it holds bitmaps of 13, 16 and 20 pixels

@@ -5,8 +5,9 @@
 
 #include <QFont>
 
-// Adds the Tahoma faces of the fonts-wine package to the application's fonts. Call once
-// after the application object exists.
+// Adds the Tahoma faces of the fonts-wine package to the application's fonts, once; after the
+// application object exists. tahomaFont() calls it, so only a window that asks for Tahoma
+// sets up the fonts.
 void registerApplicationFonts();
 
 // Fonts by the faces their Windows names stand for: Arial is Liberation Sans, Verdana is

@@ -6,15 +6,25 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
-constexpr qint64 kMaxRequest = 1024;
+constexpr qsizetype kMaxRequest = 1024;
 constexpr int kSocketWaitMs = 1000;
 
 const QByteArray kShowRequest = QByteArrayLiteral("show");
@@ -30,6 +40,56 @@ bool isPlainToken(const QByteArray& token) {
     return true;
 }
 
+// The socket's address; false when the path does not fit into one.
+bool socketAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+// One accepted connection: reads until the request's two lines are there, then hands them
+// on and closes. A request longer than any real one, or one cut short, is dropped.
+class RequestReader : public QObject {
+public:
+    RequestReader(int fd, std::function<void(const QByteArray&)> done, QObject* parent)
+        : QObject(parent), fd_(fd), done_(std::move(done)),
+          notifier_(fd, QSocketNotifier::Read, this) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &RequestReader::readSome);
+    }
+    ~RequestReader() override { ::close(fd_); }
+
+private:
+    void readSome() {
+        char chunk[512];
+        const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n <= 0)
+            return finish();
+        buffer_.append(chunk, n);
+        if (buffer_.size() > kMaxRequest)
+            return finish();
+        if (buffer_.count('\n') >= 2) {
+            const QByteArray request = buffer_;
+            finish();
+            done_(request);
+        }
+    }
+    void finish() {
+        notifier_.setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    std::function<void(const QByteArray&)> done_;
+    QSocketNotifier notifier_;
+    QByteArray buffer_;
+};
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, int patienceMs, QObject* parent)
@@ -39,7 +99,9 @@ SingleInstance::SingleInstance(const QString& dataFolder, int patienceMs, QObjec
     lock_.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    stopListening();
+}
 
 QString SingleInstance::channelPath(const QString& dataFolder) {
     const QFileInfo info(dataFolder);
@@ -76,56 +138,79 @@ SingleInstance::Claim SingleInstance::claim(const QString& activationToken) {
 }
 
 void SingleInstance::stopListening() {
-    if (server_)
-        server_->close();
+    if (serverFd_ < 0)
+        return;
+    delete serverNotifier_;
+    serverNotifier_ = nullptr;
+    ::close(serverFd_);
+    serverFd_ = -1;
+    QFile::remove(listeningPath_);
 }
 
 bool SingleInstance::askRunningToShow(const QString& activationToken) {
-    QLocalSocket socket;
-    socket.connectToServer(channelPath(dataFolder_));
-    if (!socket.waitForConnected(kSocketWaitMs))
+    sockaddr_un address;
+    if (!socketAddress(channelPath(dataFolder_), address))
         return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // A running program that does not take the call in time counts as not answering.
+    const timeval wait{kSocketWaitMs / 1000, (kSocketWaitMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     QByteArray token = activationToken.toUtf8();
     if (!isPlainToken(token))
         token.clear();
-    socket.write(kShowRequest + '\n' + token + '\n');
-    const bool sent = socket.waitForBytesWritten(kSocketWaitMs);
-    socket.disconnectFromServer();
+    const QByteArray request = kShowRequest + '\n' + token + '\n';
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    for (qsizetype done = 0; sent && done < request.size();) {
+        const ssize_t n =
+            ::send(fd, request.constData() + done, size_t(request.size() - done), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        sent = n > 0;
+        done += n;
+    }
+    ::close(fd);
     return sent;
 }
 
 void SingleInstance::listen() {
     const QString path = channelPath(dataFolder_);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    auto fail = [&path](const char* why) {
+        qWarning("tempik: the channel %s cannot be opened: %s", qPrintable(path), why);
+    };
+    sockaddr_un address;
+    if (!socketAddress(path, address))
+        return fail("the path is too long");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return fail(std::strerror(errno));
     // The lock is ours, so a socket still at this path was left by a run that crashed.
-    QLocalServer::removeServer(path);
-    if (!server_->listen(path)) {
-        qWarning("tempik: the channel %s cannot be opened: %s", qPrintable(path),
-                 qPrintable(server_->errorString()));
+    QFile::remove(path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+        fail(std::strerror(errno));
+        ::close(fd);
         return;
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this,
-                    [this, socket] { readRequest(socket); });
-            readRequest(socket);
-        }
-    });
+    serverFd_ = fd;
+    listeningPath_ = path;
+    serverNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptRequests);
 }
 
-void SingleInstance::readRequest(QLocalSocket* socket) {
-    if (socket->bytesAvailable() > kMaxRequest) {
-        socket->abort();
-        return;
+void SingleInstance::acceptRequests() {
+    for (;;) {
+        const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return; // none waits any more (EAGAIN), or the caller has gone already
+        new RequestReader(
+            fd, [this](const QByteArray& request) { handleRequest(request); }, this);
     }
-    const QByteArray data = socket->peek(kMaxRequest);
-    if (data.count('\n') < 2)
-        return; // the rest is still on its way
-    socket->readAll();
-    const QList<QByteArray> lines = data.split('\n');
-    socket->disconnectFromServer();
+}
+
+void SingleInstance::handleRequest(const QByteArray& request) {
+    const QList<QByteArray> lines = request.split('\n');
     if (lines.value(0) != kShowRequest)
         return;
     const QByteArray token = lines.value(1);

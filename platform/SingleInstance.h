@@ -7,8 +7,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // One running program per data folder. The first start holds a lock file in the data folder
 // and listens on a local socket whose name is made from the folder's path; a later start on
@@ -17,7 +16,8 @@ class QLocalSocket;
 // that no longer runs, and is taken over.
 //
 // The socket lives in the user's private runtime folder (XDG_RUNTIME_DIR), so no other user
-// can reach it or put one in its place.
+// can reach it or put one in its place. It is a plain Unix stream socket watched by the event
+// loop: one request of two short lines needs no network library.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -51,10 +51,13 @@ signals:
 private:
     bool askRunningToShow(const QString& activationToken);
     void listen();
-    void readRequest(QLocalSocket* socket);
+    void acceptRequests();
+    void handleRequest(const QByteArray& request);
 
     QString dataFolder_;
     int patienceMs_;
     QLockFile lock_;
-    QLocalServer* server_ = nullptr;
+    QString listeningPath_;
+    int serverFd_ = -1;
+    QSocketNotifier* serverNotifier_ = nullptr;
 };

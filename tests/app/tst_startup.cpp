@@ -4,12 +4,16 @@
 // Start-up on a temporary data folder holding only the shipped files.
 
 #include "TrayIkona/TrayIkona.h"
+#include "platform/LocaleTexts.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include <unistd.h>
@@ -49,6 +53,7 @@ private slots:
     void missingSkinAndMelodyAreNamed();
     void shortOrDamagedSettingsFile();
     void historyAndSavedTimesLoadInFileOrder();
+    void hiddenStartBuildsTheTabsAtTheFirstShowing();
     void unwritableCopyKeepsFilesInTheUserFolder_data();
     void unwritableCopyKeepsFilesInTheUserFolder();
     void unusableDataFolderEndsWithoutWriting();
@@ -185,6 +190,46 @@ void TestStartup::historyAndSavedTimesLoadInFileOrder() {
     QCOMPARE(times->item(0)->text(), QStringLiteral("2005.09.18  |||||  00:01:23,4  |||||  šašek"));
     QCOMPARE(times->item(1)->text(), QString());
     QCOMPARE(times->item(2)->text(), QStringLiteral("last"));
+}
+
+// A start hidden in the tray puts up its icon and builds no tabs. A run that ends unseen
+// keeps its history all the same; the first showing builds the tabs with what start-up read
+// and what the clock did meanwhile.
+void TestStartup::hiddenStartBuildsTheTabsAtTheFirstShowing() {
+    TestRig rig;
+    rig.writeInstalled();
+    rig.writeData("Historie.txt", "older run\r\n");
+    rig.writeData("Stopky.txt", "saved time\r\n");
+    {
+        Program unseen = createProgram(rig.services());
+        QVERIFY(control<TTrayIkona>(unseen.frmHlavni.get(), "TrayIkona1")->IconVisible());
+        QVERIFY(!unseen.frmHlavni->findChild<QCalendarWidget*>());
+        unseen.frmHlavni->systemCloseRequest();
+        QVERIFY(!unseen.frmHlavni->findChild<QCalendarWidget*>());
+    }
+    const QStringList history = rig.readData("Historie.txt");
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history.at(1), QStringLiteral("older run"));
+
+    const QDateTime start(QDate(2026, 3, 4), QTime(23, 59, 58));
+    rig.clock.value = start;
+    Program p = createProgram(rig.services());
+    TfrmHlavni& w = *p.frmHlavni;
+    QVERIFY(!w.findChild<QCalendarWidget*>());
+    rig.ticks.advance(3000);
+    rig.clock.advance(3000); // past midnight, unseen
+    fire(&w, "TimerHodiny");
+    rig.trayShell->press(Qt::LeftButton);
+    QVERIFY(w.isVisible());
+    QCOMPARE(itemTexts(control<QListWidget>(&w, "LBoxHistorie")), history);
+    QCOMPARE(itemTexts(control<QListWidget>(&w, "lbxStopky")), QStringList{"saved time"});
+    QCOMPARE(control<QLabel>(&w, "lblMelodie")->text(), rig.dataFile("Alarm.mid"));
+    QCOMPARE(control<QLabel>(&w, "lblTime")->text(), longTimeText(QTime(0, 0, 1), rig.locale));
+    QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->selectedDate(), QDate(2026, 3, 5));
+    // The pickers offer the start's present, as they do when built at once.
+    QCOMPARE(control<QDateEdit>(&w, "DateTimePicker3")->date(), start.date());
+    QCOMPARE(control<QTimeEdit>(&w, "DateTimePicker4")->time(), start.time());
+    QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 0);
 }
 
 void TestStartup::unwritableCopyKeepsFilesInTheUserFolder_data() {

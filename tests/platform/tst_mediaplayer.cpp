@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The GStreamer player on real files, rendered to WAV files instead of a sound card.
+// The GStreamer player on real files, rendered to WAV files instead of a sound card; the
+// same player as the program gets it, from the sound module loaded at the first melody.
 
 #include "platform/GstMediaPlayer.h"
+#include "platform/SoundModulePlayer.h"
 #include "platform/TempikError.h"
 
 #include <QFile>
@@ -212,6 +214,54 @@ private slots:
         player.open();
         player.play();
         QVERIFY(player.waitForEnd(10000));
+    }
+
+    // The program's player loads the module at the first open(); what the player inside
+    // finds wrong comes out as it does from the player itself.
+    void soundModuleIsLoadedAtTheFirstMelody() {
+        SoundModulePlayer player(QStringLiteral(TEMPIK_SOUND_MODULE),
+                                 QStringLiteral("fakesink sync=true"));
+        player.play(); // nothing opened yet: nothing to play, nothing loaded
+        player.stop();
+        player.close();
+        player.setFileName(path(QStringLiteral("letter.mid")));
+        player.open();
+        QVERIFY_THROWS_EXCEPTION(TempikError, player.play());
+        player.setFileName(path(QStringLiteral("nowhere.mid")));
+        try {
+            player.open();
+            QFAIL("a missing melody opened");
+        } catch (const TempikError& e) {
+            QVERIFY2(e.text().endsWith(QStringLiteral("soubor nebyl nalezen")),
+                     qPrintable(e.text()));
+        }
+        player.setFileName(path(QStringLiteral("tone.wav")));
+        player.open();
+        player.play();
+        player.stop();
+    }
+
+    // Without its module (a copy of the program without it, a broken installation) an alarm
+    // still rings, and the error box names the melody and the module it lacks.
+    void missingSoundModuleIsNamed() {
+        const QString module = path(QStringLiteral("gone/tempik-sound.so"));
+        SoundModulePlayer player(module);
+        player.setFileName(path(QStringLiteral("tone.wav")));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                player.open();
+                QFAIL("opened without the module");
+            } catch (const TempikError& e) {
+                const QString expected =
+                    QStringLiteral("Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 "
+                                   "nelze načíst (")
+                        .arg(path(QStringLiteral("tone.wav")), module);
+                QVERIFY2(e.text().startsWith(expected), qPrintable(e.text()));
+            }
+        }
+        player.play();
+        player.stop();
+        player.close();
     }
 };
 

@@ -83,7 +83,10 @@ HlavniServices TestRig::services() {
 }
 
 Program TestRig::start() {
-    return createProgram(services());
+    Program program = createProgram(services());
+    // The tests reach every control at once; the program builds them at the first showing.
+    program.frmHlavni->buildWindow();
+    return program;
 }
 
 void fire(QObject* window, const char* name) {

@@ -38,7 +38,8 @@ public:
     void writeData(const QString& name, const QByteArray& bytes) const;
 
     HlavniServices services();
-    // Runs the program entry: the three windows, start-up included.
+    // Runs the program entry: the three windows, start-up included, with the main window's
+    // tabs built (as they are once it shows) so that every control is there to find.
     Program start();
 
     FakeTicks ticks;

@@ -16,9 +16,9 @@ data=$XDG_DATA_HOME/tempik
 unset DESTDIR
 
 cmake --install "$build" --prefix "$P" >"$W/install.log" 2>&1 || die "install failed: $(cat "$W/install.log")"
-for f in lib/tempik/tempik lib/tempik/Data/Skiny/Hodiny.bmp lib/tempik/Data/Alarm.mid \
-    lib/tempik/Data/Help.html lib/tempik/Data/Instalace.txt share/applications/tempik.desktop \
-    share/metainfo/example.tempik.tempik.metainfo.xml; do
+for f in lib/tempik/tempik lib/tempik/modules/tempik-sound.so lib/tempik/Data/Skiny/Hodiny.bmp \
+    lib/tempik/Data/Alarm.mid lib/tempik/Data/Help.html lib/tempik/Data/Instalace.txt \
+    share/applications/tempik.desktop share/metainfo/example.tempik.tempik.metainfo.xml; do
     [ -f "$P/$f" ] || die "not installed: $f"
 done
 for n in 16 22 32 48 64 128 256; do

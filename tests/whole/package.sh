@@ -59,7 +59,8 @@ for p in $runtime libqt6widgets6 libqt6dbus6 libgstreamer1.0-0; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || die "the package does not depend on $p: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
-for f in usr/lib/tempik/tempik usr/lib/tempik/Data/Skiny/Hodiny.bmp usr/lib/tempik/Data/Alarm.mid \
+for f in usr/lib/tempik/tempik usr/lib/tempik/modules/tempik-sound.so \
+    usr/lib/tempik/Data/Skiny/Hodiny.bmp usr/lib/tempik/Data/Alarm.mid \
     usr/lib/tempik/Data/Help.html usr/lib/tempik/Data/Instalace.txt usr/share/applications/tempik.desktop \
     usr/share/metainfo/example.tempik.tempik.metainfo.xml \
     usr/share/icons/hicolor/48x48/apps/tempik.png usr/share/man/man1/tempik.1.gz \

@@ -22,7 +22,7 @@ unset DISPLAY
 export QT_QPA_PLATFORM=wayland
 after_first_run "000 : 01 : 00 : 00" "older run"
 mkdir -p "$W/app2" "$W/config/waybar"
-cp -a "$W/app/tempik" "$W/app2/" # a copy on a fresh data folder: its first start
+cp -a "$W/app/tempik" "$W/app/modules" "$W/app2/" # a copy on a fresh data folder: its first start
 mkdir -p "$W/app2/Data/Skiny" && cp "$W/app/Data/Skiny/Hodiny.bmp" "$W/app2/Data/Skiny/"
 echo '{"position": "bottom", "height": 26, "modules-right": ["tray"]}' >"$W/config/waybar/config"
 : >"$W/config/waybar/style.css"

@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRadioButton>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
@@ -32,9 +34,77 @@ void setLabelText(QLabel* label, const QString& text) {
     if (label->text() == text)
         return;
     const bool resize = label->text().size() != text.size();
+    auto* tick = dynamic_cast<TickLabel*>(label);
+    if (tick && !resize) {
+        tick->changeText(text);
+        return;
+    }
     label->setText(text);
     if (resize)
         label->adjustSize();
+}
+
+void TickLabel::changeText(const QString& text) {
+    const QString old = this->text();
+    if (testAttribute(Qt::WA_UpdatesDisabled) || old.size() != text.size() || !setGlyphs()) {
+        setText(text);
+        return;
+    }
+    qsizetype first = 0;
+    while (first < old.size() && old.at(first) == text.at(first))
+        ++first;
+    const int from = first < glyphs_.positions().size()
+                         ? contentsRect().left() + int(glyphs_.positions().at(first).x()) - 2
+                         : width();
+    // QLabel repaints the whole label for a new text; the part before the first change
+    // stays as it stands (a glyph's overhang is covered by the two pixels to spare).
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(QRect(from, 0, width() - from, height()));
+}
+
+bool TickLabel::setGlyphs() {
+    if (rawFontOf_ != font() || !rawFont_.isValid()) {
+        rawFont_ = QRawFont::fromFont(font());
+        rawFontOf_ = font();
+        glyphsOf_.clear();
+    }
+    if (glyphsOf_ == text() && !glyphs_.isEmpty())
+        return true;
+    const QList<quint32> indexes = rawFont_.glyphIndexesForString(text());
+    if (!rawFont_.isValid() || indexes.size() != text().size() || indexes.contains(0u))
+        return false;
+    const QList<QPointF> advances =
+        rawFont_.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(indexes.size());
+    QPointF pen;
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    glyphs_.setRawFont(rawFont_);
+    glyphs_.setGlyphIndexes(indexes);
+    glyphs_.setPositions(positions);
+    glyphsOf_ = text();
+    return true;
+}
+
+void TickLabel::paintEvent(QPaintEvent* event) {
+    // The plain case of the window's labels; anything else as QLabel draws it.
+    if (!isEnabled() || textFormat() == Qt::RichText || wordWrap() || margin() != 0 ||
+        indent() != -1 || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || frameWidth() != 0 ||
+        !pixmap().isNull() || font().underline() || !setGlyphs()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect area = contentsRect();
+    const qreal lineHeight = rawFont_.ascent() + rawFont_.descent();
+    const qreal baseline = area.top() + (area.height() - lineHeight) / 2 + rawFont_.ascent();
+    painter.drawGlyphRun(QPointF(area.left(), baseline), glyphs_);
 }
 
 QStringList itemTexts(const QListWidget* list) {

@@ -26,7 +26,8 @@ void TfrmHlavni::TimerHodinyTimer() {
 
     const QString today = shortDateText(now.date(), services_.locale);
     if (today != LastDateText) {
-        MonthCalendar->setSelectedDate(now.date());
+        if (MonthCalendar) // built at the first showing, with the date of then
+            MonthCalendar->setSelectedDate(now.date());
         LastDateText = today;
     }
 

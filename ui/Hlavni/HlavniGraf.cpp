@@ -15,7 +15,7 @@ void TfrmHlavni::GrafDobyBehu1Click() {
     // choice brings the open window to the front.
     if (!frmGraf) {
         GrafInputs inputs;
-        inputs.history = itemTexts(LBoxHistorie);
+        inputs.history = historyLines();
         inputs.currentRun = [this] {
             const Duration run = meter_.run();
             return CurrentRunReading{meter_.startedAt(),

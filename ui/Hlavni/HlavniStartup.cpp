@@ -30,6 +30,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 QStringList linesOrCreateEmpty(const QString& path) {
@@ -57,14 +59,10 @@ void TfrmHlavni::FormCreate() {
 
     const QDateTime now = services_.clock->now();
     meter_.start(startTick, now);
-    // 4.-8. The clock and the pickers show the present before the first clock tick.
-    MonthCalendar->setSelectedDate(now.date());
+    // 4.-8. The clock and the pickers show the present before the first clock tick (once
+    // the window is built: showStartState()).
+    StartTime = now;
     LastDateText = shortDateText(now.date(), services_.locale);
-    lblTime->setText(longTimeText(now.time(), services_.locale));
-    DateTimePicker1->setDate(now.date());
-    DateTimePicker3->setDate(now.date());
-    DateTimePicker2->setTime(now.time());
-    DateTimePicker4->setTime(now.time());
     Now = timeOfDay(now.time());
 
     TimerHodiny->start();
@@ -95,14 +93,13 @@ void TfrmHlavni::FormCreate() {
                 RunRecord::damagedMessage(recovery, runFiles_->path(RunRecord::kCheckpoint)));
 
         // 9. Run history.
-        fillList(LBoxHistorie, linesOrCreateEmpty(DataFolder + RunRecord::kHistory));
+        startHistory_ = linesOrCreateEmpty(DataFolder + RunRecord::kHistory);
 
         // 12. Settings file, read before the notices: from here on the run is kept in its
         // checkpoint, however long a notice waits for the user.
         const QString settingsPath = runFiles_->path(RunRecord::kSettings);
-        const RunRecord::LoadedSettings loaded =
-            RunRecord::loadSettings(runFiles_->read(RunRecord::kSettings), itemTexts(LBoxHistorie),
-                                    ShippedFolder, settingsPath);
+        const RunRecord::LoadedSettings loaded = RunRecord::loadSettings(
+            runFiles_->read(RunRecord::kSettings), historyLines(), ShippedFolder, settingsPath);
         if (loaded.write)
             runFiles_->write(RunRecord::kSettings, SettingsFile::toLines(loaded.settings));
         SkinFile = loaded.settings.skinFile;
@@ -111,16 +108,14 @@ void TfrmHlavni::FormCreate() {
         // 15. The saved total (readable now), taken before any box below lets a clock tick
         // through; from here on the run is kept in its checkpoint.
         meter_.setSavedTotal(loaded.settings.totalRunText);
-        meter_.keepCheckpoint(*runFiles_, services_.locale,
-                              LBoxHistorie->count() > 0 ? LBoxHistorie->item(0)->text() : QString(),
-                              FirstRunFlag);
+        meter_.keepCheckpoint(*runFiles_, services_.locale, historyLines().value(0), FirstRunFlag);
         if (!carried.isEmpty())
             services_.dialogs->message(carried);
 
         // 10. Saved stopwatch times.
         const QString stopkyPath = DataFolder + QStringLiteral("Stopky.txt");
         if (QFileInfo::exists(stopkyPath)) {
-            fillList(lbxStopky, TextFile::readLines(stopkyPath));
+            startStopky_ = TextFile::readLines(stopkyPath);
         } else {
             services_.dialogs->message(
                 QStringLiteral("Soubor Stopky.txt nelze najít, proto bude vytvořen nový."));
@@ -153,11 +148,7 @@ void TfrmHlavni::FormCreate() {
         if (!loaded.message.isEmpty())
             services_.dialogs->message(loaded.message);
 
-        // 16.-17.
-        lblMelodie->setText(MelodyFile);
-        lblMelodie->setToolTip(MelodyFile);
-        lblMelodie->setFixedWidth(380);
-        Image->resize(160, 160);
+        // 16.-17. are the window's: showStartState().
 
         // 18.-19.
         if (!QFileInfo::exists(SkinFile))
@@ -188,4 +179,34 @@ void TfrmHlavni::FormCreate() {
                                  QStringLiteral(" Program proto nelze spustit"));
         startupOk_ = false;
     }
+}
+
+// What start-up read goes into the controls once they are built: at the first showing, or
+// at once where start-up itself shows the window.
+void TfrmHlavni::showStartState() {
+    MonthCalendar->setSelectedDate(services_.clock->now().date());
+    lblTime->setText(longTimeText(StartTime.time(), services_.locale));
+    DateTimePicker1->setDate(StartTime.date());
+    DateTimePicker3->setDate(StartTime.date());
+    DateTimePicker2->setTime(StartTime.time());
+    DateTimePicker4->setTime(StartTime.time());
+    fillList(LBoxHistorie, std::exchange(startHistory_, {}));
+    fillList(lbxStopky, std::exchange(startStopky_, {}));
+    // 16.-17.
+    lblMelodie->setText(MelodyFile);
+    lblMelodie->setToolTip(MelodyFile);
+    lblMelodie->setFixedWidth(380);
+    Image->resize(160, 160);
+}
+
+// The run history, newest first: the list's once the window is built, start-up's till then.
+QStringList TfrmHlavni::historyLines() const {
+    return LBoxHistorie ? itemTexts(LBoxHistorie) : startHistory_;
+}
+
+void TfrmHlavni::addHistoryLine(const QString& line) {
+    if (LBoxHistorie)
+        LBoxHistorie->insertItem(0, line);
+    else
+        startHistory_.prepend(line);
 }

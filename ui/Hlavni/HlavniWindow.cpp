@@ -123,7 +123,7 @@ void TfrmHlavni::FormHide() {
 }
 
 bool TfrmHlavni::FormCloseQuery() {
-    if (!CheckBoxZavirani->isChecked())
+    if (CheckBoxZavirani && !CheckBoxZavirani->isChecked()) // unbuilt, it stands checked
         CloseAllowed = true;
     if (!CloseAllowed) {
         hideToTray();
@@ -159,13 +159,13 @@ void TfrmHlavni::exitSave() {
     // The list shows the line only once the file holds it, so a failed save can be repeated.
     try {
         RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
-                           itemTexts(LBoxHistorie), run);
+                           historyLines(), run);
     } catch (const TempikError&) {
         if (!systemClosing_)
             meter_.resumeAfterFailedSave(); // the program goes on, and so does its checkpoint
         throw;
     }
-    LBoxHistorie->insertItem(0, RunCheckpointFile::historyLine(run));
+    addHistoryLine(RunCheckpointFile::historyLine(run));
     exitSaved_ = true;
 }
 

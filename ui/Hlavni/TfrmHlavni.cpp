@@ -102,6 +102,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
+// The same for a label whose text follows the clock.
+QLabel* tickLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height, Font f) {
+    QLabel* l = place(new TickLabel(text, parent), name, left, top, width, height);
+    setFontOf(l, f);
+    return l;
+}
+
 // A date field with a drop-down calendar, showing the locale's short date with its four-digit
 // year (the Czech default of Qt has two).
 QDateEdit* datePicker(QWidget* parent, const char* name, const QLocale& locale) {
@@ -143,9 +151,28 @@ QWidget* firstRadio(RadioGroup* group) {
 TfrmHlavni::TfrmHlavni(HlavniServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmHlavni"));
-    buildControls();
-    bindHandlers();
+    // The tray icon first: a start hidden in the tray needs nothing more until the window
+    // shows, and the six tabs with their fonts and calendar cost more than the rest of the
+    // start together.
+    buildShell();
+    bindShell();
     FormCreate();
+}
+
+void TfrmHlavni::setVisible(bool visible) {
+    if (visible)
+        buildWindow();
+    QMainWindow::setVisible(visible);
+}
+
+void TfrmHlavni::buildWindow() {
+    if (windowBuilt_)
+        return;
+    windowBuilt_ = true;
+    buildControls();
+    bindControls();
+    showStartState();
+    emit windowBuilt();
 }
 
 TfrmHlavni::~TfrmHlavni() {
@@ -161,7 +188,8 @@ void TfrmHlavni::guarded(void (TfrmHlavni::*handler)()) {
     runGuarded(*services_.dialogs, [this, handler] { (this->*handler)(); });
 }
 
-void TfrmHlavni::buildControls() {
+// The window without its contents, the timers, the tray icon and its menu.
+void TfrmHlavni::buildShell() {
     setWindowTitle(QStringLiteral("Tempik 2.1"));
     const QIcon icon(QStringLiteral(":/P4.png"));
     setWindowIcon(icon);
@@ -169,14 +197,52 @@ void TfrmHlavni::buildControls() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    // The page control, empty, comes first among the window's children, before the other
+    // windows this one owns: a search by name meets the tabs' controls before theirs.
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    setCentralWidget(PageControl1);
+
+    TimerHodiny = timer(this, "TimerHodiny", 1000);
+    TimerStopky = timer(this, "TimerStopky", 100);
+    TimerStopky->setTimerType(Qt::PreciseTimer);
+    TimerAlarm = timer(this, "TimerAlarm", 500);
+    TimerVypnout = timer(this, "TimerVypnout", 500);
+
+    buildTrayMenu();
+    TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
+                                                              : std::unique_ptr<TrayShell>());
+    TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
+    // The desktop's theme draws the installed icon at the size its tray wants; our own
+    // pictures stand in where the icon is not installed. They go up at once: looking through
+    // the theme's folders takes longer than the rest of a hidden start, so the theme is
+    // asked from the event loop, once the icon is in the tray.
+    QIcon own;
+    for (int size : {16, 22, 32, 48, 64})
+        own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
+    TrayIkona1->setIcon(own);
+    QTimer::singleShot(0, this, [this, own] {
+        TrayIkona1->setIcon(QIcon::fromTheme(QStringLiteral("tempik"), own));
+    });
+    TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
+    TrayIkona1->setPopupMenu(PopupMenu1);
+
+    OpenPictureDlgSkin = {QStringLiteral("Data/Skiny"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"),
+                          true};
+    OpenDlgMelodie = {QString(),
+                      QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
+                                     "MIDI|*.mid"),
+                      false};
+    move(294, 171);
+}
+
+// The tabs and the menu bar.
+void TfrmHlavni::buildControls() {
     PageControl1->setFixedSize(453, 315);
     PageControl1->setUsesScrollButtons(false);
     // Narrow tabs, so that all six captions fit in one row of the fixed width.
     PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     setFontOf(PageControl1->tabBar(), Font::A);
-    setCentralWidget(PageControl1);
 
     TabSheet2 = sheet(PageControl1, "TabSheet2", QStringLiteral("Hodiny"));
     Stopky = sheet(PageControl1, "Stopky", QStringLiteral("Stopky"));
@@ -197,38 +263,13 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
-    TimerHodiny = timer(this, "TimerHodiny", 1000);
-    TimerStopky = timer(this, "TimerStopky", 100);
-    TimerStopky->setTimerType(Qt::PreciseTimer);
-    TimerAlarm = timer(this, "TimerAlarm", 500);
-    TimerVypnout = timer(this, "TimerVypnout", 500);
     alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm, TimerAlarm,
                       {},          {Label12, lblDoAlarmu}};
     shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,        btnVypnout,
                          TimerVypnout,  {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
 
-    TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
-                                                              : std::unique_ptr<TrayShell>());
-    TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
-    // The desktop's theme draws the installed icon at the size its tray wants; our own
-    // pictures stand in where the icon is not installed.
-    QIcon own;
-    for (int size : {16, 22, 32, 48, 64})
-        own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
-    TrayIkona1->setIcon(QIcon::fromTheme(QStringLiteral("tempik"), own));
-    TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
-    TrayIkona1->setPopupMenu(PopupMenu1);
-
-    OpenPictureDlgSkin = {QStringLiteral("Data/Skiny"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"),
-                          true};
-    OpenDlgMelodie = {QString(),
-                      QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
-                                     "MIDI|*.mid"),
-                      false};
-
     // The client area always equals the page control; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(294, 171);
 }
 
 void TfrmHlavni::buildHodiny() {
@@ -239,24 +280,26 @@ void TfrmHlavni::buildHodiny() {
     setFontOf(PanelHodiny, Font::B);
 
     Image = place(new ClockFaceView(PanelHodiny), "Image", 16, 16, 161, 161);
+    Image->setBackdrop(panel.color(QPalette::Window)); // the panel's plain fill
     Image->setPicture(tryLoadPicture(QStringLiteral(":/Hodiny.bmp")));
 
-    lblTime = label(PanelHodiny, "lblTime", QStringLiteral("12:00:00"), 58, 112, 78, 18, Font::C);
+    lblTime =
+        tickLabel(PanelHodiny, "lblTime", QStringLiteral("12:00:00"), 58, 112, 78, 18, Font::C);
     lblTime->setAutoFillBackground(true);
     QPalette sky = lblTime->palette();
     sky.setColor(QPalette::Window, kSkyBlue);
     lblTime->setPalette(sky);
 
-    lblSpusteneWin = label(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"), 286,
-                           230, 147, 18, Font::D);
+    lblSpusteneWin = tickLabel(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"),
+                               286, 230, 147, 18, Font::D);
     lblDobaSpustenychWin =
         label(PanelHodiny, "lblDobaSpustenychWin",
               QStringLiteral("Doba po kterou dnes běží program:"), 7, 230, 255, 16, Font::E);
     lblCelkemBeziWin =
         label(PanelHodiny, "lblCelkemBeziWin", QStringLiteral("Celková doba naměřená programem:"),
               7, 262, 270, 16, Font::E);
-    lblSpustenehoPC = label(PanelHodiny, "lblSpustenehoPC", QStringLiteral("000 : 00 : 00 : 00"),
-                            286, 261, 147, 18, Font::D);
+    lblSpustenehoPC = tickLabel(PanelHodiny, "lblSpustenehoPC",
+                                QStringLiteral("000 : 00 : 00 : 00"), 286, 261, 147, 18, Font::D);
     lblSpustenehoPC->setToolTip(QStringLiteral("dny:hod:min:sek"));
 
     Image1 = place(new ClickableImage(PanelHodiny), "Image1", 67, 184, 60, 24);
@@ -282,7 +325,7 @@ void TfrmHlavni::buildStopky() {
 
     // Liberation Sans has digits of equal width, so the running display does not jitter.
     auto digits = [this](const char* name, const QString& text, int left, int width) {
-        return label(PanelStopky, name, text, left, 18, width, 36, Font::F);
+        return tickLabel(PanelStopky, name, text, left, 18, width, 36, Font::F);
     };
     lblH = digits("lblH", QStringLiteral("00:"), 13, 45);
     lblM = digits("lblM", QStringLiteral("00:"), 61, 45);
@@ -358,7 +401,8 @@ void TfrmHlavni::buildAlarm() {
     lblMelodie = label(Alarm, "lblMelodie", QStringLiteral("Alarm.mid"), 54, 122, 47, 14, Font::G);
     Label12 = label(Alarm, "Label12", QStringLiteral("Do spuštění alarmu zbývá:"), 8, 160, 194, 16,
                     Font::I);
-    lblDoAlarmu = label(Alarm, "lblDoAlarmu", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
+    lblDoAlarmu =
+        tickLabel(Alarm, "lblDoAlarmu", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
     Label12->hide();
     lblDoAlarmu->hide();
 
@@ -403,7 +447,7 @@ void TfrmHlavni::buildVypnout() {
     Label13 = label(Vypnout, "Label13", QStringLiteral("Do vypnutí počítače zbývá:"), 8, 160, 196,
                     16, Font::I);
     lblDoVypnuti =
-        label(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
+        tickLabel(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
     Label9 = label(Vypnout, "Label9",
                    QStringLiteral("- použijte jen v případě, když normální vypínání nefunguje"), 60,
                    218, 245, 12, Font::K);
@@ -479,7 +523,9 @@ void TfrmHlavni::buildMenus() {
     Napoveda->addSeparator()->setObjectName(QStringLiteral("N2"));
     Oaplikaci1 = Napoveda->addAction(QStringLiteral("O aplikaci..."));
     Oaplikaci1->setObjectName(QStringLiteral("Oaplikaci1"));
+}
 
+void TfrmHlavni::buildTrayMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Zobrazit1 = PopupMenu1->addAction(QStringLiteral("Zobrazit"));
@@ -492,10 +538,7 @@ void TfrmHlavni::buildMenus() {
     Konec2->setObjectName(QStringLiteral("Konec2"));
 }
 
-void TfrmHlavni::bindHandlers() {
-    auto onClick = [this](QPushButton* b, void (TfrmHlavni::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
-    };
+void TfrmHlavni::bindShell() {
     auto onTrigger = [this](QAction* a, void (TfrmHlavni::*handler)()) {
         connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
     };
@@ -507,6 +550,23 @@ void TfrmHlavni::bindHandlers() {
     onTimer(TimerStopky, &TfrmHlavni::TimerStopkyTimer);
     onTimer(TimerAlarm, &TfrmHlavni::TimerAlarmTimer);
     onTimer(TimerVypnout, &TfrmHlavni::TimerVypnoutTimer);
+
+    onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
+    onTrigger(Konec2, &TfrmHlavni::Konec2Click);
+    onTrigger(ZrusitVypnuti1, &TfrmHlavni::ZrusitVypnuti1Click);
+    services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
+                                    [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
+    TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
+    connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
+}
+
+void TfrmHlavni::bindControls() {
+    auto onClick = [this](QPushButton* b, void (TfrmHlavni::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    auto onTrigger = [this](QAction* a, void (TfrmHlavni::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    };
 
     connect(Image1, &ClickableImage::clicked, this, [this] { guarded(&TfrmHlavni::Image1Click); });
 
@@ -541,11 +601,4 @@ void TfrmHlavni::bindHandlers() {
     onTrigger(Oaplikaci1, &TfrmHlavni::Oaplikaci1Click);
     onTrigger(Skrt1, &TfrmHlavni::Skrt1Click);
     onTrigger(Konec1, &TfrmHlavni::Konec1Click);
-    onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
-    onTrigger(Konec2, &TfrmHlavni::Konec2Click);
-    onTrigger(ZrusitVypnuti1, &TfrmHlavni::ZrusitVypnuti1Click);
-    services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
-                                    [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
-    TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
-    connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
 }

@@ -20,6 +20,7 @@
 #include "ui/Hlavni/HlavniServices.h"
 #include "ui/Hlavni/ScheduleControls.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -51,9 +52,16 @@ class TfrmStopky;
 class TfrmHlavni : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds every control and runs the start-up sequence FormCreate.
+    // Builds the tray icon, its menu and the timers, and runs the start-up sequence
+    // FormCreate. The tabs and the menu bar are built when the window first shows.
     explicit TfrmHlavni(HlavniServices services, QWidget* parent = nullptr);
     ~TfrmHlavni() override;
+
+    // Builds the tabs and the menu bar now, if they are not built yet, and puts into them
+    // what start-up read. Showing the window does it by itself.
+    void buildWindow();
+    bool isWindowBuilt() const { return windowBuilt_; }
+    void setVisible(bool visible) override;
 
     // The other two windows, created after this one.
     void setForms(TfrmOAplikaci* about, TfrmStopky* stopky);
@@ -83,6 +91,8 @@ public:
     void storeStopkyEntry(const QString& line);
 
 signals:
+    // buildWindow() has built the tabs.
+    void windowBuilt();
     // An allowed close has saved the run and closed the window: the program ends.
     void programEnded();
 
@@ -222,6 +232,7 @@ private:
     void Konec2Click();
     void TrayIkona1Click();
 
+    void buildShell();
     void buildControls();
     void buildHodiny();
     void buildStopky();
@@ -230,7 +241,12 @@ private:
     void buildHistorie();
     void buildNastaveni();
     void buildMenus();
-    void bindHandlers();
+    void buildTrayMenu();
+    void bindShell();
+    void bindControls();
+    void showStartState();
+    QStringList historyLines() const;
+    void addHistoryLine(const QString& line);
     void guarded(void (TfrmHlavni::*handler)());
 
     void runTimeStep(const QDateTime& now);
@@ -263,7 +279,8 @@ private:
     QString FirstRunFlag;
     bool CloseAllowed = false;
     QString LastDateText;
-    TimeOfDay Now; // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
+    QDateTime StartTime; // the present of the start, which the clock and pickers first show
+    TimeOfDay Now;       // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
 
     // Stopwatch and its saved times
     StopwatchEngine stopwatch;
@@ -289,9 +306,13 @@ private:
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
     bool exitSaved_ = false;     // a run is saved once: one run, one history line
     bool systemClosing_ = false;
+    bool windowBuilt_ = false;    // the tabs and the menu bar, built at the first showing
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
     bool waitingForTray_ = false; // shown only because a hidden start found no tray
     ShutdownWarning shutdownWarning_;
     PictureCache skinPictures_;                // the clock face's skin
     std::unique_ptr<FolderRunFiles> runFiles_; // the data folder's run files, from start-up
+    // The lines start-up read for the lists, kept until the window is built and shows them.
+    QStringList startHistory_;
+    QStringList startStopky_;
 };
