@@ -34,6 +34,13 @@ void ClockFaceView::setBackdrop(const QColor& colour) {
     changed(rect() | picture_.rect());
 }
 
+void ClockFaceView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    const QColor window = palette().color(QPalette::Window);
+    if (event->type() == QEvent::PaletteChange && backdrop_.isValid() && window != backdrop_)
+        setBackdrop(window);
+}
+
 void ClockFaceView::setPicture(const QImage& picture) {
     penWidth_ = 1;
     const bool sameSkin = !skin_.isNull() && picture.cacheKey() == skin_.cacheKey() &&

@@ -32,11 +32,13 @@ public:
     // Second, minute and hour hand, in this order, black.
     void drawHands(const Hands& hands);
 
-    // The plain colour the face stands on (its parent's background); invalid: none.
+    // The plain colour the face stands on (its parent's background); invalid: none. It
+    // follows the palette's window colour when the palette changes.
     void setBackdrop(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void changed(const QRegion& area);

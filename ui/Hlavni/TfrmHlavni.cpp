@@ -280,7 +280,7 @@ void TfrmHlavni::buildHodiny() {
     setFontOf(PanelHodiny, Font::B);
 
     Image = place(new ClockFaceView(PanelHodiny), "Image", 16, 16, 161, 161);
-    Image->setBackdrop(panel.color(QPalette::Window)); // the panel's plain fill
+    Image->setBackdrop(PanelHodiny->palette().color(QPalette::Window)); // the panel's fill
     Image->setPicture(tryLoadPicture(QStringLiteral(":/Hodiny.bmp")));
 
     lblTime =
