@@ -18,6 +18,7 @@
 #include "platform/TextFile.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
+#include "schedule/WakeTimes.h"
 #include "ui/Hlavni/Controls.h"
 
 #include <QCalendarWidget>
@@ -67,7 +68,7 @@ void TfrmHlavni::FormCreate() {
     DateTimePicker4->setTime(now.time());
     Now = timeOfDay(now.time());
 
-    TimerHodiny->start();
+    TimerHodiny->start(WakeTimes::msToNextSecond(now)); // the first tick; it arms the rest
 
     // Without a usable data folder nothing can be kept: say so and end before writing.
     const QString problem = dataFolderProblem(DataFolder);

@@ -36,6 +36,7 @@ void TfrmHlavni::hideToTray() {
     hide();
     TrayIkona1->setIconVisible(true);
     CloseAllowed = true;
+    armTimers(); // the clock sleeps unless the tray shows its tip
 }
 
 void TfrmHlavni::showFromTray() {
@@ -82,6 +83,7 @@ void TfrmHlavni::trayCameOrWent(bool available) {
         TrayIkona1->setIconVisible(false);
         showMinimized();
     }
+    armTimers(); // the tray that came may keep a copy of the tip
 }
 
 void TfrmHlavni::Skrt1Click() {
@@ -191,16 +193,20 @@ void TfrmHlavni::showEvent(QShowEvent* event) {
                 lblMelodie->move(afterCaption, lblMelodie->y());
         }
         FormShow();
-        if (meter_.hasCounted())
-            showClock(); // what the ticks left undrawn while the window was hidden
+        // Everything current at once, and the clock ticking: the ticks slept while the
+        // window was hidden. The first showing during start-up waits for the first tick.
+        if (meter_.hasCounted() && !inTick_)
+            guarded(&TfrmHlavni::TimerHodinyTimer);
     }
 }
 
 void TfrmHlavni::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     stopwatchDisplayFollows(false); // hidden by the program or minimised
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormHide();
+        armTimers();
+    }
 }
 
 // Once the clock has ticked, minimising the window hides it to the tray instead, where

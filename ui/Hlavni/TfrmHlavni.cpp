@@ -5,6 +5,7 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "clock/ClockFaceView.h"
+#include "platform/ClockJumps.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/Fonts.h"
 #include "platform/HandlerGuard.h"
@@ -149,6 +150,8 @@ TfrmHlavni::TfrmHlavni(HlavniServices services, QWidget* parent)
 
 TfrmHlavni::~TfrmHlavni() {
     services_.notifier->setHandlers({}, {});
+    if (services_.clockJumps)
+        services_.clockJumps->setHandler({});
 }
 
 void TfrmHlavni::setForms(TfrmOAplikaci* about, TfrmStopky* stopky) {
@@ -196,11 +199,15 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
+    // The clock and the timers that act on its seconds are armed for the start of a second
+    // each time (see armTimers): precise, so that second has just begun when they wake.
     TimerHodiny = timer(this, "TimerHodiny", 1000);
     TimerStopky = timer(this, "TimerStopky", 100);
-    TimerStopky->setTimerType(Qt::PreciseTimer);
     TimerAlarm = timer(this, "TimerAlarm", 500);
     TimerVypnout = timer(this, "TimerVypnout", 500);
+    for (QTimer* t : {TimerHodiny, TimerStopky, TimerAlarm, TimerVypnout})
+        t->setTimerType(Qt::PreciseTimer);
+    TimerBeh = timer(this, "TimerBeh", int(RunCheckpointWriter::kIntervalMs));
     alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm, TimerAlarm,
                       {},          {Label12, lblDoAlarmu}};
     shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,        btnVypnout,
@@ -504,6 +511,9 @@ void TfrmHlavni::bindHandlers() {
     onTimer(TimerStopky, &TfrmHlavni::TimerStopkyTimer);
     onTimer(TimerAlarm, &TfrmHlavni::TimerAlarmTimer);
     onTimer(TimerVypnout, &TfrmHlavni::TimerVypnoutTimer);
+    onTimer(TimerBeh, &TfrmHlavni::TimerBehTimer);
+    if (services_.clockJumps)
+        services_.clockJumps->setHandler([this] { guarded(&TfrmHlavni::clockJumped); });
 
     connect(Image1, &ClickableImage::clicked, this, [this] { guarded(&TfrmHlavni::Image1Click); });
 
@@ -543,5 +553,7 @@ void TfrmHlavni::bindHandlers() {
     services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
                                     [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
     TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
+    // The tip drawn here is made current when it is about to show.
+    TrayIkona1->setOnHintRequest([this] { guarded(&TfrmHlavni::TimerHodinyTimer); });
     connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 // TfrmHlavni, the main window: six tabs (clock, stopwatch, alarm, shutdown timer, run
-// history, settings), the menu bar, four timers and the tray icon. The window only binds
+// history, settings), the menu bar, five timers and the tray icon. The window only binds
 // controls to handlers; the arithmetic, formats and files live in the core library.
 //
 // Handlers are split by tab into the HlavniXxx.cpp files beside this one. Every handler runs
@@ -165,6 +165,7 @@ private:
     QTimer* TimerStopky = nullptr;
     QTimer* TimerAlarm = nullptr;
     QTimer* TimerVypnout = nullptr;
+    QTimer* TimerBeh = nullptr; // the run's checkpoint while the clock tick sleeps
     TTrayIkona* TrayIkona1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* Soubor1 = nullptr;
@@ -204,9 +205,11 @@ private:
     void btnZmenitMelodiiClick();
     void btnAlarmClick();
     void TimerAlarmTimer();
+    void measureAlarm();
     void RGroupVypnoutClick();
     void btnVypnoutClick();
     void TimerVypnoutTimer();
+    void measureShutdown();
     void ZrusitVypnuti1Click();
     void btnPridejDoRegClick();
     void btnOdebratZRegClick();
@@ -229,6 +232,11 @@ private:
     void bindHandlers();
     void guarded(void (TfrmHlavni::*handler)());
 
+    void TimerBehTimer();
+    void clockJumped();
+    bool clockWatched() const;
+    void armTimers();
+    void armAfterPress(QTimer* timer, const TimeLeft& left);
     void runTimeStep(const QDateTime& now);
     void showClock();
     void drawFace();
@@ -282,7 +290,8 @@ private:
     TfrmStopky* frmStopky = nullptr;
     bool startupOk_ = true;
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
-    bool exitSaved_ = false;     // a run is saved once: one run, one history line
+    bool inTick_ = false;
+    bool exitSaved_ = false; // a run is saved once: one run, one history line
     bool systemClosing_ = false;
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
     bool waitingForTray_ = false; // shown only because a hidden start found no tray
