@@ -167,7 +167,7 @@ void QtTrayShell::tipEvent(const QPoint& globalPos) {
     // Qt's own widget of the icon, where the tip belongs: it goes when the pointer leaves.
     tipWidget_ = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("QSystemTrayIconSys") && widget->isVisible())
+        if (widget->inherits("QSystemTrayIconSys") && widget->isVisible())
             tipWidget_ = widget;
     tipAsked();
 }

@@ -49,8 +49,14 @@ tip_window() {
     done
     return 1
 }
-tip_width() { _width "$(tip_window)"; }
-tip_picture() { import -window "$(tip_window)" rgb:- 2>/dev/null | md5sum; }
+tip_width() {
+    local w
+    w=$(tip_window) && _width "$w"
+}
+tip_picture() {
+    local w
+    w=$(tip_window) && import -window "$w" rgb:- 2>/dev/null | md5sum
+}
 wait_for 10 tip_width || die "no tip over the tray icon"
 [ "$(tip_width)" -gt 250 ] || die "the tip is too short for the run time ($(tip_width) px)"
 screenshot tip
