@@ -174,9 +174,23 @@ stop_others() {
 # ---- what /proc tells -----------------------------------------------------------------
 
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; } # utime + stime
-run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
-wakeups() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'
+# Per thread, "tid:value,tid:value,..." (a thread's counts go with it when it ends, so the
+# sums of two samples are compared thread by thread: see thread_delta).
+per_thread() { # <pid> <file in task/TID> <awk program printing the value>
+    local t
+    for t in /proc/"$1"/task/*; do
+        printf '%s:%s,' "${t##*/}" "$(awk "$3" "$t/$2" 2>/dev/null)"
+    done
+}
+run_ns() { per_thread "$1" schedstat '{print $1}'; }
+wakeups() { per_thread "$1" status '/^voluntary_ctxt_switches/ {print $2}'; }
+# thread_delta <before> <after>: what the threads of the second sample added since the first
+# (from 0 for a thread started in between). A thread that ended in between drops out.
+thread_delta() {
+    awk -v a="$1" -v b="$2" 'BEGIN {
+        n = split(a, xs, ","); for (i = 1; i <= n; i++) if (split(xs[i], kv, ":") == 2) old[kv[1]] = kv[2]
+        n = split(b, ys, ","); for (i = 1; i <= n; i++) if (split(ys[i], kv, ":") == 2) s += kv[2] - old[kv[1]]
+        printf "%.0f\n", s }'
 }
 memory_mb() { # "<rss MB> <pss MB>"
     awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} END {printf "%.1f %.1f\n", r / 1024, p / 1024}' \
@@ -194,8 +208,8 @@ record_idle() {
     local secs
     secs=$(awk -v a="${a[3]}" -v b="${b[3]}" 'BEGIN {print (b - a) / 1e9}')
     record "cpu_$1" "$2" "$(awk -v t=$((b[0] - a[0])) -v s="$secs" -v hz="$HZ" 'BEGIN {printf "%.3f", 100 * t / hz / s}')"
-    record "cpuns_$1" "$2" "$(awk -v n=$((b[1] - a[1])) -v s="$secs" 'BEGIN {printf "%.3f", 100 * n / 1e9 / s}')"
-    record "wake_$1" "$2" "$(awk -v w=$((b[2] - a[2])) -v s="$secs" 'BEGIN {printf "%.2f", w / s}')"
+    record "cpuns_$1" "$2" "$(awk -v n="$(thread_delta "${a[1]}" "${b[1]}")" -v s="$secs" 'BEGIN {printf "%.3f", 100 * n / 1e9 / s}')"
+    record "wake_$1" "$2" "$(awk -v w="$(thread_delta "${a[2]}" "${b[2]}")" -v s="$secs" 'BEGIN {printf "%.2f", w / s}')"
 }
 
 # ---- one run ----------------------------------------------------------------------------
@@ -294,15 +308,16 @@ one_run() {
 # ---- after the runs: a long hidden while, how late the seconds show, a StatusNotifier host --
 
 # lateness <tick log> <from ns> <to ns>: over the ticks logged in that while, "<count>
-# <median ms> <max ms> <held> <skipped>": how long after its second began each second was
+# <median ms> <95th percentile ms> <max ms> <held> <skipped>": how long after its second began each second was
 # shown, and how many seconds were shown twice or left out.
 lateness() {
     local seconds late n
     seconds=$(awk -v from="$2" -v to="$3" '$1 * 1e6 >= from && $1 * 1e6 <= to' "$1")
     n=$(grep -c . <<<"$seconds" || true)
-    [ "$n" -gt 0 ] || { echo "0 - - 0 0"; return; }
+    [ "$n" -gt 0 ] || { echo "0 - - - 0 0"; return; }
     late=$(awk '{print $1 - $2 * 1000}' <<<"$seconds" | sort -n)
-    echo "$n $(sed -n "$(((n + 1) / 2))p" <<<"$late") $(tail -n1 <<<"$late")" \
+    echo "$n $(sed -n "$(((n + 1) / 2))p" <<<"$late") $(sed -n "$(((n * 95 + 99) / 100))p" <<<"$late")" \
+        "$(tail -n1 <<<"$late")" \
         "$(awk 'NR > 1 && $2 == last {h++} NR > 1 && $2 > last + 1 {s += $2 - last - 1}
                 {last = $2} END {print h + 0, s + 0}' <<<"$seconds")"
 }
@@ -430,12 +445,14 @@ printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: CPU (%)" \
 printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: wake-ups/s" \
     "${MED["wake_sni tempik"]}" "${MED["wake_sni reference"]}" "${MED["wake_sni ktimer"]}"
 echo "Tempik's ticks while hidden in XEmbed over $long_idle s: $LONG_TICKS"
-read -r late_n late_med late_max late_held late_skipped <<<"$LATE"
+read -r late_n late_med late_p95 late_max late_held late_skipped <<<"$LATE"
 echo "a new second shown on \"Hodiny\" after the wall clock's second began, over $late_idle s:" \
-    "$late_n ticks, median $late_med ms, max $late_max ms, $late_held held, $late_skipped skipped"
-read -r sni_n sni_med sni_max sni_held sni_skipped <<<"$SNI_LATE"
+    "$late_n ticks, median $late_med ms, 95 % within $late_p95 ms, max $late_max ms," \
+    "$late_held held, $late_skipped skipped"
+read -r sni_n sni_med sni_p95 sni_max sni_held sni_skipped <<<"$SNI_LATE"
 echo "the same, hidden with the tip on the StatusNotifier host, over $sni_idle s:" \
-    "$sni_n ticks, median $sni_med ms, max $sni_max ms, $sni_held held, $sni_skipped skipped"
+    "$sni_n ticks, median $sni_med ms, 95 % within $sni_p95 ms, max $sni_max ms," \
+    "$sni_held held, $sni_skipped skipped"
 
 echo
 echo "one clock tick (tick_bench, 1000 ticks per mode):"

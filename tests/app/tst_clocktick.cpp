@@ -217,6 +217,18 @@ private slots:
         QVERIFY(timer("TimerBeh")->isActive());
     }
 
+    // The exit save counts the run up to the exit, however long the clock slept before it.
+    void exitSaveCountsTheRunTheClockSleptThrough() {
+        start(QDateTime(kToday, QTime(10, 0, 0)), false);
+        advance(70000);
+        w_->systemCloseRequest();
+        QVERIFY(rig_->readData(QStringLiteral("Historie.txt"))
+                    .value(0)
+                    .endsWith(QStringLiteral("||| 000 : 00 : 01 : 10")));
+        QCOMPARE(rig_->readData(QStringLiteral("Tempik.dat")).value(2),
+                 QStringLiteral("000 : 00 : 01 : 10"));
+    }
+
     // The window that comes up after the clock slept shows the present at once, and ticks.
     void shownAgainEverythingIsCurrent() {
         start(QDateTime(kToday, QTime(10, 0, 0)), false);

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
+#include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
 
@@ -148,6 +149,8 @@ void TfrmHlavni::exitSave() {
         exitSaved_ = true;
         return;
     }
+    // Counted up to now: hidden, the clock tick may have slept since it last counted.
+    meter_.update(services_.ticks->tickCount());
     meter_.setFirstRunFlag(FirstRunFlag);
     const RunCheckpoint run = meter_.record(services_.clock->now());
     // The list shows the line only once the file holds it, so a failed save can be repeated.
