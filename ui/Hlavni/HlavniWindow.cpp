@@ -149,8 +149,10 @@ void TfrmHlavni::exitSave() {
         exitSaved_ = true;
         return;
     }
-    // Counted up to now: hidden, the clock tick may have slept since it last counted.
-    meter_.update(services_.ticks->tickCount());
+    // Counted up to now: hidden, the clock tick may have slept since it last counted. An exit
+    // before the first tick keeps the run uncounted and the total as read.
+    if (meter_.hasCounted())
+        meter_.update(services_.ticks->tickCount());
     meter_.setFirstRunFlag(FirstRunFlag);
     const RunCheckpoint run = meter_.record(services_.clock->now());
     // The list shows the line only once the file holds it, so a failed save can be repeated.
