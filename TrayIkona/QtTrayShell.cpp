@@ -3,13 +3,15 @@
 
 #include "TrayIkona/QtTrayShell.h"
 
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -21,6 +23,11 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 constexpr int kBusTimeoutMs = 500;
+// How long Qt shows a tip as short as ours (QToolTip's time for up to 100 characters); a
+// tip that is kept current is told the rest of it, so it goes away when it would have.
+constexpr qint64 kTipShownMs = 10000;
+// From the tooltip event until Qt has put the tip up.
+constexpr qint64 kTipComingMs = 1000;
 
 // The X screen of DISPLAY (":0.1" is screen 1), whose tray selection counts.
 int xScreenNumber() {
@@ -61,9 +68,12 @@ void QtTrayShell::notify(TrayShellMessage message, unsigned flags, const QIcon& 
                 icon_->setIcon(icon);
         }
         if (flags & TrayFlags::Tip) {
+            const bool showing = tipShowing();
             tip_ = tip;
             if (icon_)
                 icon_->setToolTip(tip);
+            if (showing)
+                putIntoShowingTip();
         }
         break;
     case TrayShellMessage::Delete:
@@ -120,6 +130,7 @@ void QtTrayShell::showWhenPossible() {
         icon_->setContextMenu(menu_);
         connect(icon_.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
+        icon_->installEventFilter(this);
     }
     icon_->show();
 }
@@ -128,6 +139,44 @@ void QtTrayShell::showWhenPossible() {
 void QtTrayShell::showMessage(const QString& title, const QString& text) {
     if (icon_ && icon_->isVisible())
         icon_->showMessage(title, text, QSystemTrayIcon::Information, 20000);
+}
+
+bool QtTrayShell::tipKeptByTray() const {
+    return kind_ == IconKind::StatusNotifier;
+}
+
+bool QtTrayShell::tipShowing() const {
+    if (kind_ != IconKind::Xembed || !tipShownFor_.isValid())
+        return false;
+    if (QToolTip::isVisible())
+        return QToolTip::text() == tip_;
+    return tipShownFor_.elapsed() < kTipComingMs;
+}
+
+bool QtTrayShell::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == icon_.get() && event->type() == QEvent::ToolTip && kind_ == IconKind::Xembed)
+        tipEvent(static_cast<QHelpEvent*>(event)->globalPos());
+    return false; // Qt goes on to show the tip, with the text made current here
+}
+
+void QtTrayShell::tipEvent(const QPoint& globalPos) {
+    // A tip that shows already (the pointer moved on the icon) keeps its time.
+    if (!(QToolTip::isVisible() && QToolTip::text() == tip_))
+        tipShownFor_.start();
+    tipPos_ = globalPos;
+    // Qt's own widget of the icon, where the tip belongs: it goes when the pointer leaves.
+    tipWidget_ = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QSystemTrayIconSys") && widget->isVisible())
+            tipWidget_ = widget;
+    tipAsked();
+}
+
+void QtTrayShell::putIntoShowingTip() {
+    if (!tipWidget_ || !QToolTip::isVisible())
+        return;
+    const qint64 left = qMax<qint64>(1, kTipShownMs - tipShownFor_.elapsed());
+    QToolTip::showText(tipPos_, tip_, tipWidget_, QRect(), int(left));
 }
 
 void QtTrayShell::activated(QSystemTrayIcon::ActivationReason reason) {

@@ -13,11 +13,18 @@
 // where XEmbed does not exist, a decision made before the tray's host ran would never see it.
 // After that decision only a tray of the chosen kind counts as one: an XEmbed tray cannot
 // show an icon that Qt hands to a StatusNotifier host, nor the other way round.
+//
+// A StatusNotifier host keeps a copy of the tip. On an XEmbed tray Qt draws the tip itself
+// from a small widget of its own, which passes the tooltip event on to the QSystemTrayIcon
+// before it shows the tip: the shell catches it there to ask for the current text, and while
+// that tip shows it puts each new text into it.
 
 #include "TrayIkona/TrayIkona.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
@@ -41,6 +48,8 @@ public:
     void setMenu(QMenu* menu) override;
     bool trayAvailable() const override;
     void showMessage(const QString& title, const QString& text) override;
+    bool tipKeptByTray() const override;
+    bool tipShowing() const override;
 
     // What the watchers found: a StatusNotifier host, an XEmbed tray.
     void setTraysPresent(bool statusNotifierHost, bool xembedTray);
@@ -57,6 +66,10 @@ private:
     void checkXembedTray();
     // The X server's word that a tray took the selection or that its window went.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The tooltip event of the XEmbed icon, on its way to the tip.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void tipEvent(const QPoint& globalPos);
+    void putIntoShowingTip();
     void showWhenPossible();
     void activated(QSystemTrayIcon::ActivationReason reason);
 
@@ -77,4 +90,9 @@ private:
     quint32 xembedSelection_ = 0;
     quint32 managerAtom_ = 0;
     quint32 xembedOwner_ = 0; // the tray's window, watched for its end
+
+    // The tip Qt draws for the XEmbed icon: where, over which widget, since when.
+    QPoint tipPos_;
+    QPointer<QWidget> tipWidget_;
+    QElapsedTimer tipShownFor_;
 };

@@ -38,6 +38,7 @@ TTrayIkona::~TTrayIkona() {
     setIconVisible(false);
     d->shell->setMouseHandler({});
     d->shell->setAvailabilityHandler({});
+    d->shell->setTipHandler({});
 }
 
 QIcon TTrayIkona::Icon() const {
@@ -103,6 +104,18 @@ void TTrayIkona::setOnClick(std::function<void(QObject*)> handler) {
 
 bool TTrayIkona::TrayAvailable() const {
     return d->shell->trayAvailable();
+}
+
+bool TTrayIkona::HintKeptByTray() const {
+    return d->shell->tipKeptByTray();
+}
+
+bool TTrayIkona::HintShowing() const {
+    return d->visible && d->shell->tipShowing();
+}
+
+void TTrayIkona::setOnHintRequest(std::function<void()> handler) {
+    d->shell->setTipHandler(std::move(handler));
 }
 
 QString TTrayIkona::shellTip(const QString& hint) {

@@ -40,6 +40,12 @@ public:
     virtual bool trayAvailable() const = 0;
     // A message beside the icon that goes away by itself.
     virtual void showMessage(const QString& title, const QString& text) = 0;
+    // Whether the tray keeps a copy of the tip (a StatusNotifier host), which then has to
+    // hear of every change as it happens. Otherwise the tip is drawn here (XEmbed), only
+    // while the pointer rests on the icon.
+    virtual bool tipKeptByTray() const = 0;
+    // Whether the tip drawn here shows now, or is about to.
+    virtual bool tipShowing() const = 0;
     // Called with Qt::LeftButton / Qt::RightButton (or another button) on a press.
     void setMouseHandler(std::function<void(Qt::MouseButton)> handler) {
         mouseHandler_ = std::move(handler);
@@ -48,6 +54,8 @@ public:
     void setAvailabilityHandler(std::function<void(bool)> handler) {
         availabilityHandler_ = std::move(handler);
     }
+    // Called just before the tip drawn here shows, so its text can be made current.
+    void setTipHandler(std::function<void()> handler) { tipHandler_ = std::move(handler); }
 
 protected:
     void mousePressed(Qt::MouseButton button) {
@@ -58,10 +66,15 @@ protected:
         if (availabilityHandler_)
             availabilityHandler_(available);
     }
+    void tipAsked() {
+        if (tipHandler_)
+            tipHandler_();
+    }
 
 private:
     std::function<void(Qt::MouseButton)> mouseHandler_;
     std::function<void(bool)> availabilityHandler_;
+    std::function<void()> tipHandler_;
 };
 
 class TTrayIkona : public QObject {
@@ -87,6 +100,12 @@ public:
     bool TrayAvailable() const;
     // A message beside the icon that asks for nothing and goes away by itself.
     void showMessage(const QString& title, const QString& text);
+    // Whether the tray keeps its own copy of the hint, which then follows every change; if
+    // not, the hint is drawn here while the pointer rests on the icon (HintShowing), and
+    // OnHintRequest runs just before it shows.
+    bool HintKeptByTray() const;
+    bool HintShowing() const;
+    void setOnHintRequest(std::function<void()> handler);
 
     // The tip as the shell gets it: cut to its first 63 characters.
     static QString shellTip(const QString& hint);

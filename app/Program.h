@@ -9,9 +9,10 @@
 //   tempik_core     Qt Core only: the run meter (app/RunMeter, app/RunTime), the run history
 //                   by days for its chart (app/RunHistoryDays), Tempik.dat
 //                   (app/SettingsFile), the hands (clock/HandGeometry), the stopwatch and its
-//                   saved times (stopwatch/), the alarm's and shutdown timer's timing
-//                   (schedule/), autostart and centring (desktop/), text files and the tick
-//                   (platform/). Tested without a window.
+//                   saved times (stopwatch/), the alarm's and shutdown timer's timing and
+//                   when the timers wake (schedule/), autostart and centring (desktop/), text
+//                   files, the tick count and the clock's sets (platform/). Tested without a
+//                   window.
 //   tempik_media, tempik_session, tempik_tray, tempik_instance
 //                   sound, session end over logind, the tray icon, one program per data
 //                   folder (a lock file and a plain Unix socket, no network library).
@@ -24,16 +25,23 @@
 //   tempik          main.cpp makes the real services; createProgram() below makes the windows.
 //
 // Seams: everything the windows take from the system comes in through HlavniServices
-// (ui/Hlavni/HlavniServices.h): the tick, the wall clock, the boxes, the player, the session,
-// the opener, the tray shell. Tests hand in fakes (tests/support/Fakes.h), find the controls
-// and timers by their object names and drive them as the user and the event loop do; the
-// window's state and handlers stay private. The dialogs take only their parent and what
+// (ui/Hlavni/HlavniServices.h): the tick, the wall clock and its sets, the boxes, the
+// player, the session, the opener, the tray shell. Tests hand in fakes (tests/support/Fakes.h),
+// find the controls and timers by their object names and drive them as the user and the event loop
+// do; the window's state and handlers stay private. The dialogs take only their parent and what
 // they use.
 //
-// The clock: the main window's TimerHodiny ticks once a second. Its handler reads the wall
-// clock into TfrmHlavni::Now and steps the RunMeter from the tick count; the window draws the
-// time, the run and the face only while it shows, the tray tip always. The alarm and shutdown
-// timers (TimerAlarm, TimerVypnout, twice a second) measure against that Now; the stopwatch's
+// The clock: the main window's TimerHodiny ticks at the start of every second of the wall
+// clock, armed afresh at each tick from a reading of it (schedule/WakeTimes), and again at
+// once when the wall clock is set or the computer wakes (platform/ClockJumps). Each tick reads
+// the wall clock into TfrmHlavni::Now and steps the RunMeter from the tick count (which needs
+// no tick to stay exact); the alarm and the shutdown timer act on the second Now shows. It
+// ticks only while someone can see the clock: the window, a tray that keeps a copy of the
+// tip, or the tip the program draws on an XEmbed tray, which is made current when it is
+// asked for. Otherwise only what is due wakes the program, each from a single arming:
+// TimerAlarm at the alarm's second, TimerVypnout at the shutdown warning's and then the
+// shutdown's (both run the tick), TimerBeh when the run's checkpoint is due (it only steps
+// the count, which writes it). Every wake-up arms them all again. The stopwatch's
 // TimerStopky reads the tick count itself.
 
 #include "ui/Hlavni/HlavniServices.h"

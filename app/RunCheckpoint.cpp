@@ -176,14 +176,23 @@ void RunCheckpointWriter::arm(const RunCheckpoint& run) {
 
 void RunCheckpointWriter::tick(quint64 tick, const QString& runText, const QDateTime& now,
                                const QLocale& locale) {
-    if (!armed_ || (written_ && tick - lastWrite_ < kIntervalMs))
+    if (!armed_ || (written_ && tick - lastWrite_ < kIntervalMs) || tick < retryAt_)
         return;
-    if (!write(at(runText, now, locale), false))
-        return; // the disk has not finished the last one: the next tick tries again
+    if (!write(at(runText, now, locale), false)) {
+        retryAt_ = tick + kRetryMs; // the disk has not finished the last one
+        return;
+    }
     // Due again in a full interval even when this write failed: a full disk is not
     // hammered every second.
     written_ = true;
     lastWrite_ = tick;
+}
+
+std::optional<quint64> RunCheckpointWriter::msUntilDue(quint64 tick) const {
+    if (!armed_)
+        return std::nullopt;
+    const quint64 due = qMax(written_ ? lastWrite_ + kIntervalMs : 0, retryAt_);
+    return due > tick ? due - tick : 0;
 }
 
 void RunCheckpointWriter::writeNow(quint64 tick, const QString& runText, const QDateTime& now,

@@ -87,14 +87,16 @@ class RunFiles;
 class QDateTime;
 class QLocale;
 
-// Keeps the checkpoint of the current run up to date. It is driven by the clock tick that
-// already runs once a second, so it costs no wake-ups of its own: a tick writes the file
-// when the last write is kIntervalMs old (the first tick after arm() at once). The first
-// write of a run creates the file whole; the later ones rewrite a slot in place, and the
-// kernel puts it on the disk without the tick waiting for it.
+// Keeps the checkpoint of the current run up to date. It is driven by the clock tick while
+// that runs, and otherwise by a timer of its own armed for msUntilDue(): a tick writes the
+// file when the last write is kIntervalMs old (the first tick after arm() at once). The
+// first write of a run creates the file whole; the later ones rewrite a slot in place, and
+// the kernel puts it on the disk without the tick waiting for it.
 class RunCheckpointWriter {
 public:
     static constexpr quint64 kIntervalMs = 50000;
+    // A write put off because the disk still has the last one is tried again this much later.
+    static constexpr quint64 kRetryMs = 500;
 
     explicit RunCheckpointWriter(RunFiles& files);
     ~RunCheckpointWriter();
@@ -109,6 +111,8 @@ public:
     // Writes when due. A failed write (a full disk) is reported once on stderr and tried
     // again at the next tick that is due; it never stops the clock.
     void tick(quint64 tick, const QString& runText, const QDateTime& now, const QLocale& locale);
+    // Milliseconds of the tick count from `tick` until a tick writes; empty until arm().
+    std::optional<quint64> msUntilDue(quint64 tick) const;
     // Writes now and waits until the checkpoint is on the disk (the computer is about to
     // sleep). The next tick's write is due a full interval later.
     void writeNow(quint64 tick, const QString& runText, const QDateTime& now,
@@ -137,6 +141,7 @@ private:
     bool armed_ = false;
     bool written_ = false;
     quint64 lastWrite_ = 0;
+    quint64 retryAt_ = 0;
     int writes_ = 0;
     int wholeWrites_ = 0;
     QString lastError_;

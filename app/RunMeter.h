@@ -9,8 +9,8 @@
 // the answers; the exit save writes them.
 //
 // Once the files are read, the meter also keeps the run in its checkpoint (Beh.txt, see
-// RunCheckpoint.h), written from the clock tick at least once a minute, so a killed run
-// loses at most that minute.
+// RunCheckpoint.h), written from its updates at least once a minute, so a killed run loses
+// at most that minute.
 
 #include "app/RunCheckpoint.h"
 #include "app/RunTime.h"
@@ -36,6 +36,11 @@ public:
     void keepCheckpoint(RunFiles& files, const QLocale& locale, const QString& historyTopLine,
                         const QString& firstRunFlag);
     bool keepsCheckpoint() const { return checkpoint_.has_value(); }
+    // Milliseconds of the tick count from `nowTick` until an update writes the checkpoint;
+    // empty while none is kept.
+    std::optional<quint64> msToCheckpoint(quint64 nowTick) const {
+        return checkpoint_ ? checkpoint_->msUntilDue(nowTick) : std::nullopt;
+    }
     // The first-run flag the run's exit save would store.
     void setFirstRunFlag(const QString& flag);
 

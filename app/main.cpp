@@ -4,6 +4,7 @@
 // Program entry: the application's title, the three windows, the message loop.
 
 #include "app/Program.h"
+#include "platform/ClockJumps.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
 
     BootTimeTickSource ticks;
     SystemWallClock clock;
+    SystemClockJumps clockJumps;
     QtDialogs dialogs;
     const QString executable = executablePath();
     SoundModulePlayer player(QFileInfo(executable).absolutePath() + QLatin1Char('/') +
@@ -42,6 +44,7 @@ int main(int argc, char* argv[]) {
     HlavniServices services;
     services.ticks = &ticks;
     services.clock = &clock;
+    services.clockJumps = &clockJumps;
     services.dialogs = &dialogs;
     services.player = &player;
     services.session = &session;
@@ -113,6 +116,8 @@ int main(int argc, char* argv[]) {
     SleepGuard sleepGuard;
     QObject::connect(&sleepGuard, &SleepGuard::aboutToSleep, &main,
                      &TfrmHlavni::keepRunBeforeSleep);
+    // Timers stood still while it slept: the clock catches up at once.
+    QObject::connect(&sleepGuard, &SleepGuard::wokeUp, &clockJumps, &SystemClockJumps::resumed);
     if (closePending)
         QMetaObject::invokeMethod(&main, &TfrmHlavni::systemCloseRequest, Qt::QueuedConnection);
     return app.exec();

@@ -2,22 +2,32 @@
 # SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Tempik costs the desktop while it idles, side by side with a minimal Qt 6 tray clock
-# (bench/reference), under Xvfb with openbox and trayer. Not a test: it prints figures.
+# (bench/reference) and, where installed, ktimer (a KDE tray timer) and xclock (ticking each
+# second), under Xvfb with openbox and trayer. Not a test: it prints figures.
 #
 # Per run, for each program: time from exec to the first window mapped (first start: Tempik
 # on a fresh data folder shows its first notice box; the reference shows its window), time
 # from exec to the tray icon docked (second start, hidden), RSS and PSS five seconds after
 # that start, CPU and voluntary context switches over IDLE_SECONDS hidden in the tray and
 # then over IDLE_SECONDS shown (Tempik on the "Hodiny" tab); then Tempik alone over
-# IDLE_SECONDS hidden again with its stopwatch running. The two idle at the same time, each
-# measured from its own /proc entry. Then the medians, the ratios Tempik / reference,
+# IDLE_SECONDS hidden again with its stopwatch running. ktimer (hidden in the tray, then its
+# window shown) and xclock (iconified, then shown) idle beside them. All idle at the same
+# time, each measured from its own /proc entry. Then the medians, the ratios Tempik / reference,
 # the cost of one clock tick (tick_bench), the goals and the machine's load. The CPU goals are
 # judged by the threads' run time in nanoseconds (schedstat): utime + stime from
 # /proc/PID/stat come in 10 ms steps, and at these figures one step more is a ratio of its own.
 #
+# After the runs: all four hidden in trayer (XEmbed) over LONG_SECONDS; then Tempik shown on
+# "Hodiny" over LATE_SECONDS, with TEMPIK_TICK_LOG set, for how late each new second shows
+# (the tick's own stamps: the wall clock's milliseconds once it has drawn) and whether a second
+# was held or skipped; then trayer gives way to xfce4-panel, a StatusNotifier host, and a
+# fresh Tempik, the reference and ktimer idle hidden there over SNI_SECONDS.
+#
 # Usage: bench/idle_cost.sh [build folder]      (default: build-bench beside this folder;
 #        it needs the targets tempik, tempik_reference and tick_bench built)
-# Env:   IDLE_SECONDS (default 60), RUNS (default 5), KEEP_WHOLE=1 keeps the work folder.
+# Env:   IDLE_SECONDS (default 60), RUNS (default 5), LONG_SECONDS (default 600),
+#        LATE_SECONDS (default 60), SNI_SECONDS (default 60), KEEP_WHOLE=1 keeps the work
+#        folder.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +35,9 @@ src=$(cd "$here/.." && pwd)
 build=$(cd "${1:-$src/build-bench}" && pwd)
 idle=${IDLE_SECONDS:-60}
 runs=${RUNS:-5}
+long_idle=${LONG_SECONDS:-600}
+late_idle=${LATE_SECONDS:-60}
+sni_idle=${SNI_SECONDS:-60}
 tempik_bin=$build/tempik
 ref_bin=$build/bench/tempik_reference
 tick_bin=$build/bench/tick_bench
@@ -37,6 +50,7 @@ export TEMPIK_SOURCE_DIR=$src
 source "$src/tests/whole/lib.sh"
 whole_init "$tempik_bin"
 start_desktop
+trayer_pid=${_PIDS[-1]}
 start_logind_mock # a desktop has logind; Tempik holds a delay lock on sleep there
 
 REF_NAME="Tempik reference"
@@ -112,12 +126,72 @@ docked() {
     [ -n "$id" ] && echo "$id"
 }
 
+# The other programs, where installed: ktimer hidden in the tray (its settings window closed
+# into it), xclock ticking each second. KTIMER_PID / XCLOCK_PID stay empty without them.
+KTIMER_PID=""
+XCLOCK_PID=""
+XCLOCK_WIN=""
+have() { command -v "$1" >/dev/null 2>&1; }
+# ktimer_window: its settings window, the one wider than a tray icon.
+ktimer_window() { big_window "$KTIMER_PID"; }
+start_ktimer_hidden() {
+    KTIMER_PID=""
+    have ktimer || return 0
+    launch "$1/ktimer.log" ktimer
+    KTIMER_PID=$PID
+    poll 20 ktimer_window || die "ktimer showed no window"
+    wmctrl -i -c "$(ktimer_window)"
+    poll 10 docked KTimer || die "ktimer is not in the tray"
+}
+xclock_window() { xdotool search --onlyvisible --class xclock 2>/dev/null | head -1; }
+start_xclock_iconified() {
+    XCLOCK_PID=""
+    have xclock || return 0
+    launch "$1/xclock.log" xclock -digital -update 1
+    XCLOCK_PID=$PID
+    poll 10 xclock_window || die "xclock showed no window"
+    XCLOCK_WIN=$(xclock_window)
+    xdotool windowminimize "$XCLOCK_WIN"
+}
+# others_sample: "<ktimer sample>|<xclock sample>" (empty parts for the missing ones).
+others_sample() {
+    local k="" x=""
+    [ -n "$KTIMER_PID" ] && k=$(sample "$KTIMER_PID")
+    [ -n "$XCLOCK_PID" ] && x=$(sample "$XCLOCK_PID")
+    echo "$k|$x"
+}
+# record_others <phase> <samples before> <samples after>
+record_others() {
+    [ -n "$KTIMER_PID" ] && record_idle "$1" ktimer "${2%%|*}" "${3%%|*}"
+    [ -n "$XCLOCK_PID" ] && record_idle "$1" xclock "${2#*|}" "${3#*|}"
+    return 0
+}
+stop_others() {
+    [ -n "$KTIMER_PID" ] && stop_pid "$KTIMER_PID"
+    [ -n "$XCLOCK_PID" ] && stop_pid "$XCLOCK_PID"
+    KTIMER_PID="" XCLOCK_PID=""
+}
+
 # ---- what /proc tells -----------------------------------------------------------------
 
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; } # utime + stime
-run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
-wakeups() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'
+# Per thread, "tid:value,tid:value,..." (a thread's counts go with it when it ends, so the
+# sums of two samples are compared thread by thread: see thread_delta).
+per_thread() { # <pid> <file in task/TID> <awk program printing the value>
+    local t
+    for t in /proc/"$1"/task/*; do
+        printf '%s:%s,' "${t##*/}" "$(awk "$3" "$t/$2" 2>/dev/null)"
+    done
+}
+run_ns() { per_thread "$1" schedstat '{print $1}'; }
+wakeups() { per_thread "$1" status '/^voluntary_ctxt_switches/ {print $2}'; }
+# thread_delta <before> <after>: what the threads of the second sample added since the first
+# (from 0 for a thread started in between). A thread that ended in between drops out.
+thread_delta() {
+    awk -v a="$1" -v b="$2" 'BEGIN {
+        n = split(a, xs, ","); for (i = 1; i <= n; i++) if (split(xs[i], kv, ":") == 2) old[kv[1]] = kv[2]
+        n = split(b, ys, ","); for (i = 1; i <= n; i++) if (split(ys[i], kv, ":") == 2) s += kv[2] - old[kv[1]]
+        printf "%.0f\n", s }'
 }
 memory_mb() { # "<rss MB> <pss MB>"
     awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} END {printf "%.1f %.1f\n", r / 1024, p / 1024}' \
@@ -135,8 +209,8 @@ record_idle() {
     local secs
     secs=$(awk -v a="${a[3]}" -v b="${b[3]}" 'BEGIN {print (b - a) / 1e9}')
     record "cpu_$1" "$2" "$(awk -v t=$((b[0] - a[0])) -v s="$secs" -v hz="$HZ" 'BEGIN {printf "%.3f", 100 * t / hz / s}')"
-    record "cpuns_$1" "$2" "$(awk -v n=$((b[1] - a[1])) -v s="$secs" 'BEGIN {printf "%.3f", 100 * n / 1e9 / s}')"
-    record "wake_$1" "$2" "$(awk -v w=$((b[2] - a[2])) -v s="$secs" 'BEGIN {printf "%.2f", w / s}')"
+    record "cpuns_$1" "$2" "$(awk -v n="$(thread_delta "${a[1]}" "${b[1]}")" -v s="$secs" 'BEGIN {printf "%.3f", 100 * n / 1e9 / s}')"
+    record "wake_$1" "$2" "$(awk -v w="$(thread_delta "${a[2]}" "${b[2]}")" -v s="$secs" 'BEGIN {printf "%.2f", w / s}')"
 }
 
 # ---- one run ----------------------------------------------------------------------------
@@ -178,27 +252,38 @@ one_run() {
     record rss reference "${m[0]}"
     record pss reference "${m[1]}"
 
-    # Hidden in the tray.
-    local ta ra tb rb
-    ta=$(sample "$t_pid") ra=$(sample "$r_pid")
+    # Hidden in the tray, ktimer beside them, xclock iconified.
+    start_ktimer_hidden "$dir"
+    start_xclock_iconified "$dir"
+    sleep 2
+    local ta ra tb rb oa ob
+    ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
     sleep "$idle"
-    tb=$(sample "$t_pid") rb=$(sample "$r_pid")
+    tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
     record_idle hidden tempik "$ta" "$tb"
     record_idle hidden reference "$ra" "$rb"
+    record_others hidden "$oa" "$ob"
 
     # Shown: a click on each icon; Tempik opens on its first tab, "Hodiny".
     click_tray "$(docked "$REF_NAME")"
     poll 10 big_window "$r_pid" || die "the reference's window did not come up"
     click_tray "$(docked "Tempik 2.1")"
     poll 10 big_window "$t_pid" || die "Tempik's window did not come up"
+    if [ -n "$KTIMER_PID" ]; then
+        click_tray "$(docked KTimer)"
+        poll 10 ktimer_window || die "ktimer's window did not come up"
+    fi
+    [ -n "$XCLOCK_PID" ] && wmctrl -i -a "$XCLOCK_WIN"
     xdotool mousemove 10 10 # no tooltip stays open over an icon
     sleep 2
     [ "$r" = 1 ] && import -window root "$build/bench/idle-shown.png" 2>/dev/null || true
-    ta=$(sample "$t_pid") ra=$(sample "$r_pid")
+    ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
     sleep "$idle"
-    tb=$(sample "$t_pid") rb=$(sample "$r_pid")
+    tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
     record_idle shown tempik "$ta" "$tb"
     record_idle shown reference "$ra" "$rb"
+    record_others shown "$oa" "$ob"
+    stop_others
 
     # Tempik alone: the stopwatch started on "Stopky", the window closed into the tray. The
     # stopwatch takes its time from the tick count, so hidden it must cost what hidden costs.
@@ -221,6 +306,90 @@ one_run() {
     stop_pid "$r_pid"
 }
 
+# ---- after the runs: a long hidden while, how late the seconds show, a StatusNotifier host --
+
+# lateness <tick log> <from ns> <to ns>: over the ticks logged in that while, "<count>
+# <median ms> <95th percentile ms> <max ms> <held> <skipped>": how long after its second began each second was
+# shown, and how many seconds were shown twice or left out.
+lateness() {
+    local seconds late n
+    seconds=$(awk -v from="$2" -v to="$3" '$1 * 1e6 >= from && $1 * 1e6 <= to' "$1")
+    n=$(grep -c . <<<"$seconds" || true)
+    [ "$n" -gt 0 ] || { echo "0 - - - 0 0"; return; }
+    late=$(awk '{print $1 - $2 * 1000}' <<<"$seconds" | sort -n)
+    echo "$n $(sed -n "$(((n + 1) / 2))p" <<<"$late") $(sed -n "$(((n * 95 + 99) / 100))p" <<<"$late")" \
+        "$(tail -n1 <<<"$late")" \
+        "$(awk 'NR > 1 && $2 == last {h++} NR > 1 && $2 > last + 1 {s += $2 - last - 1}
+                {last = $2} END {print h + 0, s + 0}' <<<"$seconds")"
+}
+ticks_between() { awk -v from="$2" -v to="$3" '$1 * 1e6 >= from && $1 * 1e6 <= to' "$1" | wc -l; }
+
+LATE="" LONG_TICKS="" SNI_LATE=""
+after_runs() {
+    local dir=$W/long t_pid r_pid ta ra oa tb rb ob from
+    mkdir -p "$dir"
+    tempik_folder "$dir/tempik" again
+    TEMPIK_TICK_LOG=$dir/ticks.log launch "$dir/tempik.log" "$dir/tempik/tempik"
+    t_pid=$PID
+    poll 20 docked "Tempik 2.1" || die "Tempik put no icon into the tray"
+    launch "$dir/ref.log" "$ref_bin" --hidden
+    r_pid=$PID
+    poll 20 docked "$REF_NAME" || die "the reference put no icon into the tray"
+    start_ktimer_hidden "$dir"
+    start_xclock_iconified "$dir"
+    xdotool mousemove 10 10
+    sleep 2
+    from=$(now_ns)
+    ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
+    sleep "$long_idle"
+    tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
+    record_idle long tempik "$ta" "$tb"
+    record_idle long reference "$ra" "$rb"
+    record_others long "$oa" "$ob"
+    LONG_TICKS=$(ticks_between "$dir/ticks.log" "$from" "$(now_ns)")
+    stop_others
+    stop_pid "$r_pid"
+
+    # Shown on "Hodiny": the first tick is the showing's own, at any phase; the seconds after
+    # it are the clock's.
+    click_tray "$(docked "Tempik 2.1")"
+    poll 10 big_window "$t_pid" || die "Tempik's window did not come up"
+    xdotool mousemove 10 10
+    sleep 2
+    from=$(now_ns)
+    sleep "$late_idle"
+    LATE=$(lateness "$dir/ticks.log" "$from" "$(now_ns)")
+    stop_pid "$t_pid"
+
+    # A StatusNotifier host in trayer's place; the tip, which it keeps a copy of, each second.
+    kill "$trayer_pid" 2>/dev/null || true
+    start_xfce_panel
+    tempik_folder "$dir/sni" again
+    TEMPIK_TICK_LOG=$dir/sni-ticks.log launch "$dir/sni.log" "$dir/sni/tempik"
+    t_pid=$PID
+    launch "$dir/sni-ref.log" "$ref_bin" --hidden
+    r_pid=$PID
+    KTIMER_PID=""
+    if have ktimer; then
+        launch "$dir/sni-ktimer.log" ktimer
+        KTIMER_PID=$PID
+        poll 20 ktimer_window || die "ktimer showed no window"
+        wmctrl -i -c "$(ktimer_window)"
+    fi
+    sleep 5
+    from=$(now_ns)
+    ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
+    sleep "$sni_idle"
+    tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
+    record_idle sni tempik "$ta" "$tb"
+    record_idle sni reference "$ra" "$rb"
+    record_others sni "$oa" "$ob"
+    SNI_LATE=$(lateness "$dir/sni-ticks.log" "$from" "$(now_ns)")
+    stop_others
+    stop_pid "$r_pid"
+    stop_pid "$t_pid"
+}
+
 # ---- figures ------------------------------------------------------------------------------
 
 median() { tr ' ' '\n' | { grep -v '^$' || true; } | sort -g | awk '{v[NR] = $1} END {
@@ -236,6 +405,8 @@ for r in $(seq "$runs"); do
     one_run "$r"
     echo "run $r done"
 done
+after_runs
+echo "long, shown and StatusNotifier phases done"
 
 metrics=(window tray rss pss cpu_hidden cpuns_hidden wake_hidden cpu_shown cpuns_shown wake_shown
     cpuns_stopwatch wake_stopwatch)
@@ -249,14 +420,40 @@ declare -A LABEL=(
     [wake_stopwatch]="wake-ups/s hidden, stopwatch on")
 declare -A MED
 echo
-printf '%-32s %12s %12s %8s   %s\n' "median of $runs" Tempik reference ratio "runs (Tempik | reference)"
+printf '%-32s %12s %12s %8s %9s %9s   %s\n' "median of $runs" Tempik reference ratio ktimer \
+    xclock "runs (Tempik | reference)"
 for k in "${metrics[@]}"; do
-    MED["$k tempik"]=$(med "$k" tempik)
-    MED["$k reference"]=$(med "$k" reference)
-    printf '%-32s %12s %12s %8s   %s| %s\n' "${LABEL[$k]}" "${MED["$k tempik"]}" \
+    for p in tempik reference ktimer xclock; do MED["$k $p"]=$(med "$k" "$p"); done
+    printf '%-32s %12s %12s %8s %9s %9s   %s| %s\n' "${LABEL[$k]}" "${MED["$k tempik"]}" \
         "${MED["$k reference"]}" "$(ratio "${MED["$k tempik"]}" "${MED["$k reference"]}")" \
+        "${MED["$k ktimer"]}" "${MED["$k xclock"]}" \
         "${VALUES["$k tempik"]:-}" "${VALUES["$k reference"]:-}"
 done
+
+echo
+printf '%-44s %9s %9s %9s %9s\n' "one run of each" Tempik reference ktimer xclock
+for k in cpuns_long wake_long cpuns_sni wake_sni; do
+    for p in tempik reference ktimer xclock; do MED["$k $p"]=$(med "$k" "$p"); done
+done
+printf '%-44s %9s %9s %9s %9s\n' "hidden, XEmbed, $long_idle s: CPU (schedstat %)" \
+    "${MED["cpuns_long tempik"]}" "${MED["cpuns_long reference"]}" "${MED["cpuns_long ktimer"]}" \
+    "${MED["cpuns_long xclock"]}"
+printf '%-44s %9s %9s %9s %9s\n' "hidden, XEmbed, $long_idle s: wake-ups/s" \
+    "${MED["wake_long tempik"]}" "${MED["wake_long reference"]}" "${MED["wake_long ktimer"]}" \
+    "${MED["wake_long xclock"]}"
+printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: CPU (%)" \
+    "${MED["cpuns_sni tempik"]}" "${MED["cpuns_sni reference"]}" "${MED["cpuns_sni ktimer"]}"
+printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: wake-ups/s" \
+    "${MED["wake_sni tempik"]}" "${MED["wake_sni reference"]}" "${MED["wake_sni ktimer"]}"
+echo "Tempik's ticks while hidden in XEmbed over $long_idle s: $LONG_TICKS"
+read -r late_n late_med late_p95 late_max late_held late_skipped <<<"$LATE"
+echo "a new second shown on \"Hodiny\" after the wall clock's second began, over $late_idle s:" \
+    "$late_n ticks, median $late_med ms, 95 % within $late_p95 ms, max $late_max ms," \
+    "$late_held held, $late_skipped skipped"
+read -r sni_n sni_med sni_p95 sni_max sni_held sni_skipped <<<"$SNI_LATE"
+echo "the same, hidden with the tip on the StatusNotifier host, over $sni_idle s:" \
+    "$sni_n ticks, median $sni_med ms, 95 % within $sni_p95 ms, max $sni_max ms," \
+    "$sni_held held, $sni_skipped skipped"
 
 echo
 echo "one clock tick (tick_bench, 1000 ticks per mode):"
@@ -282,8 +479,14 @@ goal "exec to first window (ms) <= 1.5 x reference" "$(m window tempik)" \
 goal "RSS (MB) <= reference + 12" "$(m rss tempik)" "$(plus "$(m rss reference)" 12)"
 goal "CPU hidden, schedstat (%) <= 1.5 x reference" "$(m cpuns_hidden tempik)" \
     "$(times "$(m cpuns_hidden reference)" 1.5)"
-goal "wake-ups/s hidden <= 1.2" "$(m wake_hidden tempik)" 1.2
-goal "wake-ups/s hidden <= 1.02 (the tick and the run's checkpoint)" "$(m wake_hidden tempik)" 1.02
+if [ -n "$(m cpuns_long ktimer)" ] && [ "$(m cpuns_long ktimer)" != - ]; then
+    goal "CPU hidden $long_idle s, schedstat (%) <= ktimer's" "$(m cpuns_long tempik)" \
+        "$(m cpuns_long ktimer)"
+fi
+goal "wake-ups/s hidden in XEmbed over $long_idle s <= 0.05" "$(m wake_long tempik)" 0.05
+goal "wake-ups/s hidden, StatusNotifier <= 1.02" "$(m wake_sni tempik)" 1.02
+goal "a new second shown late (ms, max) <= 20" "$late_max" 20
+goal "seconds held or skipped <= 0" "$((late_held + late_skipped))" 0
 goal "wake-ups/s hidden, stopwatch on <= 1.2" "$(m wake_stopwatch tempik)" 1.2
 goal "CPU shown, schedstat (%) <= 2 x reference" "$(m cpuns_shown tempik)" \
     "$(times "$(m cpuns_shown reference)" 2)"

@@ -48,6 +48,7 @@ void SleepGuard::takeLock() {
 void SleepGuard::prepareForSleep(bool start) {
     if (!start) {
         takeLock();
+        emit wokeUp();
         return;
     }
     emit aboutToSleep();

@@ -11,8 +11,9 @@
 // be lost if it never wakes. It holds a "delay" lock on sleep at systemd-logind; when logind
 // announces a suspend or hibernation (PrepareForSleep(true)), it emits aboutToSleep() and
 // releases the lock once the connected slots have returned, which lets the sleep go on.
-// After the wake-up (PrepareForSleep(false)) it takes the lock again. Without logind it only
-// passes the announcements on. The connection is handed in so tests can use a private bus.
+// After the wake-up (PrepareForSleep(false)) it emits wokeUp() and takes the lock again.
+// Without logind it only passes the announcements on. The connection is handed in so tests can use
+// a private bus.
 class SleepGuard : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
 signals:
     // Runs with the lock held: logind waits (up to its InhibitDelayMaxSec) until it returns.
     void aboutToSleep();
+    // The computer woke from sleep.
+    void wokeUp();
     // The lock asked for at start or after a wake-up is held (or logind refused it).
     void lockAnswered();
 

@@ -195,7 +195,8 @@ void TestLayout::tabsMenusAndTimers() {
     for (const T& t : {T{control<QTimer>(w_, "TimerHodiny"), 1000, true},
                        T{control<QTimer>(w_, "TimerStopky"), 100, false},
                        T{control<QTimer>(w_, "TimerAlarm"), 500, false},
-                       T{control<QTimer>(w_, "TimerVypnout"), 500, false}}) {
+                       T{control<QTimer>(w_, "TimerVypnout"), 500, false},
+                       T{control<QTimer>(w_, "TimerBeh"), 50000, false}}) {
         QCOMPARE(t.timer->interval(), t.interval);
         QCOMPARE(t.timer->isActive(), t.active);
     }

@@ -103,8 +103,8 @@ void TestRunMeter::historyLineOfTheRun() {
                             "012 : 12 : 00 : 52 ||| 000 : 08 : 40 : 07"));
 }
 
-// The checkpoint is written from the updates the clock tick makes, and the exit save's
-// record of the run is the run's history line.
+// The checkpoint is written from the updates, which know when the next one is due, and the
+// exit save's record of the run is the run's history line.
 void TestRunMeter::keepsTheRunInItsCheckpoint() {
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
     QTemporaryDir dir;
@@ -114,10 +114,13 @@ void TestRunMeter::keepsTheRunInItsCheckpoint() {
     meter.start(1000, kStarted);
     meter.update(2000, kStarted.addSecs(1)); // not kept yet: nothing written
     QVERIFY(!files.read(QStringLiteral("Beh.txt")));
+    QVERIFY(!meter.msToCheckpoint(2000)); // nothing to wake for
     QVERIFY(meter.setSavedTotal(QStringLiteral("012 : 03 : 20 : 45")));
     meter.keepCheckpoint(files, czech, top, QStringLiteral("True"));
     meter.setFirstRunFlag(QStringLiteral("False"));
+    QCOMPARE(meter.msToCheckpoint(2500), std::optional<quint64>(0)); // due at once
     meter.update(3000, kStarted.addSecs(2));
+    QCOMPARE(meter.msToCheckpoint(23000), std::optional<quint64>(30000));
     const auto checkpoint = [&files] {
         const std::optional<RunCheckpoint> read =
             RunCheckpointFile::fromFileLines(files.read(QStringLiteral("Beh.txt")).value());
@@ -134,6 +137,8 @@ void TestRunMeter::keepsTheRunInItsCheckpoint() {
     // The computer is about to sleep: written at once, though not due for a while.
     meter.keepNow(1000 + 8 * kHour + 40 * kMinute + 17 * kSecond, kStarted.addSecs(31217));
     QCOMPARE(checkpoint().value(3), QStringLiteral("000 : 08 : 40 : 17"));
+    QCOMPARE(meter.msToCheckpoint(1000 + 8 * kHour + 40 * kMinute + 17 * kSecond),
+             std::optional<quint64>(RunCheckpointWriter::kIntervalMs));
 }
 
 QTEST_GUILESS_MAIN(TestRunMeter)

@@ -145,7 +145,7 @@ private slots:
     }
 
     // The delay lock on sleep is held while the program writes, let go for the sleep, and
-    // taken again after the wake-up.
+    // taken again after the wake-up, which is told.
     void sleepWaitsForTheWriteAndTheLockComesBack() {
         LogindSession session(mock_->connection());
         SleepGuard guard(mock_->connection());
@@ -170,8 +170,10 @@ private slots:
         QVERIFY(!guard.holdsLock());
         QTRY_VERIFY(session.listInhibitors().isEmpty());
 
+        QSignalSpy woke(&guard, &SleepGuard::wokeUp);
         QVERIFY(mock_->emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {false}));
         QVERIFY(answered.wait(10000));
+        QCOMPARE(woke.count(), 1);
         QVERIFY(guard.holdsLock());
         QCOMPARE(session.listInhibitors().size(), 1);
         QCOMPARE(writes, 1);

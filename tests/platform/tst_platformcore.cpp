@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The platform layer's pieces without windows: text files, locale texts, the tick
-// arithmetic, the error box's full stop, file dialog filters, the picture loader.
+// arithmetic and the clock's sets, the error box's full stop, file dialog filters, the
+// picture loader.
 
+#include "platform/ClockJumps.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/InPlaceFile.h"
@@ -46,6 +48,7 @@ private slots:
     void messagesQuoteAShortVisibleValue_data();
     void messagesQuoteAShortVisibleValue();
     void tickCountsBootTimeIn64Bits();
+    void clockJumpsWatchTheKernelAndTellAWakeUp();
     void czechLocaleTexts_data();
     void czechLocaleTexts();
     void errorBoxAppendsFullStop_data();
@@ -290,6 +293,20 @@ void TestPlatformCore::tickCountsBootTimeIn64Bits() {
     const quint64 tick = ticks.tickCount();
     QVERIFY(tick >= before && tick - before < 1000);
     QVERIFY(ticks.tickCount() >= tick);
+}
+
+// The kernel takes the far timer that reports the wall clock's sets (setting the clock itself
+// is for root, and would upset the machine); a wake-up from sleep is told the same way, and
+// nothing is told while neither comes.
+void TestPlatformCore::clockJumpsWatchTheKernelAndTellAWakeUp() {
+    SystemClockJumps jumps;
+    QVERIFY(jumps.watching());
+    int told = 0;
+    jumps.setHandler([&told] { ++told; });
+    QCoreApplication::processEvents();
+    QCOMPARE(told, 0);
+    jumps.resumed();
+    QCOMPARE(told, 1);
 }
 
 void TestPlatformCore::czechLocaleTexts_data() {

@@ -6,6 +6,7 @@
 // Ten-line fakes of the system services, for tests.
 
 #include "TrayIkona/TrayIkona.h"
+#include "platform/ClockJumps.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
@@ -30,6 +31,12 @@ public:
     QDateTime value{QDate(2005, 9, 18), QTime(9, 5, 3)};
     QDateTime now() const override { return value; }
     void advance(qint64 ms) { value = value.addMSecs(ms); }
+};
+
+// jump() plays a set of the wall clock or a wake-up from sleep.
+class FakeClockJumps : public ClockJumps {
+public:
+    void jump() { jumped(); }
 };
 
 // Records every box and dialog; answers the questions from queues filled in advance
@@ -183,6 +190,17 @@ public:
     void showMessage(const QString& title, const QString& text) override {
         if (messages)
             messages->append(title + QLatin1Char('|') + text);
+    }
+    // A StatusNotifier host keeps its own copy of the tip; false plays an XEmbed tray, where
+    // the tip is drawn here only while the pointer rests on the icon (tipUp).
+    bool tipKept = true;
+    bool tipUp = false;
+    bool tipKeptByTray() const override { return tipKept; }
+    bool tipShowing() const override { return tipUp; }
+    // The pointer comes to rest on the icon: the tip is asked for, and shows.
+    void showTip() {
+        tipUp = true;
+        tipAsked();
     }
     void press(Qt::MouseButton button) { mousePressed(button); }
     // A tray appears (true) or goes away (false).

@@ -65,6 +65,7 @@ HlavniServices TestRig::services() {
     HlavniServices s;
     s.ticks = &ticks;
     s.clock = &clock;
+    s.clockJumps = &clockJumps;
     s.dialogs = &dialogs;
     s.player = &player;
     s.session = &session;
@@ -75,6 +76,7 @@ HlavniServices TestRig::services() {
     s.makeTrayShell = [this]() -> std::unique_ptr<TrayShell> {
         auto shell = std::make_unique<RecordingTrayShell>(&trayCalls);
         shell->available = trayPresent;
+        shell->tipKept = trayKeepsTip;
         shell->messages = &trayMessages;
         trayShell = shell.get();
         return shell;

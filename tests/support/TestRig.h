@@ -44,6 +44,7 @@ public:
 
     FakeTicks ticks;
     FakeWallClock clock;
+    FakeClockJumps clockJumps;
     FakeDialogs dialogs;
     FakeMediaPlayer player;
     FakeSessionControl session;
@@ -53,6 +54,7 @@ public:
     QStringList trayMessages;                // "title|text" of the tray's messages
     RecordingTrayShell* trayShell = nullptr; // owned by the tray icon of the last start
     bool trayPresent = true;                 // whether the desktop has a tray at start
+    bool trayKeepsTip = true;                // a StatusNotifier host; false plays an XEmbed tray
     QLocale locale{QLocale::Czech, QLocale::CzechRepublic};
 
 private:

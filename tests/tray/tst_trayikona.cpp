@@ -5,6 +5,7 @@
 #include "TrayIkona/TrayIkona.h"
 #include "tests/support/Fakes.h"
 
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -324,6 +325,33 @@ private slots:
         QCOMPARE(icon->contextMenu(), &menu);
         QCOMPARE(icon->toolTip(), QStringLiteral("a"));
         QCOMPARE(changes, (QList<bool>{true, false, true}));
+    }
+
+    // On an XEmbed tray Qt draws the tip itself: the tooltip event on its way to it asks for
+    // the current text first. A StatusNotifier host keeps a copy of its own instead.
+    void qtShellAsksForTheTipItDraws_data() {
+        QTest::addColumn<bool>("statusNotifier");
+        QTest::newRow("XEmbed") << false;
+        QTest::newRow("StatusNotifier") << true;
+    }
+    void qtShellAsksForTheTipItDraws() {
+        QFETCH(bool, statusNotifier);
+        QtTrayShell real(false);
+        real.setTraysPresent(statusNotifier, !statusNotifier);
+        real.notify(TrayShellMessage::Add, 7, own, QStringLiteral("a"));
+        int asked = 0;
+        real.setTipHandler([&] {
+            ++asked;
+            real.notify(TrayShellMessage::Modify, TrayFlags::Tip, own, QStringLiteral("b"));
+        });
+        QVERIFY(!real.tipShowing());
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), QPoint(500, 700));
+        QCoreApplication::sendEvent(real.trayIcon(), &event);
+        QCOMPARE(asked, statusNotifier ? 0 : 1);
+        QCOMPARE(real.trayIcon()->toolTip(),
+                 statusNotifier ? QStringLiteral("a") : QStringLiteral("b"));
+        QCOMPARE(real.tipKeptByTray(), statusNotifier);
+        QCOMPARE(real.tipShowing(), !statusNotifier); // about to show
     }
 
     void qtShellMakesNoIconThatIsNotWanted() {

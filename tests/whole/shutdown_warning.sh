@@ -65,7 +65,7 @@ crop() {
     origin=$(window_origin "$1")
     import -window root -crop "440x70+$(( ${origin% *} + 4 ))+$(( ${origin#* } + 40 ))" "$2"
 }
-arm_again "0:01:02"
+arm_again "0:01:04" # the warning 3 to 4 s after the press, once the window is hidden
 crop "$win" "$W/armed.png"
 click_in "$win" 17 28
 xdotool key Left Left Left # "Hodiny"

@@ -37,20 +37,32 @@ wait_for 10 tray_icon || die "no tray icon after logon"
 sleep 1.5
 [ -z "$(main_window || true)" ] || die "the window shows at logon"
 
-# The tip names today's run time: a tooltip as wide as that text shows over the icon.
+# The tip names today's run time: a tooltip as wide as that text shows over the icon, and
+# it counts the seconds while it shows.
 icon=$(tray_icon)
 origin=$(window_origin "$icon")
 xdotool mousemove $(( ${origin% *} + 10 )) $(( ${origin#* } + 10 )) sleep 0.2 mousemove_relative 1 1
-tip_width() {
+tip_window() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$TEMPIK_PID" 2>/dev/null); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q TOOLTIP && _width "$w" && return 0
+        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q TOOLTIP && { echo "$w"; return 0; }
     done
     return 1
+}
+tip_width() {
+    local w
+    w=$(tip_window) && _width "$w"
+}
+tip_picture() {
+    local w
+    w=$(tip_window) && import -window "$w" rgb:- 2>/dev/null | md5sum
 }
 wait_for 10 tip_width || die "no tip over the tray icon"
 [ "$(tip_width)" -gt 250 ] || die "the tip is too short for the run time ($(tip_width) px)"
 screenshot tip
+tip=$(tip_picture)
+sleep 1.2
+[ "$(tip_picture)" != "$tip" ] || die "the tip stands still while it shows"
 
 # --- the user arms a countdown on the "Alarm" tab and closes the window into the tray
 click_tray "$icon"

@@ -54,6 +54,7 @@ void TfrmHlavni::btnAlarmClick() {
         CheckBoxPouzitMelodii->isChecked() && !QFileInfo(MelodyFile).isFile();
     if (melodyMissing)
         alarmControls_.showIdle();
+    armAfterPress(TimerAlarm, left);
     if (TimerAlarm->isActive())
         prepareMelody();
     else if (!MelodyPlaying)
@@ -88,7 +89,12 @@ void TfrmHlavni::releaseMelody() {
     PreparedMelody.clear();
 }
 
+// The alarm's second: the tick reads the clock and measures the alarm against it.
 void TfrmHlavni::TimerAlarmTimer() {
+    TimerHodinyTimer();
+}
+
+void TfrmHlavni::measureAlarm() {
     const TimeLeft left =
         remainingTime(AlarmTarget, DateTimePicker3->date(), Now, services_.clock->today());
     setLabelText(lblDoAlarmu, remainingTimeText(left));

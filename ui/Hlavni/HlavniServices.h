@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class ClockJumps;
 class DesktopNotifier;
 class DesktopOpener;
 class Dialogs;
@@ -22,6 +23,7 @@ class WallClock;
 struct HlavniServices {
     TickSource* ticks = nullptr;
     WallClock* clock = nullptr;
+    ClockJumps* clockJumps = nullptr; // sets of the wall clock, wake-ups; may be null
     Dialogs* dialogs = nullptr;
     MediaPlayer* player = nullptr;
     SessionControl* session = nullptr;

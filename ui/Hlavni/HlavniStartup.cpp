@@ -18,6 +18,7 @@
 #include "platform/TextFile.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
+#include "schedule/WakeTimes.h"
 #include "ui/Hlavni/Controls.h"
 
 #include <QCalendarWidget>
@@ -65,7 +66,7 @@ void TfrmHlavni::FormCreate() {
     LastDateText = shortDateText(now.date(), services_.locale);
     Now = timeOfDay(now.time());
 
-    TimerHodiny->start();
+    TimerHodiny->start(WakeTimes::msToNextSecond(now)); // the first tick; it arms the rest
 
     // Without a usable data folder nothing can be kept: say so and end before writing.
     const QString problem = dataFolderProblem(DataFolder);

@@ -72,13 +72,20 @@ void TfrmHlavni::btnVypnoutClick() {
         ZrusitVypnuti1->setVisible(true);
         shutdownWarning_.reset();
         updateShutdownWarning(left); // at once when less than its lead is left
+        armAfterPress(TimerVypnout, left);
     } else {
         shutdownControls_.showIdle();
         endShutdownWarning();
     }
 }
 
+// The warning's or the target's second: the tick reads the clock and measures the shutdown
+// timer against it.
 void TfrmHlavni::TimerVypnoutTimer() {
+    TimerHodinyTimer();
+}
+
+void TfrmHlavni::measureShutdown() {
     const TimeLeft left =
         remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, services_.clock->today());
     showTimeLeft(lblDoVypnuti, left);

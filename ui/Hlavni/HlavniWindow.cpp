@@ -37,6 +37,7 @@ void TfrmHlavni::hideToTray() {
     hide();
     TrayIkona1->setIconVisible(true);
     CloseAllowed = true;
+    armTimers(); // the clock sleeps unless the tray shows its tip
 }
 
 void TfrmHlavni::showFromTray() {
@@ -87,6 +88,7 @@ void TfrmHlavni::trayCameOrWent(bool available) {
         TrayIkona1->setIconVisible(false);
         showMinimized();
     }
+    armTimers(); // the tray that came may keep a copy of the tip
 }
 
 void TfrmHlavni::Skrt1Click() {
@@ -151,6 +153,10 @@ void TfrmHlavni::exitSave() {
         exitSaved_ = true;
         return;
     }
+    // Counted up to now: hidden, the clock tick may have slept since it last counted. An exit
+    // before the first tick keeps the run uncounted and the total as read.
+    if (meter_.hasCounted())
+        meter_.update(services_.ticks->tickCount());
     meter_.setFirstRunFlag(FirstRunFlag);
     // One reading of the run for everything the save writes; no tick writes a checkpoint
     // from here on.
@@ -205,16 +211,20 @@ void TfrmHlavni::showEvent(QShowEvent* event) {
                 lblMelodie->move(afterCaption, lblMelodie->y());
         }
         FormShow();
-        if (meter_.hasCounted())
-            showClock(); // what the ticks left undrawn while the window was hidden
+        // Everything current at once, and the clock ticking: the ticks slept while the
+        // window was hidden. The first showing during start-up waits for the first tick.
+        if (meter_.hasCounted() && !inTick_)
+            guarded(&TfrmHlavni::TimerHodinyTimer);
     }
 }
 
 void TfrmHlavni::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     stopwatchDisplayFollows(false); // hidden by the program or minimised
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormHide();
+        armTimers();
+    }
 }
 
 // Once the clock has ticked, minimising the window hides it to the tray instead, where

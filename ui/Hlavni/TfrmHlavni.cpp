@@ -5,6 +5,7 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "clock/ClockFaceView.h"
+#include "platform/ClockJumps.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/Fonts.h"
 #include "platform/HandlerGuard.h"
@@ -177,6 +178,8 @@ void TfrmHlavni::buildWindow() {
 
 TfrmHlavni::~TfrmHlavni() {
     services_.notifier->setHandlers({}, {});
+    if (services_.clockJumps)
+        services_.clockJumps->setHandler({});
 }
 
 void TfrmHlavni::setForms(TfrmOAplikaci* about, TfrmStopky* stopky) {
@@ -203,11 +206,15 @@ void TfrmHlavni::buildShell() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     setCentralWidget(PageControl1);
 
+    // The clock and the timers that act on its seconds are armed for the start of a second
+    // each time (see armTimers): precise, so that second has just begun when they wake.
     TimerHodiny = timer(this, "TimerHodiny", 1000);
     TimerStopky = timer(this, "TimerStopky", 100);
-    TimerStopky->setTimerType(Qt::PreciseTimer);
     TimerAlarm = timer(this, "TimerAlarm", 500);
     TimerVypnout = timer(this, "TimerVypnout", 500);
+    for (QTimer* t : {TimerHodiny, TimerStopky, TimerAlarm, TimerVypnout})
+        t->setTimerType(Qt::PreciseTimer);
+    TimerBeh = timer(this, "TimerBeh", int(RunCheckpointWriter::kIntervalMs));
 
     buildTrayMenu();
     TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
@@ -550,6 +557,9 @@ void TfrmHlavni::bindShell() {
     onTimer(TimerStopky, &TfrmHlavni::TimerStopkyTimer);
     onTimer(TimerAlarm, &TfrmHlavni::TimerAlarmTimer);
     onTimer(TimerVypnout, &TfrmHlavni::TimerVypnoutTimer);
+    onTimer(TimerBeh, &TfrmHlavni::TimerBehTimer);
+    if (services_.clockJumps)
+        services_.clockJumps->setHandler([this] { guarded(&TfrmHlavni::clockJumped); });
 
     onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
     onTrigger(Konec2, &TfrmHlavni::Konec2Click);
@@ -557,6 +567,8 @@ void TfrmHlavni::bindShell() {
     services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
                                     [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
     TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
+    // The tip drawn here is made current when it is about to show.
+    TrayIkona1->setOnHintRequest([this] { guarded(&TfrmHlavni::TimerHodinyTimer); });
     connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
 }
 

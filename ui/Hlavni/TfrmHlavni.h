@@ -4,7 +4,7 @@
 #pragma once
 
 // TfrmHlavni, the main window: six tabs (clock, stopwatch, alarm, shutdown timer, run
-// history, settings), the menu bar, four timers and the tray icon. The window only binds
+// history, settings), the menu bar, five timers and the tray icon. The window only binds
 // controls to handlers; the arithmetic, formats and files live in the core library.
 //
 // Handlers are split by tab into the HlavniXxx.cpp files beside this one. Every handler runs
@@ -177,6 +177,7 @@ private:
     QTimer* TimerStopky = nullptr;
     QTimer* TimerAlarm = nullptr;
     QTimer* TimerVypnout = nullptr;
+    QTimer* TimerBeh = nullptr; // the run's checkpoint while the clock tick sleeps
     TTrayIkona* TrayIkona1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* Soubor1 = nullptr;
@@ -217,9 +218,11 @@ private:
     void btnZmenitMelodiiClick();
     void btnAlarmClick();
     void TimerAlarmTimer();
+    void measureAlarm();
     void RGroupVypnoutClick();
     void btnVypnoutClick();
     void TimerVypnoutTimer();
+    void measureShutdown();
     void ZrusitVypnuti1Click();
     void btnPridejDoRegClick();
     void btnOdebratZRegClick();
@@ -249,6 +252,11 @@ private:
     void addHistoryLine(const QString& line);
     void guarded(void (TfrmHlavni::*handler)());
 
+    void TimerBehTimer();
+    void clockJumped();
+    bool clockWatched() const;
+    void armTimers();
+    void armAfterPress(QTimer* timer, const TimeLeft& left);
     void runTimeStep(const QDateTime& now);
     void showClock();
     void drawFace();
@@ -304,7 +312,8 @@ private:
     QPointer<TfrmGraf> frmGraf; // made when first asked for, deleted when closed
     bool startupOk_ = true;
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
-    bool exitSaved_ = false;     // a run is saved once: one run, one history line
+    bool inTick_ = false;
+    bool exitSaved_ = false; // a run is saved once: one run, one history line
     bool systemClosing_ = false;
     bool windowBuilt_ = false;    // the tabs and the menu bar, built at the first showing
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
