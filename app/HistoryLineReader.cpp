@@ -162,6 +162,18 @@ std::vector<HistoryLineReader::TimePart> HistoryLineReader::timeFormOf(const QSt
     return parts;
 }
 
+std::optional<QTime> HistoryLineReader::timeOf(const int (&values)[3], QStringView mark) const {
+    std::optional<int> hour = values[0];
+    if (!mark.isEmpty())
+        hour = markedHour(values[0], mark);
+    if (!hour)
+        return std::nullopt;
+    const QTime time(*hour, values[1], values[2]);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
 std::optional<int> HistoryLineReader::markedHour(int hour, QStringView mark) const {
     const auto is = [mark](const QString& word, const char* english) {
         return (!word.isEmpty() && mark.compare(word, Qt::CaseInsensitive) == 0) ||
@@ -203,15 +215,7 @@ std::optional<QTime> HistoryLineReader::matchLocaleTime(QStringView text) const 
     }
     if (pos != text.size() || values[0] < 0 || values[1] < 0 || values[2] < 0)
         return std::nullopt;
-    std::optional<int> hour = values[0];
-    if (!mark.isEmpty())
-        hour = markedHour(values[0], mark);
-    if (!hour)
-        return std::nullopt;
-    const QTime time(*hour, values[1], values[2]);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
+    return timeOf(values, mark);
 }
 
 // Hours, minutes and seconds between ":" or ".", with an AM/PM mark before or after them.
@@ -234,15 +238,7 @@ std::optional<QTime> HistoryLineReader::matchPlainTime(QStringView text) const {
     if (hasDigit(after))
         return std::nullopt;
     const QString mark = (before.trimmed().toString() + after.trimmed().toString()).trimmed();
-    std::optional<int> hour = values[0];
-    if (!mark.isEmpty())
-        hour = markedHour(values[0], mark);
-    if (!hour)
-        return std::nullopt;
-    const QTime time(*hour, values[1], values[2]);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
+    return timeOf(values, mark);
 }
 
 std::optional<QTime> HistoryLineReader::readTime(QStringView text) const {

@@ -62,6 +62,8 @@ private:
     std::optional<QTime> matchPlainTime(QStringView text) const;
     // The hour of a 12-hour clock with its mark; empty when the mark is none.
     std::optional<int> markedHour(int hour, QStringView mark) const;
+    // The time of the hours, minutes and seconds read, the hour taken through its AM/PM mark.
+    std::optional<QTime> timeOf(const int (&values)[3], QStringView mark) const;
 
     std::vector<DateForm> dateForms_;
     std::vector<TimePart> timeForm_; // the locale's long time; empty when it has none of use

@@ -121,8 +121,13 @@ void TestRunKeeping::exitSaveReadsTheRunOnceAndEndsTheCheckpoint() {
     rig.ticks.advance(afterLastTick);
     rig.clock.advance(qint64(afterLastTick));
     w.systemCloseRequest();
-    rig.tick(w, kSecond); // due before the program is gone
-    rig.tick(w, 60 * kSecond);
+    // Timeouts already due before the program is gone still come, the clock's and the
+    // checkpoint's, though the save has stopped their timers.
+    for (const char* name : {"TimerHodiny", "TimerBeh"}) {
+        rig.ticks.advance(60 * kSecond);
+        rig.clock.advance(60 * qint64(kSecond));
+        QVERIFY(QMetaObject::invokeMethod(control<QTimer>(&w, name), "timeout"));
+    }
     QCOMPARE(rig.readData("Historie.txt"), (QStringList{line, kOlder}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), line.split(" ||| ").value(2));
     QCOMPARE(rig.readData("Beh.txt"), QStringList{"<missing>"});
