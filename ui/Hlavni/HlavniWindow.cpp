@@ -153,13 +153,10 @@ void TfrmHlavni::exitSave() {
         exitSaved_ = true;
         return;
     }
-    // Counted up to now: hidden, the clock tick may have slept since it last counted. An exit
-    // before the first tick keeps the run uncounted and the total as read.
-    if (meter_.hasCounted())
-        meter_.update(services_.ticks->tickCount());
     meter_.setFirstRunFlag(FirstRunFlag);
-    // One reading of the run for everything the save writes; no tick writes a checkpoint
-    // from here on.
+    // One reading of the run for everything the save writes, counted up to now (hidden, the
+    // clock tick may have slept since it last counted); no tick writes a checkpoint from here
+    // on.
     const quint64 tick = services_.ticks->tickCount();
     const RunCheckpoint run = meter_.finish(tick, services_.clock->now());
     // The list shows the line only once the file holds it, so a failed save can be repeated.
