@@ -11,25 +11,29 @@
 //                   (app/SettingsFile), the hands (clock/HandGeometry), the stopwatch and its
 //                   saved times (stopwatch/), the alarm's and shutdown timer's timing and
 //                   when the timers wake (schedule/), autostart and centring (desktop/), text
-//                   files, the tick count and the clock's sets (platform/). Tested without a
-//                   window.
+//                   files, the tick count, the clock's sets and the handler guard
+//                   (platform/). Tested without a window.
 //   tempik_media, tempik_session, tempik_tray, tempik_instance
 //                   sound, session end over logind, the tray icon, one program per data
 //                   folder (a lock file and a plain Unix socket, no network library).
 //   tempik-sound.so a module in modules/ beside the executable: the GStreamer player. The
 //                   program links only tempik_media, which loads the module at the first
 //                   melody, so a clock that never rings never maps GStreamer.
-//   tempik_gui      the windows (ui/; the chart window ui/Graf only when it is asked for)
+//   tempik-graf.so  a module in modules/ beside the executable: the chart window "Graf doby
+//                   běhu" (ui/Graf, built as tempik_graf_window) with Qt Charts and OpenGL.
+//                   The program links only its loader (ui/Graf/GrafWindowLoader), which
+//                   loads it when the window is first asked for.
+//   tempik_gui      the windows (ui/ but the chart window, which is made by its module)
 //                   over the rest of platform/ (boxes, pictures, fonts, the desktop's
 //                   opener, the system's close requests).
 //   tempik          main.cpp makes the real services; createProgram() below makes the windows.
 //
 // Seams: everything the windows take from the system comes in through HlavniServices
 // (ui/Hlavni/HlavniServices.h): the tick, the wall clock and its sets, the boxes, the
-// player, the session, the opener, the tray shell. Tests hand in fakes (tests/support/Fakes.h),
-// find the controls and timers by their object names and drive them as the user and the event loop
-// do; the window's state and handlers stay private. The dialogs take only their parent and what
-// they use.
+// player, the session, the opener, the tray shell, the chart module's file. Tests hand in
+// fakes (tests/support/Fakes.h), find the controls and timers by their object names and drive
+// them as the user and the event loop do; the window's state and handlers stay private. The
+// dialogs take only their parent and what they use.
 //
 // The clock: the main window's TimerHodiny ticks at the start of every second of the wall
 // clock, armed afresh at each tick from a reading of it (schedule/WakeTimes), and again at

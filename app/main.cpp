@@ -16,6 +16,7 @@
 #include "platform/SystemCloseRequests.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
+#include "ui/Graf/GrafWindowLoader.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ int main(int argc, char* argv[]) {
     services.opener = &opener;
     services.notifier = &notifier;
     services.executable = executable;
+    services.grafModule =
+        QFileInfo(executable).absolutePath() + QLatin1Char('/') + grafModuleFileName();
     services.locale = QLocale::system();
 
     // One program per data folder: a second start hands over to the running one and ends

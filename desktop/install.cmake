@@ -8,12 +8,12 @@ set(TEMPIK_INSTALL_DIR lib/tempik)
 
 # Qt comes from the system: the program needs no RPATH of its own (the one Qt's project
 # set-up proposes cannot be written into a binary built without one).
-set_target_properties(tempik tempik_sound PROPERTIES INSTALL_RPATH "")
+set_target_properties(tempik tempik_sound tempik_graf PROPERTIES INSTALL_RPATH "")
 install(TARGETS tempik RUNTIME DESTINATION ${TEMPIK_INSTALL_DIR})
-# The sound module, which the program loads from beside itself when an alarm first needs it.
-# It has a folder of its own: a shared object right in a folder of /usr/lib would have the
-# package run ldconfig, which a private module does not need.
-install(TARGETS tempik_sound LIBRARY DESTINATION ${TEMPIK_INSTALL_DIR}/modules
+# The sound and chart modules, which the program loads from beside itself when an alarm or
+# the chart first needs them. They have a folder of their own: a shared object right in a
+# folder of /usr/lib would have the package run ldconfig, which a private module does not need.
+install(TARGETS tempik_sound tempik_graf LIBRARY DESTINATION ${TEMPIK_INSTALL_DIR}/modules
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 foreach(file IN LISTS TEMPIK_SHIPPED_DATA)
     cmake_path(GET file PARENT_PATH subdir)

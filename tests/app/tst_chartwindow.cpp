@@ -3,11 +3,12 @@
 
 // The window "Graf doby běhu": the period's days saved as CSV and read back, a file that
 // cannot be written, the choice of the period, the current run growing across midnight,
-// and the way in from the main window's menu and history list.
+// the way in from the main window's menu and history list, and a chart module that cannot be
+// loaded. The window is made by the chart module of the build, as the program makes it.
 
 #include "app/RunHistoryDays.h"
 #include "tests/support/TestRig.h"
-#include "ui/Graf/TfrmGraf.h"
+#include "ui/Graf/GrafWindowLoader.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QBarCategoryAxis>
@@ -47,7 +48,7 @@ struct ChartRig {
     FakeWallClock clock;
     FakeDialogs dialogs;
     CurrentRunReading run{prague(12, 16, 9), 3600};
-    std::unique_ptr<TfrmGraf> window;
+    std::unique_ptr<QWidget> window;
 
     ChartRig() {
         clock.value = prague(12, 16, 10);
@@ -60,7 +61,8 @@ struct ChartRig {
         inputs.dialogs = &dialogs;
         inputs.locale = QLocale(QLocale::Czech, QLocale::CzechRepublic);
         inputs.zone = kPrague;
-        window = std::make_unique<TfrmGraf>(std::move(inputs));
+        window.reset(
+            makeGrafWindow(QStringLiteral(TEMPIK_GRAF_MODULE), std::move(inputs), nullptr));
         window->show();
     }
     template <typename T> T* find(const char* name) { return control<T>(window.get(), name); }
@@ -92,6 +94,10 @@ private slots:
     void aFileThatCannotBeWrittenIsReported();
     void periodsAndTheGrowingCurrentRun();
     void opensFromTheMenuAndTheHistoryList();
+    void aModuleThatCannotBeLoadedIsReported();
+
+private:
+    QWidget* chartWindow() const { return w_->findChild<QWidget*>(QStringLiteral("frmGraf")); }
 };
 
 void TestChartWindow::savesThePeriodsDaysAsCsv() {
@@ -201,7 +207,7 @@ void TestChartWindow::opensFromTheMenuAndTheHistoryList() {
             rig.writeData("Historie.txt", history);
         },
         QDateTime(QDate(2026, 12, 16), QTime(10, 0)), "Historie");
-    QVERIFY(!w_->findChild<TfrmGraf*>()); // nothing of it before it is asked for
+    QVERIFY(!chartWindow()); // nothing of it before it is asked for
 
     auto* menu = control<QMenu>(w_, "Soubor1");
     auto* item = control<QAction>(w_, "GrafDobyBehu1");
@@ -212,7 +218,7 @@ void TestChartWindow::opensFromTheMenuAndTheHistoryList() {
     QVERIFY(list->actions().contains(item));
 
     item->trigger();
-    TfrmGraf* chart = w_->findChild<TfrmGraf*>();
+    QWidget* chart = chartWindow();
     QVERIFY(chart);
     QVERIFY(chart->isVisible());
     QVERIFY(chart->isWindow());
@@ -220,13 +226,39 @@ void TestChartWindow::opensFromTheMenuAndTheHistoryList() {
     QCOMPARE(control<QTableWidget>(chart, "TabulkaDni")->item(1, 1)->text(),
              QStringLiteral("04:00:00"));
     item->trigger(); // the same window, to the front
-    QCOMPARE(w_->findChildren<TfrmGraf*>().size(), 1);
+    QCOMPARE(w_->findChildren<QWidget*>(QStringLiteral("frmGraf")).size(), 1);
 
     chart->close(); // deleted; the next choice reads the history anew
-    QTRY_VERIFY(!w_->findChild<TfrmGraf*>());
+    QTRY_VERIFY(!chartWindow());
     item->trigger();
-    QVERIFY(w_->findChild<TfrmGraf*>());
+    QVERIFY(chartWindow());
     QCOMPARE(rig_->readData(QStringLiteral("Historie.txt")), kHistory);
+    closeWindow();
+}
+
+// Without its module (a copy of the program without it, a broken installation) the choice
+// shows the error box naming the module and the loader's reason, each time it is made, and
+// the program goes on.
+void TestChartWindow::aModuleThatCannotBeLoadedIsReported() {
+    QString module;
+    openWindow([&module](TestRig& rig) {
+        rig.writeInstalled();
+        module = rig.folder() + QStringLiteral("/modules/tempik-graf.so");
+        rig.grafModule = module;
+    });
+    auto* item = control<QAction>(w_, "GrafDobyBehu1");
+    for (int choice = 1; choice <= 2; ++choice) {
+        item->trigger();
+        const QStringList errors = rig_->dialogs.texts(QStringLiteral("error"));
+        QCOMPARE(errors.size(), choice);
+        const QString expected =
+            QStringLiteral("Graf doby běhu nelze otevřít: modul s grafem %1 nelze načíst (")
+                .arg(module);
+        QVERIFY2(errors.last().startsWith(expected), qPrintable(errors.last()));
+        QVERIFY2(errors.last().contains(QStringLiteral("No such file")), qPrintable(errors.last()));
+        QVERIFY(!chartWindow());
+    }
+    QVERIFY(w_->startupSucceeded());
     closeWindow();
 }
 

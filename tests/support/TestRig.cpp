@@ -73,6 +73,7 @@ HlavniServices TestRig::services() {
     s.notifier = &notifier;
     s.executable = dir_.path() + QStringLiteral("/tempik");
     s.locale = locale;
+    s.grafModule = grafModule;
     s.makeTrayShell = [this]() -> std::unique_ptr<TrayShell> {
         auto shell = std::make_unique<RecordingTrayShell>(&trayCalls);
         shell->available = trayPresent;

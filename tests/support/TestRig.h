@@ -56,6 +56,7 @@ public:
     bool trayPresent = true;                 // whether the desktop has a tray at start
     bool trayKeepsTip = true;                // a StatusNotifier host; false plays an XEmbed tray
     QLocale locale{QLocale::Czech, QLocale::CzechRepublic};
+    QString grafModule = QStringLiteral(TEMPIK_GRAF_MODULE); // the chart module of the build
 
 private:
     QTemporaryDir dir_;

@@ -16,7 +16,8 @@ data=$XDG_DATA_HOME/tempik
 unset DESTDIR
 
 cmake --install "$build" --prefix "$P" >"$W/install.log" 2>&1 || die "install failed: $(cat "$W/install.log")"
-for f in lib/tempik/tempik lib/tempik/modules/tempik-sound.so lib/tempik/Data/Skiny/Hodiny.bmp \
+for f in lib/tempik/tempik lib/tempik/modules/tempik-sound.so lib/tempik/modules/tempik-graf.so \
+    lib/tempik/Data/Skiny/Hodiny.bmp \
     lib/tempik/Data/Alarm.mid lib/tempik/Data/Help.html lib/tempik/Data/Instalace.txt \
     share/applications/tempik.desktop share/metainfo/example.tempik.tempik.metainfo.xml; do
     [ -f "$P/$f" ] || die "not installed: $f"
@@ -25,6 +26,9 @@ for n in 16 22 32 48 64 128 256; do
     [ -f "$P/share/icons/hicolor/${n}x$n/apps/tempik.png" ] || die "no ${n}x$n icon"
 done
 [ -x "$P/lib/tempik/tempik" ] || die "the program is not executable"
+# Qt Charts and the OpenGL libraries under it come with the chart module only.
+needed=$(readelf -d "$P/lib/tempik/tempik" | grep NEEDED)
+! grep -Eq 'libQt6(Charts|OpenGL)' <<<"$needed" || die "the program links what its chart module holds: $needed"
 [ "$(readlink -f "$P/bin/tempik")" = "$P/lib/tempik/tempik" ] || die "bin/tempik does not lead to the program"
 shipped_files() { ls -A "$shipped" | tr '\n' ' '; }
 [ "$(shipped_files)" = "Alarm.mid Help.html Instalace.txt Skiny " ] ||

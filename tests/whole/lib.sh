@@ -30,8 +30,8 @@ _cleanup() {
     if [ -n "$W" ] && [ -z "${KEEP_WHOLE:-}" ]; then rm -rf "$W"; fi
 }
 
-# whole_init <tempik binary>: a fresh folder with a copy of the binary, its sound module and the
-# shipped data.
+# whole_init <tempik binary>: a fresh folder with a copy of the binary, its sound and chart
+# modules and the shipped data.
 whole_init() {
     local bin=$1
     W=$(mktemp -d /tmp/tempik-whole.XXXXXX)
@@ -39,9 +39,10 @@ whole_init() {
     mkdir -p "$W/app/Data/Skiny" "$W/shots" "$W/runtime"
     chmod 700 "$W/runtime"
     cp "$bin" "$W/app/tempik"
-    # The sound module the program loads from beside itself when an alarm rings.
+    # The modules the program loads from beside itself when an alarm rings or the chart opens.
     mkdir -p "$W/app/modules"
-    cp "$(dirname "$bin")/modules/tempik-sound.so" "$W/app/modules/"
+    cp "$(dirname "$bin")/modules/tempik-sound.so" "$(dirname "$bin")/modules/tempik-graf.so" \
+        "$W/app/modules/"
     cp "$TEMPIK_SOURCE_DIR/Data/Skiny/Hodiny.bmp" "$W/app/Data/Skiny/"
     cp "$TEMPIK_SOURCE_DIR/Data/Alarm.mid" "$TEMPIK_SOURCE_DIR/Data/Help.html" "$W/app/Data/"
     export XDG_RUNTIME_DIR="$W/runtime" HOME="$W" LC_ALL=C.UTF-8

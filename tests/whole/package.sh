@@ -55,11 +55,12 @@ deb=$("$TEMPIK_SOURCE_DIR/scripts/package.sh" "$build" "$W/pkg" 2>"$W/package.lo
 depends=$(dpkg-deb -f "$deb" Depends)
 runtime=$(sed -n '/^runtime_pkgs=(/,/)/p' "$TEMPIK_SOURCE_DIR/scripts/setup.sh" |
     sed 's/runtime_pkgs=//' | tr -d '()')
-for p in $runtime libqt6widgets6 libqt6dbus6 libgstreamer1.0-0; do
+for p in $runtime libqt6widgets6 libqt6dbus6 libgstreamer1.0-0 libqt6charts6; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || die "the package does not depend on $p: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
 for f in usr/lib/tempik/tempik usr/lib/tempik/modules/tempik-sound.so \
+    usr/lib/tempik/modules/tempik-graf.so \
     usr/lib/tempik/Data/Skiny/Hodiny.bmp usr/lib/tempik/Data/Alarm.mid \
     usr/lib/tempik/Data/Help.html usr/lib/tempik/Data/Instalace.txt usr/share/applications/tempik.desktop \
     usr/share/metainfo/example.tempik.tempik.metainfo.xml \

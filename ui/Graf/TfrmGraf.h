@@ -7,17 +7,14 @@
 // per day (or month) as a bar chart, the same numbers as a table of days for a screen
 // reader, the sums of the chosen period, and the period's table saved for a spreadsheet.
 // The numbers come from RunHistoryDays; the window reads the history lines it is handed once,
-// and follows the current run once a second while it shows.
+// and follows the current run once a second while it shows. The window and Qt Charts live in
+// the chart module; the program makes the window through ui/Graf/GrafWindowLoader.h.
 
 #include "app/RunHistoryDays.h"
+#include "ui/Graf/GrafInputs.h"
 
-#include <QLocale>
-#include <QTimeZone>
 #include <QWidget>
 
-#include <functional>
-
-class Dialogs;
 class QBarCategoryAxis;
 class QBarSet;
 class QChartView;
@@ -30,23 +27,6 @@ class QTableWidget;
 class QTimer;
 class QValueAxis;
 class TimelineView;
-class WallClock;
-
-// The current run as the run meter counts it.
-struct CurrentRunReading {
-    QDateTime start;
-    qint64 measuredSeconds = 0;
-};
-
-// What the window takes from the program.
-struct GrafInputs {
-    QStringList history; // the history's lines, newest first
-    std::function<CurrentRunReading()> currentRun;
-    WallClock* clock = nullptr;
-    Dialogs* dialogs = nullptr; // the save dialog and the error box
-    QLocale locale;
-    QTimeZone zone = QTimeZone::systemTimeZone();
-};
 
 class TfrmGraf : public QWidget {
     Q_OBJECT

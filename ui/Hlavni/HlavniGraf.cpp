@@ -5,14 +5,15 @@
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
-#include "ui/Graf/TfrmGraf.h"
+#include "ui/Graf/GrafWindowLoader.h"
 #include "ui/Hlavni/Controls.h"
 
 #include <QListWidget>
 
 void TfrmHlavni::GrafDobyBehu1Click() {
-    // Made only now, so the history is read only by someone who wants to see it; a second
-    // choice brings the open window to the front.
+    // Made only now, so the history is read (and the chart module loaded) only by someone
+    // who wants to see it; a second choice brings the open window to the front. A module that
+    // cannot be loaded ends the handler with the error box.
     if (!frmGraf) {
         GrafInputs inputs;
         inputs.history = historyLines();
@@ -25,7 +26,7 @@ void TfrmHlavni::GrafDobyBehu1Click() {
         inputs.clock = services_.clock;
         inputs.dialogs = services_.dialogs;
         inputs.locale = services_.locale;
-        frmGraf = new TfrmGraf(std::move(inputs), this);
+        frmGraf = makeGrafWindow(services_.grafModule, std::move(inputs), this);
         frmGraf->setAttribute(Qt::WA_DeleteOnClose);
     }
     frmGraf->show();

@@ -32,5 +32,6 @@ struct HlavniServices {
     // Makes the tray icon's shell; null makes the real one.
     std::function<std::unique_ptr<TrayShell>()> makeTrayShell;
     QString executable; // full path of the running executable; the data folder lies beside it
+    QString grafModule; // the chart window's module (modules/tempik-graf.so beside the executable)
     QLocale locale;
 };

@@ -45,7 +45,6 @@ class ClockFaceView;
 class ClickableImage;
 class RadioGroup;
 class TTrayIkona;
-class TfrmGraf;
 class TfrmOAplikaci;
 class TfrmStopky;
 
@@ -309,7 +308,8 @@ private:
     ScheduleControls shutdownControls_;
     TfrmOAplikaci* frmOAplikaci = nullptr;
     TfrmStopky* frmStopky = nullptr;
-    QPointer<TfrmGraf> frmGraf; // made when first asked for, deleted when closed
+    // The chart window, made by its module when first asked for and deleted when closed.
+    QPointer<QWidget> frmGraf;
     bool startupOk_ = true;
     bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
     bool inTick_ = false;

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the window "Graf doby běhu" takes from the program. The main window fills it without
+// knowing the window itself, which lives in the chart module (ui/Graf/GrafWindowLoader.h).
+
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <functional>
+
+class Dialogs;
+class WallClock;
+
+// The current run as the run meter counts it.
+struct CurrentRunReading {
+    QDateTime start;
+    qint64 measuredSeconds = 0;
+};
+
+struct GrafInputs {
+    QStringList history; // the history's lines, newest first
+    std::function<CurrentRunReading()> currentRun;
+    WallClock* clock = nullptr;
+    Dialogs* dialogs = nullptr; // the save dialog and the error box
+    QLocale locale;
+    QTimeZone zone = QTimeZone::systemTimeZone();
+};
