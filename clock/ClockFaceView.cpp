@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -20,6 +21,39 @@ void copyArea(const QImage& from, QImage& to, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         std::copy_n(from.constScanLine(y) + qsizetype(area.left()) * 4, bytes,
                     to.scanLine(y) + qsizetype(area.left()) * 4);
+}
+
+// The pixels a hand's line can touch: its box, widened by the round caps and a pixel.
+QRect handBox(const Hand& hand) {
+    const int margin = hand.penWidth / 2 + 2;
+    return QRect(kFaceCentre, hand.pixel()).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+void drawHand(QPainter& painter, const Hand& hand) {
+    painter.setPen(QPen(Qt::black, hand.penWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(kFaceCentre, hand.pixel());
+}
+
+bool sameLine(const Hand& a, const Hand& b) {
+    return a.penWidth == b.penWidth && a.pixel() == b.pixel();
+}
+
+// One line of a layer of black hands over the surface: where the layer holds a hand, the
+// hand's pixel.
+[[gnu::optimize("tree-vectorize")]] void overlay(const QRgb* __restrict layer, QRgb* __restrict out,
+                                                 int count) {
+    for (int x = 0; x < count; ++x)
+        out[x] = (layer[x] >> 24) != 0 ? layer[x] : out[x];
+}
+
+// One line of the shown surface: the picture's pixels made opaque, its transparent colour
+// replaced. Plain arrays, so the compiler can do several pixels at a time.
+[[gnu::optimize("tree-vectorize")]] void keyOut(const QRgb* __restrict in, QRgb* __restrict out,
+                                                int count, QRgb key, QRgb through) {
+    for (int x = 0; x < count; ++x) {
+        const QRgb pixel = in[x] | 0xFF000000u;
+        out[x] = pixel == key ? through : pixel;
+    }
 }
 
 } // namespace
@@ -41,11 +75,15 @@ void ClockFaceView::changeEvent(QEvent* event) {
         setBackdrop(window);
 }
 
+bool ClockFaceView::isSkin(const QImage& picture) const {
+    return !skin_.isNull() && picture.cacheKey() == skin_.cacheKey() &&
+           picture_.size() == picture.size();
+}
+
 void ClockFaceView::setPicture(const QImage& picture) {
     penWidth_ = 1;
-    const bool sameSkin = !skin_.isNull() && picture.cacheKey() == skin_.cacheKey() &&
-                          picture_.size() == picture.size();
-    if (sameSkin) {
+    handsOnSkin_.reset();
+    if (isSkin(picture)) {
         // Only the hands changed the surface since the skin went in.
         const QRegion area = handsArea_ & picture_.rect();
         for (const QRect& r : area)
@@ -67,6 +105,7 @@ void ClockFaceView::drawFallbackCircle() {
         picture_.fill(Qt::white);
     }
     skin_ = skinSurface_ = QImage(); // the surface no longer holds a skin to put back
+    handsOnSkin_.reset();
     QPainter painter(&picture_);
     painter.setPen(QPen(Qt::black, penWidth_));
     painter.setBrush(Qt::white);
@@ -75,21 +114,65 @@ void ClockFaceView::drawFallbackCircle() {
 }
 
 void ClockFaceView::drawHands(const Hands& hands) {
+    handsOnSkin_.reset();
     if (picture_.isNull())
         return;
     QPainter painter(&picture_);
     QRegion area; // each hand's own box: one box round all three would hold most of the face
     for (const Hand* hand : {&hands.second, &hands.minute, &hands.hour}) {
-        painter.setPen(QPen(Qt::black, hand->penWidth, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(kFaceCentre, hand->pixel());
+        drawHand(painter, *hand);
         penWidth_ = hand->penWidth;
-        const int margin = hand->penWidth / 2 + 2; // the round caps, and a pixel to spare
-        area += QRect(kFaceCentre, hand->pixel())
-                    .normalized()
-                    .adjusted(-margin, -margin, margin, margin);
+        area += handBox(*hand);
     }
     handsArea_ |= area;
     changed(area);
+}
+
+void ClockFaceView::showSkinWithHands(const QImage& skin, const Hands& hands) {
+    if (!handsOnSkin_ || !isSkin(skin)) {
+        setPicture(skin);
+        drawHands(hands);
+        handsOnSkin_ = hands;
+        stillHands_ = QImage();
+        return;
+    }
+    // The hands are all black and drawn without smoothing, so the order they are drawn in
+    // does not matter, and a hand drawn again over itself leaves the same pixels.
+    const std::array<const Hand*, 3> now{&hands.second, &hands.minute, &hands.hour};
+    const std::array<const Hand*, 3> before{&handsOnSkin_->second, &handsOnSkin_->minute,
+                                            &handsOnSkin_->hour};
+    QRegion putBack; // where the hands that moved were
+    QRegion area;    // and where they are now
+    for (size_t i = 0; i < now.size(); ++i)
+        if (!sameLine(*now[i], *before[i])) {
+            putBack += handBox(*before[i]);
+            area += handBox(*now[i]);
+        }
+    if (putBack.isEmpty())
+        return;
+    // The minute and hour hands stand still most of the time: drawn once into a layer of
+    // their own, they are put back from it, where drawing their wide lines costs much more.
+    if (stillHands_.size() != picture_.size() || !sameLine(*now[1], *before[1]) ||
+        !sameLine(*now[2], *before[2])) {
+        stillHands_ = QImage(picture_.size(), QImage::Format_ARGB32_Premultiplied);
+        stillHands_.fill(Qt::transparent);
+        QPainter painter(&stillHands_);
+        drawHand(painter, hands.minute);
+        drawHand(painter, hands.hour);
+    }
+    const QRegion redrawn = (putBack | area) & picture_.rect();
+    for (const QRect& r : putBack& picture_.rect())
+        copyArea(skinSurface_, picture_, r);
+    for (const QRect& r : redrawn)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            overlay(reinterpret_cast<const QRgb*>(stillHands_.constScanLine(y)) + r.left(),
+                    reinterpret_cast<QRgb*>(picture_.scanLine(y)) + r.left(), r.width());
+    QPainter painter(&picture_);
+    drawHand(painter, hands.second);
+    handsOnSkin_ = hands;
+    penWidth_ = hands.hour.penWidth;
+    handsArea_ = handBox(hands.second) | handBox(hands.minute) | handBox(hands.hour);
+    changed(redrawn);
 }
 
 // The shown surface is brought up to date when it is painted, so a hidden window costs
@@ -117,14 +200,9 @@ void ClockFaceView::refreshShown() {
     // The transparent colour becomes the backdrop, or nothing.
     const QRgb through = backdrop_.isValid() ? backdrop_.rgb() | 0xFF000000u : 0;
     for (const QRect& r : stale_& picture_.rect()) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
-            auto* out = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb pixel = in[x] | 0xFF000000u;
-                out[x] = pixel == key ? through : pixel;
-            }
-        }
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            keyOut(reinterpret_cast<const QRgb*>(picture_.constScanLine(y)) + r.left(),
+                   reinterpret_cast<QRgb*>(shown_.scanLine(y)) + r.left(), r.width(), key, through);
     }
     stale_ = QRegion();
 }

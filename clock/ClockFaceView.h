@@ -9,12 +9,15 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <optional>
+
 // The analog clock face: one picture shown at its natural size from the top-left corner,
 // with the colour of its bottom-left pixel transparent, and the hands drawn into the picture
 // itself. The pen keeps its width from one drawing to the next, as a drawing surface does.
 //
 // A tick redraws only where the hands were and are: handing in the same skin again puts
-// back the skin under the old hands alone, and only that part is painted anew. On a plain
+// back the skin under the old hands alone, and only that part is painted anew;
+// showSkinWithHands() narrows that to the hands that moved. On a plain
 // backdrop (setBackdrop) the face paints opaque, the backdrop's colour showing through its
 // transparent colour, so nothing behind it is painted with it.
 class ClockFaceView : public QWidget {
@@ -31,6 +34,10 @@ public:
     void drawFallbackCircle();
     // Second, minute and hour hand, in this order, black.
     void drawHands(const Hands& hands);
+    // The same picture as setPicture(skin) and drawHands(hands), for the next tick of a
+    // running clock: with the skin and the hands of the last call, only the skin under the
+    // hands that moved is put back, and only the hands there are drawn again.
+    void showSkinWithHands(const QImage& skin, const Hands& hands);
 
     // The plain colour the face stands on (its parent's background); invalid: none. It
     // follows the palette's window colour when the palette changes.
@@ -41,6 +48,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool isSkin(const QImage& picture) const;
     void changed(const QRegion& area);
     void refreshShown();
 
@@ -48,8 +56,10 @@ private:
     QImage skin_;        // the last skin as handed in, to know it again
     QImage skinSurface_; // the same in the surface's format, to put back under the hands
     QRegion handsArea_;  // where hands were drawn since the skin was put in
-    QImage shown_;       // the surface as painted: transparent colour cut out or backdropped
-    QRegion stale_;      // where shown_ lags behind picture_
+    std::optional<Hands> handsOnSkin_; // the only hands on the skin, when nothing else was drawn
+    QImage stillHands_; // the minute and hour hands of handsOnSkin_ on a transparent layer
+    QImage shown_;      // the surface as painted: transparent colour cut out or backdropped
+    QRegion stale_;     // where shown_ lags behind picture_
     QRgb shownKey_ = 0;
     QColor backdrop_;
     int penWidth_ = 1;

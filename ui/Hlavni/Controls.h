@@ -29,11 +29,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The text's glyphs from the label's font, placed on the baseline from x = 0; false
     // when the font lacks one of them (another font would stand in: left to QLabel).
     bool setGlyphs();
+    // The label paints its parent's plain fill itself, so a new text does not make Qt
+    // paint the parent (and its frame) under it; only where that fill is all that lies
+    // behind the label.
+    void paintOwnBackdrop();
+    bool onPlainBackdrop() const;
 
     QRawFont rawFont_;
     QFont rawFontOf_;

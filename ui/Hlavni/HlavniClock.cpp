@@ -150,11 +150,13 @@ void TfrmHlavni::drawFace() {
     // The skin follows its file at every tick (read again only when the file changed); a
     // file that is not a picture gets the plain circle, as a missing one does.
     const QImage skin = skinPictures_.picture(SkinFile);
-    if (skin.isNull())
+    const Hands hands = handsAt(Now.hour, Now.minute, Now.second);
+    if (skin.isNull()) {
         Image->drawFallbackCircle();
-    else
-        Image->setPicture(skin);
-    Image->drawHands(handsAt(Now.hour, Now.minute, Now.second));
+        Image->drawHands(hands);
+    } else {
+        Image->showSkinWithHands(skin, hands);
+    }
 }
 
 void TfrmHlavni::Image1Click() {
