@@ -520,14 +520,14 @@ goal "wake-ups/s hidden in XEmbed over $long_idle s <= 0.05" "$(m wake_long temp
 # On the host the tip changes each second and the host asks for it again each time: the goal
 # counts what the program's own timers wake, the total stands beside it.
 if [ -n "${WAKERS["sni tempik"]:-}" ]; then
-    goal "wake-ups/s hidden, StatusNotifier, own timers <= 1.02" "$(waker_field sni tempik 2)" 1.02
+    goal "wake-ups/s StatusNotifier, own timers <= 1.02" "$(waker_field sni tempik 2)" 1.02
     sni_recorded="$(waker_field sni tempik 5)/s recorded by perf, "
 else
-    printf '%-48s %10s    %s\n' "wake-ups/s hidden, StatusNotifier, own timers <= 1.02" - \
+    printf '%-48s %10s    %s\n' "wake-ups/s StatusNotifier, own timers <= 1.02" - \
         "not measured: ${PERF_WHY:-perf recorded nothing}"
     sni_recorded=""
 fi
-echo "    beside it, not judged: all its wake-ups there, the host's questions included:" \
+echo "    beside it, not judged: all its wake-ups there, its answers to the host included:" \
     "${sni_recorded}$(m wake_sni tempik)/s per thread from /proc"
 goal "a new second shown late (ms, max) <= 20" "$late_max" 20
 goal "seconds held or skipped <= 0" "$((late_held + late_skipped))" 0
