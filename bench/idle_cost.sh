@@ -357,11 +357,11 @@ after_runs() {
     idle_recorded "$dir/long-wakers.data" "$long_idle" mine "tempik:$t_pid" "reference:$r_pid" \
         ${KTIMER_PID:+"ktimer:$KTIMER_PID"} ${XCLOCK_PID:+"xclock:$XCLOCK_PID"}
     tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
+    LONG_TICKS=$(ticks_between "$dir/ticks.log" "$from" "$(now_ns)")
     record_wakers long "$dir/long-wakers.data" "$long_idle"
     record_idle long tempik "$ta" "$tb"
     record_idle long reference "$ra" "$rb"
     record_others long "$oa" "$ob"
-    LONG_TICKS=$(ticks_between "$dir/ticks.log" "$from" "$(now_ns)")
     stop_others
     stop_pid "$r_pid"
 
@@ -397,11 +397,11 @@ after_runs() {
     idle_recorded "$dir/sni-wakers.data" "$sni_idle" all "tempik:$t_pid" "reference:$r_pid" \
         ${KTIMER_PID:+"ktimer:$KTIMER_PID"}
     tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
+    SNI_LATE=$(lateness "$dir/sni-ticks.log" "$from" "$(now_ns)")
     record_wakers sni "$dir/sni-wakers.data" "$sni_idle"
     record_idle sni tempik "$ta" "$tb"
     record_idle sni reference "$ra" "$rb"
     record_others sni "$oa" "$ob"
-    SNI_LATE=$(lateness "$dir/sni-ticks.log" "$from" "$(now_ns)")
     stop_others
     stop_pid "$r_pid"
     stop_pid "$t_pid"
