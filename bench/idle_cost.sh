@@ -23,11 +23,18 @@
 # was held or skipped; then trayer gives way to xfce4-panel, a StatusNotifier host, and a
 # fresh Tempik, the reference and ktimer idle hidden there over SNI_SECONDS.
 #
+# Where perf may record the kernel's tracepoints (root; the script installs linux-perf where
+# it can), the long XEmbed phase and the StatusNotifier phase are recorded as well and each
+# wake-up is put down to who woke it: the program's own timers, other processes (named), or a
+# hand-off between its own threads (bench/wakers.sh). On the StatusNotifier host the goal
+# judges the own timers; the total stands beside it.
+#
 # Usage: bench/idle_cost.sh [build folder]      (default: build-bench beside this folder;
 #        it needs the targets tempik, tempik_reference and tick_bench built)
 # Env:   IDLE_SECONDS (default 60), RUNS (default 5), LONG_SECONDS (default 600),
 #        LATE_SECONDS (default 60), SNI_SECONDS (default 60), KEEP_WHOLE=1 keeps the work
 #        folder.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,8 +55,10 @@ done
 export TEMPIK_SOURCE_DIR=$src
 # shellcheck source=../tests/whole/lib.sh
 source "$src/tests/whole/lib.sh"
+# shellcheck source=wakers.sh
+source "$here/wakers.sh"
 whole_init "$tempik_bin"
-start_desktop
+start_desktop trayer
 trayer_pid=${_PIDS[-1]}
 start_logind_mock # a desktop has logind; Tempik holds a delay lock on sleep there
 
@@ -90,8 +99,8 @@ launch() {
 
 stop_pid() {
     kill -TERM "$1" 2>/dev/null || true
-    local i
-    for i in $(seq 50); do
+    local _
+    for _ in $(seq 50); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
@@ -183,7 +192,9 @@ per_thread() { # <pid> <file in task/TID> <awk program printing the value>
         printf '%s:%s,' "${t##*/}" "$(awk "$3" "$t/$2" 2>/dev/null)"
     done
 }
+# shellcheck disable=SC2016 # the awk programs' fields, not the shell's
 run_ns() { per_thread "$1" schedstat '{print $1}'; }
+# shellcheck disable=SC2016
 wakeups() { per_thread "$1" status '/^voluntary_ctxt_switches/ {print $2}'; }
 # thread_delta <before> <after>: what the threads of the second sample added since the first
 # (from 0 for a thread started in between). A thread that ended in between drops out.
@@ -205,7 +216,9 @@ record() { VALUES["$1 $2"]+="$3 "; }
 sample() { echo "$(cpu_ticks "$1") $(run_ns "$1") $(wakeups "$1") $(now_ns)"; }
 # record_idle <phase> <program> <sample before> <sample after>
 record_idle() {
-    local a=($3) b=($4)
+    local a b
+    read -ra a <<<"$3"
+    read -ra b <<<"$4"
     local secs
     secs=$(awk -v a="${a[3]}" -v b="${b[3]}" 'BEGIN {print (b - a) / 1e9}')
     record "cpu_$1" "$2" "$(awk -v t=$((b[0] - a[0])) -v s="$secs" -v hz="$HZ" 'BEGIN {printf "%.3f", 100 * t / hz / s}')"
@@ -244,11 +257,11 @@ one_run() {
     # Memory five seconds after each start.
     sleep "$(awk -v t="$t_start" -v n="$(now_ns)" 'BEGIN {d = 5 - (n - t) / 1e9; print (d > 0 ? d : 0)}')"
     local m
-    m=($(memory_mb "$t_pid"))
+    read -ra m <<<"$(memory_mb "$t_pid")"
     record rss tempik "${m[0]}"
     record pss tempik "${m[1]}"
     sleep "$(awk -v t="$r_start" -v n="$(now_ns)" 'BEGIN {d = 5 - (n - t) / 1e9; print (d > 0 ? d : 0)}')"
-    m=($(memory_mb "$r_pid"))
+    read -ra m <<<"$(memory_mb "$r_pid")"
     record rss reference "${m[0]}"
     record pss reference "${m[1]}"
 
@@ -276,7 +289,7 @@ one_run() {
     [ -n "$XCLOCK_PID" ] && wmctrl -i -a "$XCLOCK_WIN"
     xdotool mousemove 10 10 # no tooltip stays open over an icon
     sleep 2
-    [ "$r" = 1 ] && import -window root "$build/bench/idle-shown.png" 2>/dev/null || true
+    if [ "$r" = 1 ]; then import -window root "$build/bench/idle-shown.png" 2>/dev/null || true; fi
     ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
     sleep "$idle"
     tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
@@ -341,12 +354,14 @@ after_runs() {
     sleep 2
     from=$(now_ns)
     ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
-    sleep "$long_idle"
+    idle_recorded "$dir/long-wakers.data" "$long_idle" mine "tempik:$t_pid" "reference:$r_pid" \
+        ${KTIMER_PID:+"ktimer:$KTIMER_PID"} ${XCLOCK_PID:+"xclock:$XCLOCK_PID"}
     tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
+    LONG_TICKS=$(ticks_between "$dir/ticks.log" "$from" "$(now_ns)")
+    record_wakers long "$dir/long-wakers.data" "$long_idle"
     record_idle long tempik "$ta" "$tb"
     record_idle long reference "$ra" "$rb"
     record_others long "$oa" "$ob"
-    LONG_TICKS=$(ticks_between "$dir/ticks.log" "$from" "$(now_ns)")
     stop_others
     stop_pid "$r_pid"
 
@@ -379,12 +394,14 @@ after_runs() {
     sleep 5
     from=$(now_ns)
     ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
-    sleep "$sni_idle"
+    idle_recorded "$dir/sni-wakers.data" "$sni_idle" all "tempik:$t_pid" "reference:$r_pid" \
+        ${KTIMER_PID:+"ktimer:$KTIMER_PID"}
     tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
+    SNI_LATE=$(lateness "$dir/sni-ticks.log" "$from" "$(now_ns)")
+    record_wakers sni "$dir/sni-wakers.data" "$sni_idle"
     record_idle sni tempik "$ta" "$tb"
     record_idle sni reference "$ra" "$rb"
     record_others sni "$oa" "$ob"
-    SNI_LATE=$(lateness "$dir/sni-ticks.log" "$from" "$(now_ns)")
     stop_others
     stop_pid "$r_pid"
     stop_pid "$t_pid"
@@ -401,6 +418,12 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else 
 load() { echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 echo "Tempik vs. reference: $runs runs, $idle s idle per phase (work folder $W)"
 echo "machine at the start: $(load)"
+perf_check
+if [ -n "$PERF_OK" ]; then
+    echo "who woke them: recorded with perf in the long XEmbed and the StatusNotifier phases"
+else
+    echo "who woke them: not recorded: $PERF_WHY"
+fi
 for r in $(seq "$runs"); do
     one_run "$r"
     echo "run $r done"
@@ -446,6 +469,16 @@ printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: CPU (%)" \
 printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: wake-ups/s" \
     "${MED["wake_sni tempik"]}" "${MED["wake_sni reference"]}" "${MED["wake_sni ktimer"]}"
 echo "Tempik's ticks while hidden in XEmbed over $long_idle s: $LONG_TICKS"
+
+echo
+if [ -n "$PERF_OK" ]; then
+    printf '%-44s %9s %9s %9s %9s\n' "who woke them (perf), wake-ups/s" Tempik reference ktimer xclock
+    waker_rows "hidden, XEmbed, $long_idle s (the threads there at its start)" long
+    waker_rows "hidden, StatusNotifier, $sni_idle s" sni
+    [ -z "$WAKERS_LOST" ] || echo "perf lost events, the figures above are short:$WAKERS_LOST"
+else
+    echo "who woke them: not recorded: $PERF_WHY"
+fi
 read -r late_n late_med late_p95 late_max late_held late_skipped <<<"$LATE"
 echo "a new second shown on \"Hodiny\" after the wall clock's second began, over $late_idle s:" \
     "$late_n ticks, median $late_med ms, 95 % within $late_p95 ms, max $late_max ms," \
@@ -484,7 +517,18 @@ if [ -n "$(m cpuns_long ktimer)" ] && [ "$(m cpuns_long ktimer)" != - ]; then
         "$(m cpuns_long ktimer)"
 fi
 goal "wake-ups/s hidden in XEmbed over $long_idle s <= 0.05" "$(m wake_long tempik)" 0.05
-goal "wake-ups/s hidden, StatusNotifier <= 1.02" "$(m wake_sni tempik)" 1.02
+# On the host the tip changes each second and the host asks for it again each time: the goal
+# counts what the program's own timers wake, the total stands beside it.
+if [ -n "${WAKERS["sni tempik"]:-}" ]; then
+    goal "wake-ups/s StatusNotifier, own timers <= 1.02" "$(waker_field sni tempik 2)" 1.02
+    sni_recorded="$(waker_field sni tempik 5)/s recorded by perf, "
+else
+    printf '%-48s %10s    %s\n' "wake-ups/s StatusNotifier, own timers <= 1.02" - \
+        "not measured: ${PERF_WHY:-perf recorded nothing}"
+    sni_recorded=""
+fi
+echo "    beside it, not judged: all its wake-ups there, its answers to the host included:" \
+    "${sni_recorded}$(m wake_sni tempik)/s per thread from /proc"
 goal "a new second shown late (ms, max) <= 20" "$late_max" 20
 goal "seconds held or skipped <= 0" "$((late_held + late_skipped))" 0
 goal "wake-ups/s hidden, stopwatch on <= 1.2" "$(m wake_stopwatch tempik)" 1.2
