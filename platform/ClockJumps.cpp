@@ -3,6 +3,10 @@
 
 #include "platform/ClockJumps.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -15,7 +19,16 @@ namespace {
 constexpr time_t kFarSeconds = 8000000000;
 } // namespace
 
-SystemClockJumps::SystemClockJumps(QObject* parent) : QObject(parent) {
+SystemClockJumps::SystemClockJumps(QObject* parent, const QString& zoneFile)
+    : QObject(parent), zoneFile_(zoneFile) {
+    // The folder's watch costs nothing until something in it changes, which is rare.
+    const QFileInfo zone(zoneFile_);
+    if (zone.dir().exists()) {
+        zone_ = zoneIdentity();
+        auto* watcher = new QFileSystemWatcher({zone.absolutePath()}, this);
+        connect(watcher, &QFileSystemWatcher::directoryChanged, this,
+                &SystemClockJumps::zoneFolderChanged);
+    }
     fd_ = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ < 0)
         return;
@@ -37,6 +50,21 @@ bool SystemClockJumps::arm() {
     itimerspec far{};
     far.it_value.tv_sec = kFarSeconds;
     return timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr) == 0;
+}
+
+QString SystemClockJumps::zoneIdentity() const {
+    const QFileInfo zone(zoneFile_);
+    return zone.symLinkTarget() + QLatin1Char('|') + zone.canonicalFilePath() + QLatin1Char('|') +
+           QString::number(zone.size()) + QLatin1Char('|') +
+           QString::number(zone.lastModified().toMSecsSinceEpoch());
+}
+
+void SystemClockJumps::zoneFolderChanged() {
+    const QString now = zoneIdentity();
+    if (now == zone_)
+        return; // another file of the folder
+    zone_ = now;
+    jumped();
 }
 
 // A set makes the read fail with ECANCELED until the timer is armed again.

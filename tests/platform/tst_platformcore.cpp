@@ -49,6 +49,7 @@ private slots:
     void messagesQuoteAShortVisibleValue();
     void tickCountsBootTimeIn64Bits();
     void clockJumpsWatchTheKernelAndTellAWakeUp();
+    void clockJumpsTellANewTimeZone();
     void czechLocaleTexts_data();
     void czechLocaleTexts();
     void errorBoxAppendsFullStop_data();
@@ -307,6 +308,34 @@ void TestPlatformCore::clockJumpsWatchTheKernelAndTellAWakeUp() {
     QCOMPARE(told, 0);
     jumps.resumed();
     QCOMPARE(told, 1);
+}
+
+// A new time zone is a new link put in the place of the old one (as timedatectl does);
+// another file of the folder tells nothing.
+void TestPlatformCore::clockJumpsTellANewTimeZone() {
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    write(QStringLiteral("Praha"), "TZif Praha");
+    write(QStringLiteral("Tokio"), "TZif Tokio, longer");
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Praha")), dir.filePath("localtime")));
+    SystemClockJumps jumps(nullptr, dir.filePath(QStringLiteral("localtime")));
+    int told = 0;
+    jumps.setHandler([&told] { ++told; });
+
+    QFileSystemWatcher folder({dir.path()});
+    QSignalSpy folderChanged(&folder, &QFileSystemWatcher::directoryChanged);
+    write(QStringLiteral("hostname"), "tempik");
+    QVERIFY(folderChanged.wait());
+    QCoreApplication::processEvents();
+    QCOMPARE(told, 0);
+
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Tokio")), dir.filePath("localtime.new")));
+    QVERIFY(std::rename(qPrintable(dir.filePath(QStringLiteral("localtime.new"))),
+                        qPrintable(dir.filePath(QStringLiteral("localtime")))) == 0);
+    QTRY_COMPARE(told, 1);
 }
 
 void TestPlatformCore::czechLocaleTexts_data() {
