@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "TrayIkona/KeptPixmapsIcon.h"
 #include "TrayIkona/QtTrayShell.h"
 #include "TrayIkona/TrayIkona.h"
 #include "tests/support/Fakes.h"
@@ -62,6 +63,24 @@ class TstTrayIkona : public QObject {
     }
 
 private slots:
+    // What a StatusNotifier host asks of the icon each second: its name, its sizes and a
+    // picture of each, the same as the icon's own and made once.
+    void keptIconAnswersAsTheIconDoes() {
+        QIcon own;
+        for (int size : {16, 22, 32})
+            own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
+        const QIcon kept = withKeptPixmaps(own);
+        QCOMPARE(own.availableSizes().size(), 3);
+        QVERIFY(!own.pixmap(22).isNull());
+        QCOMPARE(kept.availableSizes(), own.availableSizes());
+        QCOMPARE(kept.name(), own.name());
+        for (const QSize& size : own.availableSizes()) {
+            const QPixmap first = kept.pixmap(size);
+            QCOMPARE(first.toImage(), own.pixmap(size).toImage());
+            QCOMPARE(kept.pixmap(size).cacheKey(), first.cacheKey());
+        }
+        QVERIFY(withKeptPixmaps(QIcon()).isNull());
+    }
     void init() {
         calls.clear();
         auto recording = std::make_unique<RecordingTrayShell>(&calls);

@@ -3,6 +3,7 @@
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
+#include "TrayIkona/KeptPixmapsIcon.h"
 #include "TrayIkona/TrayIkona.h"
 #include "clock/ClockFaceView.h"
 #include "platform/ClockJumps.h"
@@ -227,9 +228,9 @@ void TfrmHlavni::buildShell() {
     QIcon own;
     for (int size : {16, 22, 32, 48, 64})
         own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
-    TrayIkona1->setIcon(own);
+    TrayIkona1->setIcon(withKeptPixmaps(own));
     QTimer::singleShot(0, this, [this, own] {
-        TrayIkona1->setIcon(QIcon::fromTheme(QStringLiteral("tempik"), own));
+        TrayIkona1->setIcon(withKeptPixmaps(QIcon::fromTheme(QStringLiteral("tempik"), own)));
     });
     TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
     TrayIkona1->setPopupMenu(PopupMenu1);
