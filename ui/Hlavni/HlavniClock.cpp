@@ -55,7 +55,11 @@ void TfrmHlavni::TimerHodinyTimer() {
     const QDateTime now = services_.clock->now();
     Now = timeOfDay(now.time());
 
-    const QString today = shortDateText(now.date(), services_.locale);
+    if (now.date() != dateOfTodayText_) { // the text is made once a day
+        todayText_ = shortDateText(now.date(), services_.locale);
+        dateOfTodayText_ = now.date();
+    }
+    const QString& today = todayText_;
     if (today != LastDateText) {
         if (MonthCalendar) // built at the first showing, with the date of then
             MonthCalendar->setSelectedDate(now.date());

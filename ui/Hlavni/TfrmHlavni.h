@@ -286,8 +286,10 @@ private:
     QString FirstRunFlag;
     bool CloseAllowed = false;
     QString LastDateText;
-    QDateTime StartTime; // the present of the start, which the clock and pickers first show
-    TimeOfDay Now;       // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
+    QDate dateOfTodayText_; // the date todayText_ was made for
+    QString todayText_;     // its short date text
+    QDateTime StartTime;    // the present of the start, which the clock and pickers first show
+    TimeOfDay Now;          // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
 
     // Stopwatch and its saved times
     StopwatchEngine stopwatch;
