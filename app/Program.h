@@ -37,7 +37,8 @@
 //
 // The clock: the main window's TimerHodiny ticks at the start of every second of the wall
 // clock, armed afresh at each tick from a reading of it (schedule/WakeTimes), and again at
-// once when the wall clock is set or the computer wakes (platform/ClockJumps). Each tick reads
+// once when the wall clock is set, its time zone changes or the computer wakes
+// (platform/ClockJumps). Each tick reads
 // the wall clock into TfrmHlavni::Now and steps the RunMeter from the tick count (which needs
 // no tick to stay exact); the alarm and the shutdown timer act on the second Now shows. It
 // ticks only while someone can see the clock: the window, a tray that keeps a copy of the
