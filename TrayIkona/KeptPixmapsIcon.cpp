@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -25,6 +26,11 @@ public:
             // QIcon wants the size in device pixels here and hands the ratio beside it.
             const QSize logical = scale > 0 ? size / scale : size;
             kept = pixmaps_.insert(key, source_.pixmap(logical, scale, mode, state));
+            // Qt's icons leave what they made in its pixmap cache, whose upkeep then wakes
+            // the program every 10 to 30 s until it has let it all go. The picture is kept
+            // here, and a new one is made a few times in the program's life: the cache is
+            // emptied at once (what the windows draw from it is made again when needed).
+            QPixmapCache::clear();
         }
         return *kept;
     }

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +81,12 @@ private slots:
             QCOMPARE(kept.pixmap(size).cacheKey(), first.cacheKey());
         }
         QVERIFY(withKeptPixmaps(QIcon()).isNull());
+        // Making a picture leaves nothing in Qt's pixmap cache, whose upkeep would wake the
+        // program every 10 to 30 s while it holds anything.
+        QVERIFY(QPixmapCache::insert(QStringLiteral("probe"), QPixmap(4, 4)));
+        QVERIFY(!withKeptPixmaps(own).pixmap(QSize(32, 32)).isNull());
+        QPixmap probe;
+        QVERIFY(!QPixmapCache::find(QStringLiteral("probe"), &probe));
     }
     void init() {
         calls.clear();
