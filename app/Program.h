@@ -6,8 +6,10 @@
 // How Tempik fits together.
 //
 // Layers, each a library that links only the ones below it:
-//   tempik_core     Qt Core only: the run meter (app/RunMeter, app/RunTime), the run history
-//                   by days for its chart (app/RunHistoryDays), Tempik.dat
+//   tempik_core     Qt Core only: the data folder's files from start-up to the exit save
+//                   (app/DataFiles, over app/RunRecord and platform/DataFolder, which spells
+//                   the files' names), the run meter (app/RunMeter, app/RunTime), the run
+//                   history by days for its chart (app/RunHistoryDays), Tempik.dat
 //                   (app/SettingsFile), the hands (clock/HandGeometry), the stopwatch and its
 //                   saved times (stopwatch/), the alarm's and shutdown timer's timing and
 //                   when the timers wake (schedule/), autostart and centring (desktop/), text
@@ -58,7 +60,9 @@ class TfrmOAplikaci;
 class TfrmStopky;
 
 // Start-up order: the main window's creation makes the tray icon, its menu and the timers
-// first, then runs the start-up sequence (files, notices in their order); the six tabs and
+// first, then runs the start-up sequence: DataFiles::start does all the file work and has the
+// run kept in its checkpoint, and only then does the window show the notices it returned, in
+// their order (TfrmHlavni::FormCreate); the six tabs and
 // the menu bar are built when the window first shows (TfrmHlavni::buildWindow), so a start
 // hidden in the tray puts up its icon without them.
 //

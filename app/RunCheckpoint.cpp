@@ -5,6 +5,7 @@
 
 #include "app/RunRecord.h"
 #include "app/RunTime.h"
+#include "platform/DataFolder.h"
 #include "platform/InPlaceFile.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
@@ -233,10 +234,10 @@ bool RunCheckpointWriter::write(const RunCheckpoint& checkpoint, bool wait) {
         } else {
             slots_.reset();
             const QStringList lines = RunCheckpointFile::fileLines(checkpoint, sequence);
-            files_.write(RunRecord::kCheckpoint, lines);
+            files_.write(DataFileNames::kCheckpoint, lines);
             ++wholeWrites_;
             slotSize_ = TextFile::encode(lines).size() / 2;
-            slots_ = files_.openInPlace(RunRecord::kCheckpoint);
+            slots_ = files_.openInPlace(DataFileNames::kCheckpoint);
         }
         sequence_ = sequence;
         ++writes_;

@@ -51,8 +51,6 @@ struct RunCheckpoint {
 
 namespace RunCheckpointFile {
 
-constexpr const char* kFileName = "Beh.txt";
-
 QStringList toLines(const RunCheckpoint& checkpoint);
 // Empty when a line is missing or is not what its place holds.
 std::optional<RunCheckpoint> fromLines(const QStringList& lines);

@@ -4,6 +4,7 @@
 #include "app/RunRecord.h"
 
 #include "app/RunTime.h"
+#include "platform/DataFolder.h"
 #include "platform/MessageTexts.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
@@ -32,9 +33,7 @@ std::unique_ptr<InPlaceFile> FolderRunFiles::openInPlace(const QString& name) {
 
 namespace RunRecord {
 
-const QString kHistory = QStringLiteral("Historie.txt");
-const QString kSettings = QLatin1String(SettingsFile::kFileName);
-const QString kCheckpoint = QLatin1String(RunCheckpointFile::kFileName);
+using namespace DataFileNames;
 
 QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList& history,
                     const RunCheckpoint& run) {
@@ -151,7 +150,7 @@ LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStri
 
 void removeStaleTemporaries(const QString& dataFolder) {
     const QDir folder(dataFolder);
-    const QStringList ours{kSettings, kHistory, QStringLiteral("Stopky.txt"), kCheckpoint};
+    const QStringList ours{kSettings, kHistory, kSavedTimes, kCheckpoint};
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         bool stale = (name.startsWith(QLatin1String("zapis-")) && name.size() == 12) ||
                      (name.startsWith(QLatin1String(".zapis-")) && name.size() == 13);

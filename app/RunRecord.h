@@ -61,10 +61,6 @@ private:
 
 namespace RunRecord {
 
-extern const QString kHistory;    // "Historie.txt"
-extern const QString kSettings;   // "Tempik.dat"
-extern const QString kCheckpoint; // "Beh.txt"
-
 // The exit save. `history` is the history as this run found it (newest first); the
 // result is the history with the run's line on top. Throws TempikError when the history
 // or the settings cannot be written: the checkpoint then stays for the next start.

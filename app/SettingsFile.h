@@ -18,8 +18,6 @@ struct Settings {
 
 namespace SettingsFile {
 
-constexpr const char* kFileName = "Tempik.dat";
-
 // The default face and melody are the shipped ones in shippedFolder.
 Settings defaults(const QString& shippedFolder);
 QStringList toLines(const Settings& settings);

@@ -84,15 +84,14 @@ QString dataFolderProblem(const QString& folder) {
 }
 
 QStringList userFileNames() {
-    return {QStringLiteral("Beh.txt"), QStringLiteral("Stopky.txt"), QStringLiteral("Historie.txt"),
-            QStringLiteral("Tempik.dat")};
+    using namespace DataFileNames;
+    return {kCheckpoint, kSavedTimes, kHistory, kSettings};
 }
 
 QStringList carryUserFiles(const QString& shippedFolder, const QString& dataFolder,
                            bool installed) {
-    const QString settings = QStringLiteral("Tempik.dat");
     if (QDir::cleanPath(shippedFolder) == QDir::cleanPath(dataFolder) ||
-        QFileInfo::exists(dataFolder + settings))
+        QFileInfo::exists(dataFolder + DataFileNames::kSettings))
         return {};
     QStringList carried;
     for (const QString& name : userFileNames()) {
@@ -113,7 +112,7 @@ QStringList carryUserFiles(const QString& shippedFolder, const QString& dataFold
 QString carriedFilesMessage(const QStringList& names, const QString& shippedFolder,
                             const QString& dataFolder, bool installed) {
     QStringList shown = names;
-    shown.removeAll(QStringLiteral("Beh.txt")); // the run it holds is told by its own notice
+    shown.removeAll(DataFileNames::kCheckpoint); // the run it holds is told by its own notice
     if (shown.isEmpty())
         return QString();
     const QString why =

@@ -3,10 +3,20 @@
 
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+// The names of the files the program keeps in its data folder, spelled here only.
+namespace DataFileNames {
+inline constexpr QLatin1String kSettings("Tempik.dat");
+inline constexpr QLatin1String kHistory("Historie.txt");
+inline constexpr QLatin1String kSavedTimes("Stopky.txt");
+inline constexpr QLatin1String kCheckpoint("Beh.txt"); // the current run, see app/RunCheckpoint.h
+inline constexpr QLatin1String kSkins("Skiny");        // a folder: the clock faces
+} // namespace DataFileNames
 
 // The full path of the running executable, read from /proc/self/exe.
 QString executablePath();

@@ -36,12 +36,6 @@ void showOk(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 
 } // namespace
 
-QString errorBoxText(const QString& text) {
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
-}
-
 QStringList qtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/MessageTexts.h" // errorBoxText
+
 #include <QString>
 
 class QWidget;
@@ -42,10 +44,6 @@ public:
     // an existing file is replaced.
     virtual QString saveFile(const SaveFileRequest& request) = 0;
 };
-
-// The text of the standard error box: a full stop is appended when the last character
-// sorts after ".".
-QString errorBoxText(const QString& text);
 
 // "Bitmaps (*.bmp)|*.bmp|MP3|*.mp3" as name filters of a Qt file dialog: "Bitmaps (*.bmp)",
 // "MP3 (*.mp3)". Qt reads the patterns from the last brackets, so a description that already

@@ -75,3 +75,9 @@ QString quotedForMessage(const QString& value, qsizetype maxChars) {
 QString fileErrorText(const char* head, const QString& path, int errnum) {
     return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(head), path, czechErrnoReason(errnum));
 }
+
+QString errorBoxText(const QString& text) {
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}

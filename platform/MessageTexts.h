@@ -19,3 +19,7 @@ QString fileErrorText(const char* head, const QString& path, int errnum);
 // long it is), with line ends, tabs and other control characters shown as visible
 // symbols, so a damaged line can neither flood a box nor break its layout.
 QString quotedForMessage(const QString& value, qsizetype maxChars = 200);
+
+// The text of the standard error box: a full stop is appended when the last character
+// sorts after ".".
+QString errorBoxText(const QString& text);

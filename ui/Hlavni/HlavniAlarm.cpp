@@ -130,7 +130,7 @@ void TfrmHlavni::fireAlarm() {
 }
 
 void TfrmHlavni::btnZmenitMelodiiClick() {
-    OpenDlgMelodie.initialFolder = ShippedFolder;
+    OpenDlgMelodie.initialFolder = dataFiles_->shippedFolder();
     const QString chosen = services_.dialogs->openFile(OpenDlgMelodie);
     if (!chosen.isEmpty())
         MelodyFile = chosen;

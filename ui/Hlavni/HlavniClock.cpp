@@ -164,7 +164,7 @@ void TfrmHlavni::drawFace() {
 }
 
 void TfrmHlavni::Image1Click() {
-    OpenPictureDlgSkin.initialFolder = ShippedFolder + QStringLiteral("Skiny");
+    OpenPictureDlgSkin.initialFolder = dataFiles_->skinsFolder();
     const QString chosen = services_.dialogs->openFile(OpenPictureDlgSkin);
     if (!chosen.isEmpty())
         SkinFile = chosen;

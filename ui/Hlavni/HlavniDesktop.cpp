@@ -25,8 +25,9 @@ void TfrmHlavni::btnOdebratZRegClick() {
 
 void TfrmHlavni::Npovdakprogramu1Click() {
     // The page ships with the program.
-    QDir::setCurrent(ShippedFolder);
-    services_.opener->openUrl(QUrl::fromLocalFile(ShippedFolder + QStringLiteral("Help.html")));
+    QDir::setCurrent(dataFiles_->shippedFolder());
+    services_.opener->openUrl(
+        QUrl::fromLocalFile(dataFiles_->shippedFolder() + QStringLiteral("Help.html")));
 }
 
 void TfrmHlavni::Oaplikaci1Click() {

@@ -6,7 +6,6 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "stopwatch/SavedTimes.h"
@@ -35,10 +34,6 @@ void clearSelection(QListWidget* list) {
     const QSignalBlocker blocker(list);
     list->setCurrentRow(-1);
     list->clearSelection();
-}
-
-void writeList(const QListWidget* list, const QString& path) {
-    TextFile::writeLines(path, itemTexts(list));
 }
 
 } // namespace
@@ -118,7 +113,7 @@ void TfrmHlavni::storeStopkyEntry(const QString& line) {
             StopkyEditIndex = 0;
         }
     }
-    writeList(lbxStopky, DataFolder + QStringLiteral("Stopky.txt"));
+    dataFiles_->writeSavedTimes(itemTexts(lbxStopky));
     clearSelection(lbxStopky);
     setSelectionButtonsEnabled(false);
 }
@@ -137,7 +132,7 @@ void TfrmHlavni::btnSmazatClick() {
     }
     // Nothing stays selected, even when the write below fails.
     clearSelection(lbxStopky);
-    writeList(lbxStopky, DataFolder + QStringLiteral("Stopky.txt"));
+    dataFiles_->writeSavedTimes(itemTexts(lbxStopky));
     setSelectionButtonsEnabled(false);
 }
 
@@ -148,7 +143,7 @@ void TfrmHlavni::btnSmazatVseClick() {
         const QSignalBlocker blocker(lbxStopky);
         lbxStopky->clear();
     }
-    writeList(lbxStopky, DataFolder + QStringLiteral("Stopky.txt"));
+    dataFiles_->writeSavedTimes(itemTexts(lbxStopky));
     setSelectionButtonsEnabled(false);
 }
 

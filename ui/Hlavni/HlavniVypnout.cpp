@@ -101,7 +101,7 @@ void TfrmHlavni::fireShutdown() {
     TimerVypnout->stop();
     ZrusitVypnuti1->setVisible(false);
     CloseAllowed = true;
-    QDir::setCurrent(DataFolder);
+    QDir::setCurrent(dataFiles_->dataFolder());
     EnableShutdownPrivilege();
 
     const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);

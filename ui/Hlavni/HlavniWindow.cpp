@@ -6,10 +6,8 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include "TrayIkona/TrayIkona.h"
-#include "app/SettingsFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TempikError.h"
-#include "platform/TextFile.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
@@ -147,28 +145,17 @@ bool TfrmHlavni::FormCloseQuery() {
 }
 
 void TfrmHlavni::exitSave() {
-    // A start-up that failed before it read the files has nothing to save, and must not
-    // write over what it could not read.
-    if (!meter_.keepsCheckpoint()) {
-        exitSaved_ = true;
-        return;
-    }
-    meter_.setFirstRunFlag(FirstRunFlag);
     // One reading of the run for everything the save writes, counted up to now (hidden, the
-    // clock tick may have slept since it last counted); no tick writes a checkpoint from here
-    // on.
+    // clock tick may have slept since it last counted).
     const quint64 tick = services_.ticks->tickCount();
-    const RunCheckpoint run = meter_.finish(tick, services_.clock->now());
+    const QDateTime end = services_.clock->now();
     // The list shows the line only once the file holds it, so a failed save can be repeated.
-    try {
-        RunRecord::saveRun(*runFiles_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
-                           historyLines(), run);
-    } catch (const TempikError&) {
-        if (!systemClosing_)
-            meter_.resumeAfterFailedSave(); // the program goes on, and so does its checkpoint
-        throw;
-    }
-    addHistoryLine(RunCheckpointFile::historyLine(run));
+    const std::optional<QString> line = dataFiles_->saveRun(
+        meter_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag}, historyLines(), tick, end,
+        systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
+                       : DataFiles::AfterFailedSave::RunGoesOn);
+    if (line)
+        addHistoryLine(*line);
     exitSaved_ = true;
 }
 

@@ -10,8 +10,8 @@
 // Handlers are split by tab into the HlavniXxx.cpp files beside this one. Every handler runs
 // inside runGuarded, so an error it does not catch shows the standard error box.
 
+#include "app/DataFiles.h"
 #include "app/RunMeter.h"
-#include "app/RunRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureLoader.h"
 #include "schedule/ShutdownWarning.h"
@@ -279,8 +279,6 @@ private:
     // ---- state of the main window's unit ------------------------------------------------
     OpenFileRequest OpenPictureDlgSkin;
     OpenFileRequest OpenDlgMelodie;
-    QString DataFolder;    // the files the program writes
-    QString ShippedFolder; // the files that ship: faces, the default melody, the help page
     QString SkinFile;
     QString MelodyFile;
     QString FirstRunFlag;
@@ -321,8 +319,8 @@ private:
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
     bool waitingForTray_ = false; // shown only because a hidden start found no tray
     ShutdownWarning shutdownWarning_;
-    PictureCache skinPictures_;                // the clock face's skin
-    std::unique_ptr<FolderRunFiles> runFiles_; // the data folder's run files, from start-up
+    PictureCache skinPictures_;            // the clock face's skin
+    std::unique_ptr<DataFiles> dataFiles_; // the data folder's files, from start-up
     // The lines start-up read for the lists, kept until the window is built and shows them.
     QStringList startHistory_;
     QStringList startStopky_;
