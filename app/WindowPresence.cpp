@@ -20,8 +20,7 @@ State WindowPresence::startChecked(bool trayAvailable) const {
 std::optional<State> WindowPresence::trayChanged(bool available, bool windowShown,
                                                  bool minimised) const {
     if (available) {
-        const bool waits =
-            state_ == State::WaitingForTray || (state_ == State::Shown && minimised);
+        const bool waits = state_ == State::WaitingForTray || (state_ == State::Shown && minimised);
         if (windowShown && waits)
             return State::InTray;
     } else if (!windowShown && (state_ == State::InTray || state_ == State::Quitting)) {

@@ -15,8 +15,8 @@
 struct WakeInputs {
     QDateTime now;
     bool watched = false; // the window, a tip that shows, or a tray that keeps a copy of it
-    std::optional<QDateTime> alarm;    // the alarm's second, while it is armed
-    std::optional<QDateTime> shutdown; // the shutdown's second, while it is armed
+    std::optional<QDateTime> alarm;        // the alarm's second, while it is armed
+    std::optional<QDateTime> shutdown;     // the shutdown's second, while it is armed
     std::optional<quint64> msToCheckpoint; // while the run is kept in its checkpoint
 };
 

@@ -123,7 +123,8 @@ private slots:
         } else if (alarmIn == 0) {
             QVERIFY(!timer("TimerAlarm")->isActive());
             QVERIFY(!rig_->player.sounding);
-            QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(), QStringLiteral("Zrušit časovač"));
+            QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(),
+                     QStringLiteral("Zrušit časovač"));
         } else {
             QVERIFY(timer("TimerAlarm")->isActive());
             QCOMPARE(timer("TimerAlarm")->interval(), alarmIn);

@@ -69,10 +69,10 @@ class TestPresence : public QObject {
 
 private slots:
     void transitions_data() {
-        QTest::addColumn<bool>("tray");      // a tray at the start
-        QTest::addColumn<bool>("firstRun");  // the first run opens the window
+        QTest::addColumn<bool>("tray");     // a tray at the start
+        QTest::addColumn<bool>("firstRun"); // the first run opens the window
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("look");   // after the steps
+        QTest::addColumn<QString>("look"); // after the steps
         QTest::addColumn<bool>("closeAllowed");
         using L = QStringList;
 
@@ -82,8 +82,7 @@ private slots:
         QTest::newRow("first run without a tray") << false << true << L{} << "shown" << false;
         QTest::newRow("icon clicked") << true << false << L{"icon clicked"} << "shown" << false;
         QTest::newRow("Minimalizovat") << true << true << L{"Minimalizovat"} << "tray" << true;
-        QTest::newRow("minimise button")
-            << true << true << L{"minimise button"} << "tray" << true;
+        QTest::newRow("minimise button") << true << true << L{"minimise button"} << "tray" << true;
         QTest::newRow("Minimalizovat without a tray")
             << false << true << L{"Minimalizovat"} << "taskbar" << false;
         QTest::newRow("minimise button without a tray")
@@ -97,10 +96,10 @@ private slots:
             << false << true << L{"Minimalizovat", "tray comes"} << "tray" << true;
         QTest::newRow("tray comes, brought up on purpose")
             << false << false << L{"icon clicked", "tray comes"} << "shown" << false;
-        QTest::newRow("tray comes, first run") << false << true << L{"tray comes"} << "shown"
-                                                << false;
-        QTest::newRow("tray goes, hidden in it") << true << false << L{"tray goes"} << "taskbar"
-                                                  << false;
+        QTest::newRow("tray comes, first run")
+            << false << true << L{"tray comes"} << "shown" << false;
+        QTest::newRow("tray goes, hidden in it")
+            << true << false << L{"tray goes"} << "taskbar" << false;
         QTest::newRow("tray goes, shown") << true << true << L{"tray goes"} << "shown" << false;
         QTest::newRow("tray goes and comes back")
             << true << false << L{"tray goes", "tray comes"} << "tray" << true;
@@ -110,17 +109,16 @@ private slots:
         // A close with the window up hides it while the option says so; hidden, or once the
         // user chose to quit, it ends the program.
         QTest::newRow("close, shown") << true << true << L{"close"} << "tray" << true;
-        QTest::newRow("close, shown, no tray") << false << true << L{"close"} << "taskbar"
-                                                << false;
-        QTest::newRow("close, option off") << true << true << L{"close, option off"} << "ended"
-                                            << true;
-        QTest::newRow("close, hidden in the tray") << true << false << L{"close"} << "ended"
-                                                    << true;
+        QTest::newRow("close, shown, no tray") << false << true << L{"close"} << "taskbar" << false;
+        QTest::newRow("close, option off")
+            << true << true << L{"close, option off"} << "ended" << true;
+        QTest::newRow("close, hidden in the tray")
+            << true << false << L{"close"} << "ended" << true;
         QTest::newRow("quit, answered no") << true << true << L{"quit, no"} << "shown" << false;
         QTest::newRow("quit from the tray") << true << false << L{"quit, yes"} << "ended" << true;
         QTest::newRow("quit, shown") << true << true << L{"quit, yes"} << "ended" << true;
-        QTest::newRow("system close, shown") << true << true << L{"system close"} << "ended"
-                                              << true;
+        QTest::newRow("system close, shown")
+            << true << true << L{"system close"} << "ended" << true;
         QTest::newRow("system close, waiting for a tray")
             << false << false << L{"system close"} << "ended" << true;
     }

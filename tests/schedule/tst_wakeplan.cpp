@@ -48,9 +48,8 @@ private slots:
         // sleeps, for the tick writes it.
         QTest::newRow("watched, nothing armed")
             << kNow << true << unarmed << unarmed << Ms(50000) << Ms(750) << none << none << none;
-        QTest::newRow("hidden, nothing armed")
-            << kNow << false << unarmed << unarmed << Ms(50000) << none << none << none
-            << Ms(50000);
+        QTest::newRow("hidden, nothing armed") << kNow << false << unarmed << unarmed << Ms(50000)
+                                               << none << none << none << Ms(50000);
         QTest::newRow("hidden, the checkpoint due now")
             << kNow << false << unarmed << unarmed << Ms(0) << none << none << none << Ms(0);
         QTest::newRow("hidden before the checkpoint is kept")
@@ -58,11 +57,11 @@ private slots:
 
         // The alarm wakes for its second: ahead, at once when it is the second shown (not
         // yet acted on), never for a missed one.
-        QTest::newRow("alarm an hour ahead") << kNow << false << Target(at(QTime(11, 0, 0)))
-                                             << unarmed << none << none << Ms(3599750) << none
-                                             << none;
-        QTest::newRow("alarm this second") << kNow << true << Target(at(QTime(10, 0, 0)))
-                                           << unarmed << none << Ms(750) << Ms(0) << none << none;
+        QTest::newRow("alarm an hour ahead")
+            << kNow << false << Target(at(QTime(11, 0, 0))) << unarmed << none << none
+            << Ms(3599750) << none << none;
+        QTest::newRow("alarm this second") << kNow << true << Target(at(QTime(10, 0, 0))) << unarmed
+                                           << none << Ms(750) << Ms(0) << none << none;
         QTest::newRow("alarm missed") << kNow << true << Target(at(QTime(9, 59, 59))) << unarmed
                                       << none << Ms(750) << none << none << none;
         QTest::newRow("alarm beyond a timer's reach")
@@ -82,12 +81,11 @@ private slots:
         QTest::newRow("shutdown armed inside the warning")
             << kNow << false << unarmed << Target(at(QTime(10, 0, 30))) << none << none << none
             << Ms(29750) << none;
-        QTest::newRow("shutdown this second") << kNow << false << unarmed
-                                              << Target(at(QTime(10, 0, 0))) << none << none
-                                              << none << Ms(0) << none;
-        QTest::newRow("shutdown missed") << kNow << false << unarmed
-                                         << Target(at(QTime(9, 0, 0))) << none << none << none
-                                         << none << none;
+        QTest::newRow("shutdown this second")
+            << kNow << false << unarmed << Target(at(QTime(10, 0, 0))) << none << none << none
+            << Ms(0) << none;
+        QTest::newRow("shutdown missed") << kNow << false << unarmed << Target(at(QTime(9, 0, 0)))
+                                         << none << none << none << none << none;
 
         // Prague goes from 2:00 to 3:00 that night: 8:00 is six real hours after 1:00.
         const QTimeZone prague("Europe/Prague");

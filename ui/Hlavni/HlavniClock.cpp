@@ -109,9 +109,9 @@ bool TfrmHlavni::clockWatched() const {
 // clock is watched; the alarm and the shutdown timer, while they hold a target, for the next
 // second they act on; the run's checkpoint, while the tick sleeps, for when it is due.
 void TfrmHlavni::arm(const QDateTime& now) {
-    const WakePlan plan = WakeTimes::planWakes(
-        {now, clockWatched(), alarmAt_, shutdownAt_,
-         meter_.msToCheckpoint(services_.ticks->tickCount())});
+    const WakePlan plan =
+        WakeTimes::planWakes({now, clockWatched(), alarmAt_, shutdownAt_,
+                              meter_.msToCheckpoint(services_.ticks->tickCount())});
     startOrStop(TimerHodiny, plan.tick);
     startOrStop(TimerAlarm, plan.alarm);
     startOrStop(TimerVypnout, plan.shutdown);

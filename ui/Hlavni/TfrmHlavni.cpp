@@ -271,10 +271,10 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
-    alarmControls_ = {RGroupAlarm, DateTimePicker3, DateTimePicker4, btnAlarm, {},
-                      {Label12, lblDoAlarmu}};
-    shutdownControls_ = {RGroupVypnout,      DateTimePicker1,        DateTimePicker2, btnVypnout,
-                         {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
+    alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm,
+                      {},          {Label12, lblDoAlarmu}};
+    shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,
+                         btnVypnout,    {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
 
     // The client area always equals the page control; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -558,7 +558,9 @@ void TfrmHlavni::bindShell() {
     // Every wake-up goes through one door. Timers armed before the wall clock was set, or
     // before the computer slept, are out of step: the new time shows at once, and everything
     // is armed from it.
-    auto wakes = [this] { wakeGuarded(WakeSource::Clock); };
+    auto wakes = [this] {
+        wakeGuarded(WakeSource::Clock);
+    };
     for (QTimer* t : {TimerHodiny, TimerAlarm, TimerVypnout})
         connect(t, &QTimer::timeout, this, wakes);
     connect(TimerBeh, &QTimer::timeout, this, [this] { wakeGuarded(WakeSource::Checkpoint); });

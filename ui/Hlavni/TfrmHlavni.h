@@ -325,7 +325,7 @@ private:
     bool exitSaved_ = false; // a run is saved once: one run, one history line
     bool systemClosing_ = false;
     WindowPresence presence_;
-    bool presenting_ = false; // present() shows or hides the window
+    bool presenting_ = false;     // present() shows or hides the window
     bool windowBuilt_ = false;    // the tabs and the menu bar, built at the first showing
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
     ShutdownWarning shutdownWarning_;
