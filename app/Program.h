@@ -10,9 +10,10 @@
 //                   (app/DataFiles, over app/RunRecord and platform/DataFolder, which spells
 //                   the files' names), the run meter (app/RunMeter, app/RunTime), the run
 //                   history by days for its chart (app/RunHistoryDays), Tempik.dat
-//                   (app/SettingsFile), the hands (clock/HandGeometry), the stopwatch and its
-//                   saved times (stopwatch/), the alarm's and shutdown timer's timing and
-//                   when the timers wake (schedule/), autostart and centring (desktop/), text
+//                   (app/SettingsFile), where the main window is (app/WindowPresence), the
+//                   hands (clock/HandGeometry), the stopwatch and its saved times
+//                   (stopwatch/), the alarm's and shutdown timer's timing and when the
+//                   timers wake (schedule/), autostart and centring (desktop/), text
 //                   files, the tick count, the clock's sets and the handler guard
 //                   (platform/). Tested without a window.
 //   tempik_media, tempik_session, tempik_tray, tempik_instance
@@ -37,19 +38,26 @@
 // them as the user and the event loop do; the window's state and handlers stay private. The
 // dialogs take only their parent and what they use.
 //
-// The clock: the main window's TimerHodiny ticks at the start of every second of the wall
-// clock, armed afresh at each tick from a reading of it (schedule/WakeTimes), and again at
-// once when the wall clock is set, its time zone changes or the computer wakes
-// (platform/ClockJumps). Each tick reads
-// the wall clock into TfrmHlavni::Now and steps the RunMeter from the tick count (which needs
-// no tick to stay exact); the alarm and the shutdown timer act on the second Now shows. It
-// ticks only while someone can see the clock: the window, a tray that keeps a copy of the
-// tip, or the tip the program draws on an XEmbed tray, which is made current when it is
-// asked for. Otherwise only what is due wakes the program, each from a single arming:
-// TimerAlarm at the alarm's second, TimerVypnout at the shutdown warning's and then the
-// shutdown's (both run the tick), TimerBeh when the run's checkpoint is due (it only steps
-// the count, which writes it). Every wake-up arms them all again. The stopwatch's
-// TimerStopky reads the tick count itself.
+// The clock: every wake-up of the main window goes through one door (TfrmHlavni::wake): its
+// timers TimerHodiny, TimerAlarm, TimerVypnout and TimerBeh, a set of the wall clock, its
+// time zone changing or the computer waking (platform/ClockJumps), the tray tip asked for,
+// the window shown. The door reads the wall clock once into TfrmHlavni::Now, steps the
+// RunMeter from the tick count (which needs no tick to stay exact), acts on that second
+// (the alarm and the shutdown timer fire on the second Now shows) and arms every timer again
+// from the same reading: a pure plan (schedule/WakePlan) of that moment, whether the clock is
+// watched and the targets held. The clock ticks at the start of every second while someone
+// can see it: the window, a tray that keeps a copy of the tip, or the tip the program draws
+// on an XEmbed tray. Otherwise only what is due wakes the program: TimerAlarm at the alarm's
+// second, TimerVypnout at the shutdown warning's and then the shutdown's, TimerBeh when the
+// run's checkpoint is due (it only steps the count, which writes it). An armed alarm or
+// shutdown timer is the target the window holds; a target already passed wakes nothing. The
+// stopwatch's TimerStopky reads the tick count itself.
+//
+// Shown or in the tray: one state (app/WindowPresence: shown, in the tray, waiting for a
+// tray, quitting, ended) with the rules of where a tray coming or going, a minimise, a
+// close, the first run, a quit or the system's close take it. The window changes it in one
+// place (TfrmHlavni::present), which shows or hides the window and the tray icon and arms
+// the timers once; whether a close ends the program (closeAllowed) is read from the state.
 
 #include "ui/Hlavni/HlavniServices.h"
 

@@ -219,7 +219,9 @@ private slots:
         QCOMPARE(control<QLabel>(w_, "lblDoAlarmu")->text(), QStringLiteral("-01:59:59"));
         secondAt(QTime(10, 0, 4));
         QCOMPARE(control<QLabel>(w_, "lblDoAlarmu")->text(), QStringLiteral("-01:59:58"));
-        QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
+        // Still armed, with nothing ahead to wake for.
+        QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(), kArmed);
+        QVERIFY(!control<QTimer>(w_, "TimerAlarm")->isActive());
         rig_->player.calls.clear();
 
         press(); // cancels; nothing plays, so the melody is only let go

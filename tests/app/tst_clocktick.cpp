@@ -6,7 +6,6 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "app/RunCheckpoint.h"
-#include "schedule/WakeTimes.h"
 #include "tests/support/Clicks.h"
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/Controls.h"
@@ -90,11 +89,11 @@ private slots:
         QTest::addColumn<qint64>("tickMs");
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("nextTick");
-        QTest::addColumn<int>("alarmIn"); // -1: fired
+        QTest::addColumn<int>("alarmIn"); // -1: fired; 0: passed, armed with nothing to wake for
         QTest::addColumn<QString>("run");
         QTest::newRow("set forward past the alarm")
-            << qint64(3 * 3600000 + 20 * 60000 + 400) << qint64(0) << "13:20:00" << 600
-            << WakeTimes::kLongestMs << "000 : 00 : 00 : 00";
+            << qint64(3 * 3600000 + 20 * 60000 + 400) << qint64(0) << "13:20:00" << 600 << 0
+            << "000 : 00 : 00 : 00";
         QTest::newRow("set back a day") << qint64(-86400000 - 700) << qint64(0) << "9:59:59" << 700
                                         << 93600700 << "000 : 00 : 00 : 00";
         QTest::newRow("woke into the alarm's second")
@@ -121,6 +120,11 @@ private slots:
         if (alarmIn < 0) {
             QVERIFY(!timer("TimerAlarm")->isActive());
             QVERIFY(rig_->player.sounding);
+        } else if (alarmIn == 0) {
+            QVERIFY(!timer("TimerAlarm")->isActive());
+            QVERIFY(!rig_->player.sounding);
+            QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(),
+                     QStringLiteral("Zrušit časovač"));
         } else {
             QVERIFY(timer("TimerAlarm")->isActive());
             QCOMPARE(timer("TimerAlarm")->interval(), alarmIn);

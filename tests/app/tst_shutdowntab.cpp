@@ -214,7 +214,9 @@ private slots:
                 control<QLabel>(w_, "lblDoVypnuti")->sizeHint().width()); // not cut
         secondAt(QTime(10, 0, 4));
         QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("-01:59:58"));
-        QVERIFY(control<QTimer>(w_, "TimerVypnout")->isActive());
+        // Still armed, with nothing ahead to wake for.
+        QCOMPARE(control<QPushButton>(w_, "btnVypnout")->text(), kArmed);
+        QVERIFY(!control<QTimer>(w_, "TimerVypnout")->isActive());
         QVERIFY(rig_->session.calls.isEmpty());
         QVERIFY(!w_->closeAllowed());
 

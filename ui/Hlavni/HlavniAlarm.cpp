@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
-#include <QTimer>
 
 void TfrmHlavni::RGroupAlarmClick() {
     alarmControls_.switchMode(*services_.clock);
@@ -40,9 +39,11 @@ void TfrmHlavni::btnAlarmClick() {
         setLabelText(lblDoAlarmu, remainingTimeText(left));
         if (idle) {
             alarmControls_.showArmed();
+            alarmAt_ = QDateTime(DateTimePicker3->date(), toQTime(AlarmTarget));
         } else {
             // Back to idle; the melody stops only here, not at the melody check below.
             alarmControls_.showIdle();
+            alarmAt_.reset();
             if (MelodyPlaying)
                 services_.player->stop();
             MelodyPlaying = false;
@@ -52,10 +53,12 @@ void TfrmHlavni::btnAlarmClick() {
     // After every press, whatever happened above. A folder is no melody either.
     const bool melodyMissing =
         CheckBoxPouzitMelodii->isChecked() && !QFileInfo(MelodyFile).isFile();
-    if (melodyMissing)
+    if (melodyMissing) {
         alarmControls_.showIdle();
-    armAfterPress(TimerAlarm, left);
-    if (TimerAlarm->isActive())
+        alarmAt_.reset();
+    }
+    arm(services_.clock->now()); // a target in this very second wakes at once
+    if (alarmAt_)
         prepareMelody();
     else if (!MelodyPlaying)
         releaseMelody();
@@ -89,14 +92,9 @@ void TfrmHlavni::releaseMelody() {
     PreparedMelody.clear();
 }
 
-// The alarm's second: the tick reads the clock and measures the alarm against it.
-void TfrmHlavni::TimerAlarmTimer() {
-    TimerHodinyTimer();
-}
-
-void TfrmHlavni::measureAlarm() {
-    const TimeLeft left =
-        remainingTime(AlarmTarget, DateTimePicker3->date(), Now, services_.clock->today());
+// The tick measures the armed alarm against the second it read.
+void TfrmHlavni::measureAlarm(const QDate& today) {
+    const TimeLeft left = remainingTime(timeOfDay(alarmAt_->time()), alarmAt_->date(), Now, today);
     setLabelText(lblDoAlarmu, remainingTimeText(left));
     // Only exactly zero fires: a tick that missed the target second never catches up.
     if (left.isZero())
@@ -122,7 +120,7 @@ void TfrmHlavni::fireAlarm() {
             PreparedMelody.clear(); // the next arming opens it afresh
         }
     }
-    TimerAlarm->stop();
+    alarmAt_.reset();
     showFromTray();
     PageControl1->setCurrentWidget(Alarm);
     if (!melodyError.isEmpty())
@@ -137,6 +135,6 @@ void TfrmHlavni::btnZmenitMelodiiClick() {
     lblMelodie->setText(MelodyFile);
     lblMelodie->setFixedWidth(370);
     lblMelodie->setToolTip(MelodyFile);
-    if (TimerAlarm->isActive())
+    if (alarmAt_)
         prepareMelody(); // the alarm waits with the new melody
 }

@@ -11,12 +11,13 @@
 #include "TrayIkona/TrayIkona.h"
 #include "clock/ClockFaceView.h"
 #include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
 #include "platform/LocaleTexts.h"
 #include "platform/PictureLoader.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
 #include "schedule/TimingRules.h"
-#include "schedule/WakeTimes.h"
+#include "schedule/WakePlan.h"
 #include "ui/Hlavni/Controls.h"
 
 #include <QCalendarWidget>
@@ -29,30 +30,39 @@
 
 namespace {
 
-// TEMPIK_TICK_LOG names a file that gets a line for every tick: the real wall clock's
+// TEMPIK_TICK_LOG names a file that gets a line for every tick: the wall clock's
 // milliseconds once the tick has drawn, and the second it showed (both since the epoch).
 // bench/idle_cost.sh reads from it how late each second shows.
-void logTick(const QDateTime& shown) {
+FILE* tickLog() {
     static FILE* log = [] {
         const QByteArray path = qgetenv("TEMPIK_TICK_LOG");
         return path.isEmpty() ? nullptr : std::fopen(path.constData(), "a");
     }();
-    if (!log)
-        return;
-    std::fprintf(log, "%lld %lld\n", QDateTime::currentMSecsSinceEpoch(), shown.toSecsSinceEpoch());
-    std::fflush(log);
+    return log;
+}
+
+void startOrStop(QTimer* timer, std::optional<int> ms) {
+    if (ms)
+        timer->start(*ms);
+    else
+        timer->stop();
 }
 
 } // namespace
 
-// Every wake-up of the clock comes here: the tick itself, the alarm's and the shutdown
-// timer's seconds, the tray tip about to show, a set of the wall clock, the window showing.
-// All of them read the wall clock into Now and act on that second.
-void TfrmHlavni::TimerHodinyTimer() {
+// The one door of every wake-up: it reads the wall clock once and acts on that second (the
+// clock's tick: Now, the calendar, the run, the alarm and the shutdown timer, what the
+// window shows), then arms every timer from the same reading.
+void TfrmHlavni::wake(WakeSource source) {
     const auto ticking = qScopeGuard([this, outer = inTick_] { inTick_ = outer; });
     inTick_ = true;
-    minimiseBound_ = true;
     const QDateTime now = services_.clock->now();
+    if (source == WakeSource::Checkpoint) { // only the run's count steps, which writes it
+        runTimeStep(now);
+        arm(now);
+        return;
+    }
+    minimiseBound_ = true;
     Now = timeOfDay(now.time());
 
     if (now.date() != dateOfTodayText_) { // the text is made once a day
@@ -67,16 +77,25 @@ void TfrmHlavni::TimerHodinyTimer() {
     }
 
     runTimeStep(now);
-    if (TimerAlarm->isActive())
-        measureAlarm();
-    if (TimerVypnout->isActive())
-        measureShutdown();
+    if (alarmAt_)
+        measureAlarm(now.date());
+    if (shutdownAt_)
+        measureShutdown(now.date());
     // What only the window shows is drawn while it is shown, and again when it appears:
     // a clock hidden in the tray costs no more than its count and its tip.
     if (isVisible())
         showClock();
-    logTick(now);
-    armTimers();
+    // The bench wants the moment the second is drawn, so only its log reads the clock again.
+    if (FILE* log = tickLog()) {
+        std::fprintf(log, "%lld %lld\n", services_.clock->now().toMSecsSinceEpoch(),
+                     now.toSecsSinceEpoch());
+        std::fflush(log);
+    }
+    arm(now);
+}
+
+void TfrmHlavni::wakeGuarded(WakeSource source) {
+    runGuarded(*services_.dialogs, [this, source] { wake(source); });
 }
 
 // The window, a tip that shows, or a tray that keeps a copy of the tip: someone can see the
@@ -86,51 +105,17 @@ bool TfrmHlavni::clockWatched() const {
                            (TrayIkona1->HintKeptByTray() || TrayIkona1->HintShowing()));
 }
 
-// Arms each timer from a fresh reading of the wall clock: the tick for the next second while
-// the clock is watched; the alarm and the shutdown timer for the next second they act on;
-// the run's checkpoint, while the tick sleeps, for when it is due. A timer with nothing due
-// keeps running as the sign that its tab is armed, set for as late as a timer goes.
-void TfrmHlavni::armTimers() {
-    using namespace WakeTimes;
-    const QDateTime now = services_.clock->now();
-    const bool watched = clockWatched();
-    if (watched)
-        TimerHodiny->start(msToNextSecond(now));
-    else
-        TimerHodiny->stop();
-    if (TimerAlarm->isActive()) {
-        const QDateTime at(DateTimePicker3->date(), toQTime(AlarmTarget));
-        TimerAlarm->start(msToSecond(at, now).value_or(kLongestMs));
-    }
-    if (TimerVypnout->isActive()) {
-        const QDateTime at(DateTimePicker1->date(), toQTime(ShutdownTarget));
-        TimerVypnout->start(msToSecond(shutdownWakeSecond(at, now), now).value_or(kLongestMs));
-    }
-    const std::optional<quint64> checkpoint = meter_.msToCheckpoint(services_.ticks->tickCount());
-    if (!watched && checkpoint)
-        TimerBeh->start(int(qMin<quint64>(*checkpoint, kLongestMs)));
-    else
-        TimerBeh->stop();
-}
-
-// A press arms its timer for the next second it acts on. A target in the second that Now
-// shows is acted on at once: the tick of that second has not measured it.
-void TfrmHlavni::armAfterPress(QTimer* timer, const TimeLeft& left) {
-    armTimers();
-    if (timer->isActive() && left.isZero())
-        timer->start(0);
-}
-
-// Only the run's checkpoint is due: the count steps (which writes it), nothing is drawn.
-void TfrmHlavni::TimerBehTimer() {
-    runTimeStep(services_.clock->now());
-    armTimers();
-}
-
-// Timers armed before the wall clock was set, or before the computer slept, are out of step:
-// the new time shows at once, and everything is armed from it.
-void TfrmHlavni::clockJumped() {
-    TimerHodinyTimer();
+// Arms each timer from `now` (schedule/WakePlan): the tick for the next second while the
+// clock is watched; the alarm and the shutdown timer, while they hold a target, for the next
+// second they act on; the run's checkpoint, while the tick sleeps, for when it is due.
+void TfrmHlavni::arm(const QDateTime& now) {
+    const WakePlan plan =
+        WakeTimes::planWakes({now, clockWatched(), alarmAt_, shutdownAt_,
+                              meter_.msToCheckpoint(services_.ticks->tickCount())});
+    startOrStop(TimerHodiny, plan.tick);
+    startOrStop(TimerAlarm, plan.alarm);
+    startOrStop(TimerVypnout, plan.shutdown);
+    startOrStop(TimerBeh, plan.checkpoint);
 }
 
 void TfrmHlavni::showClock() {
@@ -147,7 +132,11 @@ void TfrmHlavni::keepRunBeforeSleep() {
 void TfrmHlavni::runTimeStep(const QDateTime& now) {
     meter_.update(services_.ticks->tickCount(), now);
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
-        TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
+        showRunTip();
+}
+
+void TfrmHlavni::showRunTip() {
+    TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
 }
 
 void TfrmHlavni::drawFace() {

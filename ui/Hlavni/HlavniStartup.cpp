@@ -36,8 +36,7 @@ void fillList(QListWidget* list, const QStringList& lines) {
 
 void TfrmHlavni::FormCreate() {
     // 1. Hidden in the tray.
-    TrayIkona1->setIconVisible(true);
-    CloseAllowed = true;
+    present(WindowPresence::State::InTray);
     // 2.-3.
     const quint64 startTick = services_.ticks->tickCount();
     dataFiles_ = std::make_unique<DataFiles>(services_.executable);
@@ -70,7 +69,6 @@ void TfrmHlavni::FormCreate() {
             meter_.setFirstRunFlag(FirstRunFlag); // the checkpoint keeps what the run saves
             showFromTray();
             PageControl1->setCurrentWidget(Nastaveni);
-            CloseAllowed = false;
         }
     }
     if (!files.succeeded()) {
@@ -81,10 +79,9 @@ void TfrmHlavni::FormCreate() {
 
     // Without a tray a hidden start would leave nothing to reach: the window shows
     // until a tray appears.
-    if (!isVisible() && !TrayIkona1->TrayAvailable()) {
-        showFromTray();
-        waitingForTray_ = true;
-    }
+    if (presence_.startChecked(TrayIkona1->TrayAvailable()) ==
+        WindowPresence::State::WaitingForTray)
+        present(WindowPresence::State::WaitingForTray);
 
     // Told once, without a box that would wait for the user.
     if (!files.recoveredRunMessage.isEmpty())

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
-#include <QTimer>
 
 namespace {
 
@@ -69,25 +68,23 @@ void TfrmHlavni::btnVypnoutClick() {
 
     if (idle) {
         shutdownControls_.showArmed();
+        shutdownAt_ = QDateTime(DateTimePicker1->date(), toQTime(ShutdownTarget));
         ZrusitVypnuti1->setVisible(true);
         shutdownWarning_.reset();
         updateShutdownWarning(left); // at once when less than its lead is left
-        armAfterPress(TimerVypnout, left);
     } else {
         shutdownControls_.showIdle();
+        shutdownAt_.reset();
         endShutdownWarning();
     }
+    arm(services_.clock->now()); // a target in this very second wakes at once
 }
 
-// The warning's or the target's second: the tick reads the clock and measures the shutdown
-// timer against it.
-void TfrmHlavni::TimerVypnoutTimer() {
-    TimerHodinyTimer();
-}
-
-void TfrmHlavni::measureShutdown() {
+// The tick measures the armed shutdown timer against the second it read: its warning, then
+// its target.
+void TfrmHlavni::measureShutdown(const QDate& today) {
     const TimeLeft left =
-        remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, services_.clock->today());
+        remainingTime(timeOfDay(shutdownAt_->time()), shutdownAt_->date(), Now, today);
     showTimeLeft(lblDoVypnuti, left);
     updateShutdownWarning(left);
     // Only exactly zero fires: a tick that missed the target second never catches up.
@@ -96,11 +93,11 @@ void TfrmHlavni::measureShutdown() {
 }
 
 // Saves and closes nothing itself: logind ends the session, and the close request that
-// brings runs the normal exit save, which CloseAllowed lets through.
+// brings runs the normal exit save, which the presence of quitting lets through.
 void TfrmHlavni::fireShutdown() {
-    TimerVypnout->stop();
+    shutdownAt_.reset();
     ZrusitVypnuti1->setVisible(false);
-    CloseAllowed = true;
+    present(WindowPresence::State::Quitting);
     QDir::setCurrent(dataFiles_->dataFolder());
     EnableShutdownPrivilege();
 
@@ -163,7 +160,7 @@ void TfrmHlavni::updateShutdownWarning(const TimeLeft& left) {
         break;
     case ShutdownWarning::Step::Withdraw:
         services_.notifier->close();
-        runTimeStep(services_.clock->now()); // the tip tells the run time again
+        showRunTip(); // the tip tells the run time again
         break;
     case ShutdownWarning::Step::Quiet:
         break;

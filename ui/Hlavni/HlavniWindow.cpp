@@ -7,6 +7,7 @@
 
 #include "TrayIkona/TrayIkona.h"
 #include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
 #include "platform/TempikError.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,27 +28,64 @@ namespace {
 constexpr int kActivationWaitMs = 300;
 } // namespace
 
-void TfrmHlavni::hideToTray() {
-    if (!TrayIkona1->TrayAvailable()) {
-        // Without a tray a hidden window could not be reached: it waits in the taskbar.
-        showMinimized();
-        return;
+// The one place the window's presence changes: the window and the tray icon take the
+// look of the state, and the timers are armed once for it (by a tick, where the window came
+// up and has something to show; from within a tick, by that tick when it ends).
+void TfrmHlavni::present(WindowPresence::State next, PresentAs as) {
+    using State = WindowPresence::State;
+    {
+        const QScopedValueRollback presenting(presenting_, true);
+        presence_.set(next);
+        if (as != PresentAs::AsItIs) {
+            switch (next) {
+            case State::Shown:
+                showUp();
+                TrayIkona1->setIconVisible(false);
+                break;
+            case State::InTray:
+                hide();
+                TrayIkona1->setIconVisible(true);
+                break;
+            case State::WaitingForTray:
+                TrayIkona1->setIconVisible(false);
+                if (as == PresentAs::Minimised)
+                    showMinimized();
+                else
+                    showUp();
+                break;
+            case State::Quitting:
+                break;
+            case State::Ended:
+                TrayIkona1->setIconVisible(false);
+                break;
+            }
+        }
     }
-    hide();
-    TrayIkona1->setIconVisible(true);
-    CloseAllowed = true;
-    armTimers(); // the clock sleeps unless the tray shows its tip
+    if (inTick_)
+        return;
+    const bool up = next == State::Shown || next == State::WaitingForTray;
+    if (up && isVisible() && meter_.hasCounted())
+        wake(); // everything current at once, and the clock ticking
+    else
+        arm(services_.clock->now()); // hidden, the clock sleeps unless the tray shows its tip
+}
+
+// Without a tray a hidden window could not be reached: it waits in the taskbar.
+void TfrmHlavni::hideToTray() {
+    const bool tray = TrayIkona1->TrayAvailable();
+    present(WindowPresence::hidden(tray), tray ? PresentAs::Normal : PresentAs::Minimised);
 }
 
 void TfrmHlavni::showFromTray() {
-    waitingForTray_ = false;
+    present(WindowPresence::State::Shown);
+}
+
+void TfrmHlavni::showUp() {
     const bool wasShown = isVisible();
     // The desktop's permission to take the focus, handed over by a second start; Qt spends
     // it in activateWindow() below.
     const bool activationToken = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
     show();
-    TrayIkona1->setIconVisible(false);
-    CloseAllowed = false;
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
@@ -76,17 +115,15 @@ void TfrmHlavni::bringToFront() {
 // hidden start); a tray that goes away gives back the window hidden in it, which could
 // otherwise not be reached.
 void TfrmHlavni::trayCameOrWent(bool available) {
-    if (available) {
-        if (isVisible() && (isMinimized() || waitingForTray_)) {
-            waitingForTray_ = false;
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-            hideToTray();
-        }
-    } else if (!isVisible() && TrayIkona1->IconVisible()) {
-        TrayIkona1->setIconVisible(false);
-        showMinimized();
+    const std::optional<WindowPresence::State> next =
+        presence_.trayChanged(available, isVisible(), isMinimized());
+    if (!next) {
+        arm(services_.clock->now()); // the tray that came may keep a copy of the tip
+        return;
     }
-    armTimers(); // the tray that came may keep a copy of the tip
+    if (available)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    present(*next, PresentAs::Minimised);
 }
 
 void TfrmHlavni::Skrt1Click() {
@@ -97,7 +134,7 @@ void TfrmHlavni::Konec1Click() {
     if (services_.dialogs->warningYesNo(QStringLiteral(
             "Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program "
             "běží. Opravdu si tedy přejete program ukončit?"))) {
-        CloseAllowed = true;
+        present(WindowPresence::State::Quitting);
         close();
     }
 }
@@ -114,18 +151,9 @@ void TfrmHlavni::TrayIkona1Click() {
     showFromTray();
 }
 
-void TfrmHlavni::FormShow() {
-    CloseAllowed = false;
-}
-
-void TfrmHlavni::FormHide() {
-    CloseAllowed = true;
-}
-
 bool TfrmHlavni::FormCloseQuery() {
-    if (CheckBoxZavirani && !CheckBoxZavirani->isChecked()) // unbuilt, it stands checked
-        CloseAllowed = true;
-    if (!CloseAllowed) {
+    const bool hideOnClose = !CheckBoxZavirani || CheckBoxZavirani->isChecked(); // unbuilt: on
+    if (!presence_.closeEnds(hideOnClose)) {
         hideToTray();
         return false;
     }
@@ -163,7 +191,7 @@ void TfrmHlavni::systemCloseRequest() {
     if (exitSaved_)
         return; // the SIGHUP after SIGTERM: this run is already saved
     systemClosing_ = true;
-    CloseAllowed = true;
+    present(WindowPresence::State::Quitting);
     close();
 }
 
@@ -171,7 +199,7 @@ void TfrmHlavni::closeEvent(QCloseEvent* event) {
     const bool allowed = FormCloseQuery();
     event->setAccepted(allowed);
     if (allowed) {
-        TrayIkona1->setIconVisible(false);
+        present(WindowPresence::State::Ended);
         emit programEnded();
     }
 }
@@ -194,21 +222,22 @@ void TfrmHlavni::showEvent(QShowEvent* event) {
             if (lblMelodie->x() < afterCaption)
                 lblMelodie->move(afterCaption, lblMelodie->y());
         }
-        FormShow();
-        // Everything current at once, and the clock ticking: the ticks slept while the
-        // window was hidden. The first showing during start-up waits for the first tick.
-        if (meter_.hasCounted() && !inTick_)
-            guarded(&TfrmHlavni::TimerHodinyTimer);
+        // Shown by a plain show() from elsewhere: the close's answer follows, and the clock
+        // wakes (the first showing during start-up waits for the first tick).
+        if (!presenting_)
+            runGuarded(*services_.dialogs, [this] {
+                present(presence_.shownElsewhere().value_or(presence_.state()), PresentAs::AsItIs);
+            });
     }
 }
 
 void TfrmHlavni::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     stopwatchDisplayFollows(false); // hidden by the program or minimised
-    if (!event->spontaneous()) {
-        FormHide();
-        armTimers();
-    }
+    if (!event->spontaneous() && !presenting_)
+        runGuarded(*services_.dialogs, [this] {
+            present(presence_.hiddenElsewhere().value_or(presence_.state()), PresentAs::AsItIs);
+        });
 }
 
 // Once the clock has ticked, minimising the window hides it to the tray instead, where

@@ -9,7 +9,6 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTimeEdit>
-#include <QTimer>
 
 namespace {
 
@@ -42,7 +41,6 @@ TimeOfDay ScheduleControls::takeTarget(TimeOfDay now, const QDate& today) const 
 }
 
 void ScheduleControls::showArmed() const {
-    timer->start();
     for (QWidget* w : QList<QWidget*>{mode, date, time} + lockedWhileArmed)
         w->setEnabled(false);
     button->setText(kArmedCaption);
@@ -51,7 +49,6 @@ void ScheduleControls::showArmed() const {
 }
 
 void ScheduleControls::showIdle() const {
-    timer->stop();
     for (QWidget* w : QList<QWidget*>{mode, time} + lockedWhileArmed)
         w->setEnabled(true);
     date->setEnabled(mode->ItemIndex() != kCountdownMode);

@@ -15,7 +15,6 @@
 class QDateEdit;
 class QPushButton;
 class QTimeEdit;
-class QTimer;
 class QWidget;
 class RadioGroup;
 class WallClock;
@@ -29,7 +28,6 @@ struct ScheduleControls {
     QDateEdit* date = nullptr;
     QTimeEdit* time = nullptr;
     QPushButton* button = nullptr;
-    QTimer* timer = nullptr;
     QList<QWidget*> lockedWhileArmed; // besides the mode and the pickers
     QList<QWidget*> shownWhileArmed;  // the time left and its caption
 
@@ -43,8 +41,8 @@ struct ScheduleControls {
     // the date picker set to today or tomorrow.
     TimeOfDay takeTarget(TimeOfDay now, const QDate& today) const;
 
-    // Armed: the timer runs, only the button stays usable, the time left shows.
+    // Armed: only the button stays usable, the time left shows.
     void showArmed() const;
-    // Idle: the timer stops, everything is usable again but the date in countdown mode.
+    // Idle: everything is usable again but the date in countdown mode.
     void showIdle() const;
 };

@@ -208,7 +208,7 @@ void TfrmHlavni::buildShell() {
     setCentralWidget(PageControl1);
 
     // The clock and the timers that act on its seconds are armed for the start of a second
-    // each time (see armTimers): precise, so that second has just begun when they wake.
+    // each time (see arm): precise, so that second has just begun when they wake.
     TimerHodiny = timer(this, "TimerHodiny", 1000);
     TimerStopky = timer(this, "TimerStopky", 100);
     TimerAlarm = timer(this, "TimerAlarm", 500);
@@ -271,10 +271,10 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
-    alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm, TimerAlarm,
+    alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm,
                       {},          {Label12, lblDoAlarmu}};
-    shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,        btnVypnout,
-                         TimerVypnout,  {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
+    shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,
+                         btnVypnout,    {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
 
     // The client area always equals the page control; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -554,13 +554,18 @@ void TfrmHlavni::bindShell() {
         connect(t, &QTimer::timeout, this, [this, handler] { guarded(handler); });
     };
 
-    onTimer(TimerHodiny, &TfrmHlavni::TimerHodinyTimer);
     onTimer(TimerStopky, &TfrmHlavni::TimerStopkyTimer);
-    onTimer(TimerAlarm, &TfrmHlavni::TimerAlarmTimer);
-    onTimer(TimerVypnout, &TfrmHlavni::TimerVypnoutTimer);
-    onTimer(TimerBeh, &TfrmHlavni::TimerBehTimer);
+    // Every wake-up goes through one door. Timers armed before the wall clock was set, or
+    // before the computer slept, are out of step: the new time shows at once, and everything
+    // is armed from it.
+    auto wakes = [this] {
+        wakeGuarded(WakeSource::Clock);
+    };
+    for (QTimer* t : {TimerHodiny, TimerAlarm, TimerVypnout})
+        connect(t, &QTimer::timeout, this, wakes);
+    connect(TimerBeh, &QTimer::timeout, this, [this] { wakeGuarded(WakeSource::Checkpoint); });
     if (services_.clockJumps)
-        services_.clockJumps->setHandler([this] { guarded(&TfrmHlavni::clockJumped); });
+        services_.clockJumps->setHandler(wakes);
 
     onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
     onTrigger(Konec2, &TfrmHlavni::Konec2Click);
@@ -569,7 +574,7 @@ void TfrmHlavni::bindShell() {
                                     [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
     TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
     // The tip drawn here is made current when it is about to show.
-    TrayIkona1->setOnHintRequest([this] { guarded(&TfrmHlavni::TimerHodinyTimer); });
+    TrayIkona1->setOnHintRequest(wakes);
     connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/DataFiles.h"
 #include "app/RunMeter.h"
+#include "app/WindowPresence.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureLoader.h"
 #include "schedule/ShutdownWarning.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCalendarWidget;
@@ -83,7 +85,7 @@ public:
     // Whether a close now ends the program: while the window is hidden in the tray and once
     // the user chose to quit. While it shows, a close only hides it, unless the option to
     // hide on closing is off.
-    bool closeAllowed() const { return CloseAllowed; }
+    bool closeAllowed() const { return presence_.closeAllowed(); }
 
     // Stores the entry dialog's line (new at the top or in place of the edited one) and
     // writes Stopky.txt; throws TempikError when the file cannot be written.
@@ -200,9 +202,6 @@ private:
     // ---- handlers, bound to their controls, menus and timers by bindHandlers() -------
     void FormCreate();
     bool FormCloseQuery();
-    void FormShow();
-    void FormHide();
-    void TimerHodinyTimer();
     void Image1Click();
     void btnStopkyClick();
     void btnStopkyResetClick();
@@ -216,12 +215,10 @@ private:
     void RGroupAlarmClick();
     void btnZmenitMelodiiClick();
     void btnAlarmClick();
-    void TimerAlarmTimer();
-    void measureAlarm();
+    void measureAlarm(const QDate& today);
     void RGroupVypnoutClick();
     void btnVypnoutClick();
-    void TimerVypnoutTimer();
-    void measureShutdown();
+    void measureShutdown(const QDate& today);
     void ZrusitVypnuti1Click();
     void btnPridejDoRegClick();
     void btnOdebratZRegClick();
@@ -251,15 +248,24 @@ private:
     void addHistoryLine(const QString& line);
     void guarded(void (TfrmHlavni::*handler)());
 
-    void TimerBehTimer();
-    void clockJumped();
+    // What woke the program: the run's checkpoint alone only steps the count; everything
+    // else (the clock's, the alarm's and the shutdown timer's timers, a set of the wall
+    // clock, a resume, the tip asked for, the window shown) runs the clock's tick.
+    enum class WakeSource { Clock, Checkpoint };
+    void wake(WakeSource source = WakeSource::Clock);
+    void wakeGuarded(WakeSource source);
     bool clockWatched() const;
-    void armTimers();
-    void armAfterPress(QTimer* timer, const TimeLeft& left);
+    void arm(const QDateTime& now);
     void runTimeStep(const QDateTime& now);
+    void showRunTip();
     void showClock();
     void drawFace();
     void exitSave();
+    // How the window shows for a state that shows it: as it is (the window was shown or
+    // hidden elsewhere, only the state follows), normally, or minimised in the taskbar.
+    enum class PresentAs { Normal, Minimised, AsItIs };
+    void present(WindowPresence::State next, PresentAs as = PresentAs::Normal);
+    void showUp();
     void hideToTray();
     void showFromTray();
     void trayCameOrWent(bool available);
@@ -282,7 +288,6 @@ private:
     QString SkinFile;
     QString MelodyFile;
     QString FirstRunFlag;
-    bool CloseAllowed = false;
     QString LastDateText;
     QDate dateOfTodayText_; // the date todayText_ was made for
     QString todayText_;     // its short date text
@@ -296,11 +301,13 @@ private:
 
     // Alarm
     TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
+    std::optional<QDateTime> alarmAt_; // its second, while it is armed
     bool MelodyPlaying = false;
     QString PreparedMelody; // the melody the player holds open, ready to start
 
     // Shutdown timer
     TimeOfDay ShutdownTarget;
+    std::optional<QDateTime> shutdownAt_; // its second, while it is armed
 
     HlavniServices services_;
     RunMeter meter_;
@@ -315,9 +322,10 @@ private:
     bool inTick_ = false;
     bool exitSaved_ = false; // a run is saved once: one run, one history line
     bool systemClosing_ = false;
+    WindowPresence presence_;
+    bool presenting_ = false;     // present() shows or hides the window
     bool windowBuilt_ = false;    // the tabs and the menu bar, built at the first showing
     bool labelsSized_ = false;    // labels take the size of their texts at the first showing
-    bool waitingForTray_ = false; // shown only because a hidden start found no tray
     ShutdownWarning shutdownWarning_;
     PictureCache skinPictures_;            // the clock face's skin
     std::unique_ptr<DataFiles> dataFiles_; // the data folder's files, from start-up
