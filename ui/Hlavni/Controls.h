@@ -11,8 +11,8 @@
 class QButtonGroup;
 class QListWidget;
 
-// Sets a label's text; the label sizes itself to it, as labels of the window do. A new text
-// of a TickLabel's length repaints only what changed.
+// Sets a label's text; the label sizes itself to it, as labels of the window do. A TickLabel
+// (ui/TickLabel.h) given a text of the same length repaints only what changed.
 void setLabelText(QLabel* label, const QString& text);
 
 // The texts of a list box's items, top first: the lines of the file behind it.
