@@ -84,9 +84,6 @@ void QtTrayShell::notify(TrayShellMessage message, unsigned flags, const QIcon& 
     }
 }
 
-// Nothing to do: see the header.
-void QtTrayShell::setTaskbarButtonHidden(bool) {}
-
 void QtTrayShell::setMenu(QMenu* menu) {
     menu_ = menu;
     if (icon_)

@@ -42,9 +42,6 @@ public:
 
     void notify(TrayShellMessage message, unsigned flags, const QIcon& icon,
                 const QString& tip) override;
-    // A window hidden in the tray has no taskbar button on Linux desktops, and the program
-    // never asks for this, so there is nothing to do.
-    void setTaskbarButtonHidden(bool hidden) override;
     void setMenu(QMenu* menu) override;
     bool trayAvailable() const override;
     void showMessage(const QString& title, const QString& text) override;

@@ -21,8 +21,6 @@ struct TTrayIkona::Impl {
     bool fallbackPicked = false;
     QString hint;
     bool visible = false;
-    bool hideTask = false;
-    QPointer<QMenu> menu; // not owned; reads empty once the menu is destroyed
     std::function<void(QObject*)> onClick;
 };
 
@@ -49,17 +47,6 @@ void TTrayIkona::setIcon(const QIcon& icon) {
     d->icon = icon;
     if (d->visible)
         notifyShell(TrayShellMessage::Modify, TrayFlags::Icon);
-}
-
-bool TTrayIkona::HideTask() const {
-    return d->hideTask;
-}
-
-void TTrayIkona::setHideTask(bool hide) {
-    if (hide == d->hideTask)
-        return;
-    d->hideTask = hide;
-    d->shell->setTaskbarButtonHidden(hide);
 }
 
 void TTrayIkona::showMessage(const QString& title, const QString& text) {
@@ -89,12 +76,7 @@ void TTrayIkona::setIconVisible(bool visible) {
     notifyShell(visible ? TrayShellMessage::Add : TrayShellMessage::Delete, AllFlags);
 }
 
-QMenu* TTrayIkona::PopupMenu() const {
-    return d->menu;
-}
-
 void TTrayIkona::setPopupMenu(QMenu* menu) {
-    d->menu = menu;
     d->shell->setMenu(menu);
 }
 

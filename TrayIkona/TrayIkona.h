@@ -33,7 +33,6 @@ public:
     virtual ~TrayShell() = default;
     virtual void notify(TrayShellMessage message, unsigned flags, const QIcon& icon,
                         const QString& tip) = 0;
-    virtual void setTaskbarButtonHidden(bool hidden) = 0;
     // The menu the desktop shows at the icon; null for none.
     virtual void setMenu(QMenu* menu) = 0;
     // Whether the desktop has a tray that shows the icon now.
@@ -86,13 +85,10 @@ public:
 
     QIcon Icon() const;
     void setIcon(const QIcon& icon);
-    bool HideTask() const;
-    void setHideTask(bool hide);
     QString Hint() const;
     void setHint(const QString& hint);
     bool IconVisible() const;
     void setIconVisible(bool visible);
-    QMenu* PopupMenu() const;
     void setPopupMenu(QMenu* menu);
     void setOnClick(std::function<void(QObject* sender)> handler);
     // Whether the desktop has a tray to show the icon in. Without one, a visible icon waits

@@ -11,10 +11,6 @@ namespace {
 const QString kBars = QStringLiteral(" ||| ");
 const QString kDashes = QStringLiteral("---");
 
-qint64 secondsOf(const Duration& d) {
-    return ((qint64(d.days) * 24 + d.hours) * 60 + d.minutes) * 60 + d.seconds;
-}
-
 // A number of `minDigits` to `maxDigits` digits (any script's digits) at `pos`, which moves
 // past it.
 std::optional<int> numberAt(QStringView text, qsizetype& pos, int minDigits, int maxDigits) {

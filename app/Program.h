@@ -14,8 +14,8 @@
 //                   hands (clock/HandGeometry), the stopwatch and its saved times
 //                   (stopwatch/), the alarm's and shutdown timer's timing and when the
 //                   timers wake (schedule/), autostart and centring (desktop/), text
-//                   files, the tick count, the clock's sets and the handler guard
-//                   (platform/). Tested without a window.
+//                   files, the tick count, the clock's sets, the handler guard and the
+//                   modules' loader (platform/). Tested without a window.
 //   tempik_media, tempik_session, tempik_tray, tempik_instance
 //                   sound, session end over logind, the tray icon, one program per data
 //                   folder (a lock file and a plain Unix socket, no network library).
@@ -26,9 +26,13 @@
 //                   běhu" (ui/Graf, built as tempik_graf_window) with Qt Charts and OpenGL.
 //                   The program links only its loader (ui/Graf/GrafWindowLoader), which
 //                   loads it when the window is first asked for.
+//                   Both modules are Qt plugins, each with one entry object behind an
+//                   interface of its own (platform/SoundModule.h, ui/Graf/GrafModule.h), found
+//                   and loaded by platform/ModuleLoader, which also words why one cannot be.
 //   tempik_gui      the windows (ui/ but the chart window, which is made by its module)
 //                   over the rest of platform/ (boxes, pictures, fonts, the desktop's
-//                   opener, the system's close requests).
+//                   opener, the system's close requests); the labels that follow the clock
+//                   are ui/TickLabel, which repaints only the characters that changed.
 //   tempik          main.cpp makes the real services; createProgram() below makes the windows.
 //
 // Seams: everything the windows take from the system comes in through HlavniServices

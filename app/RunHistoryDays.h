@@ -67,7 +67,6 @@ public:
 
     // Lines that were no run lines and were left out.
     int skippedLines() const { return skipped_; }
-    int runCount() const { return int(runs_.size()); }
 
     // The run going on: started at `start`, `measuredSeconds` counted so far, and now is
     // `now`. Replaces the one set before.

@@ -46,6 +46,10 @@ std::optional<Duration> parseDurationText(const QString& text) {
     return Duration{values[0], values[1], values[2], values[3]};
 }
 
+qint64 secondsOf(const Duration& d) {
+    return ((qint64(d.days) * 24 + d.hours) * 60 + d.minutes) * 60 + d.seconds;
+}
+
 Duration durationOf(quint64 ms) {
     quint64 r = ms % kMsPerDay;
     Duration d;

@@ -32,6 +32,9 @@ std::optional<Duration> parseDurationText(const QString& text);
 // over are dropped.
 Duration durationOf(quint64 ms);
 
+// The duration in seconds; fields past their range (minutes over 59, say) count as they are.
+qint64 secondsOf(const Duration& d);
+
 // saved + run, field by field, then one carry per field: seconds, minutes, hours.
 Duration addRunToTotal(const Duration& saved, const Duration& run);
 

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FreedesktopNotifier.h"
 #include "platform/LogindSession.h"
+#include "platform/ModuleLoader.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepGuard.h"
 #include "platform/SoundModulePlayer.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -36,8 +36,8 @@ int main(int argc, char* argv[]) {
     SystemClockJumps clockJumps;
     QtDialogs dialogs;
     const QString executable = executablePath();
-    SoundModulePlayer player(QFileInfo(executable).absolutePath() + QLatin1Char('/') +
-                             SoundModulePlayer::moduleFileName());
+    SoundModulePlayer player(
+        moduleBesideExecutable(executable, SoundModulePlayer::moduleFileName()));
     LogindSession session;
     SystemDesktopOpener opener;
     FreedesktopNotifier notifier(QImage(QStringLiteral(":/P4.png")), QStringLiteral("tempik"));
@@ -52,8 +52,7 @@ int main(int argc, char* argv[]) {
     services.opener = &opener;
     services.notifier = &notifier;
     services.executable = executable;
-    services.grafModule =
-        QFileInfo(executable).absolutePath() + QLatin1Char('/') + grafModuleFileName();
+    services.grafModule = moduleBesideExecutable(executable, grafModuleFileName());
     services.locale = QLocale::system();
 
     // One program per data folder: a second start hands over to the running one and ends

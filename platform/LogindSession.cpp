@@ -3,6 +3,8 @@
 
 #include "platform/LogindSession.h"
 
+#include "platform/LogindNames.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -11,9 +13,9 @@
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.login1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
-const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+using logind::kManager;
+using logind::kManagerPath;
+using logind::kService;
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
 // logind's name for "the session of the caller".
 const QString kAutoSessionPath = QStringLiteral("/org/freedesktop/login1/session/auto");

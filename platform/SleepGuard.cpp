@@ -3,17 +3,15 @@
 
 #include "platform/SleepGuard.h"
 
+#include "platform/LogindNames.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
-namespace {
-
-const QString kService = QStringLiteral("org.freedesktop.login1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
-const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
-
-} // namespace
+using logind::kManager;
+using logind::kManagerPath;
+using logind::kService;
 
 SleepGuard::SleepGuard(QDBusConnection bus, QObject* parent)
     : QObject(parent), bus_(std::move(bus)) {

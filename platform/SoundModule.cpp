@@ -1,12 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sound module's entry point: the program loads this module when it first opens a
-// melody and makes its player here.
+// The sound module: the program loads it when it first opens a melody and makes its player
+// here.
+
+#include "platform/SoundModule.h"
 
 #include "platform/GstMediaPlayer.h"
-#include "platform/SoundModulePlayer.h"
 
-extern "C" Q_DECL_EXPORT MediaPlayer* tempik_make_sound_player(const char* sinkDescription) {
-    return new GstMediaPlayer(QString::fromUtf8(sinkDescription));
-}
+#include <QObject>
+
+class GstSoundModule : public QObject, public SoundModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SoundModule_iid)
+    Q_INTERFACES(SoundModule)
+
+public:
+    std::unique_ptr<MediaPlayer> makePlayer(const QString& sinkDescription) override {
+        return std::make_unique<GstMediaPlayer>(sinkDescription);
+    }
+};
+
+#include "SoundModule.moc"

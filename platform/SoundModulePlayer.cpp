@@ -3,10 +3,11 @@
 
 #include "platform/SoundModulePlayer.h"
 
+#include "platform/ModuleLoader.h"
+#include "platform/SoundModule.h"
 #include "platform/TempikError.h"
 
 #include <QDir>
-#include <QLibrary>
 
 SoundModulePlayer::SoundModulePlayer(const QString& modulePath, const QString& sinkDescription)
     : modulePath_(modulePath), sinkDescription_(sinkDescription) {}
@@ -22,16 +23,14 @@ void SoundModulePlayer::setFileName(const QString& path) {
 
 void SoundModulePlayer::open() {
     if (!player_) {
-        QLibrary module(modulePath_);
-        auto make = reinterpret_cast<TempikMakeSoundPlayer>(module.resolve(TEMPIK_SOUND_FACTORY));
-        MediaPlayer* made = make ? make(sinkDescription_.toUtf8().constData()) : nullptr;
-        if (!made)
+        QString reason;
+        SoundModule* module = loadModule<SoundModule>(modulePath_, &reason);
+        if (!module)
             throw TempikError(
                 QStringLiteral("Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze "
                                "načíst (%3)")
-                    .arg(fileName_, QDir::toNativeSeparators(modulePath_),
-                         make ? QStringLiteral("nevytvořil přehrávač") : module.errorString()));
-        player_.reset(made);
+                    .arg(fileName_, QDir::toNativeSeparators(modulePath_), reason));
+        player_ = module->makePlayer(sinkDescription_);
         player_->setFileName(fileName_);
     }
     player_->open();

@@ -9,7 +9,7 @@
 
 // The melody player of the running program. GStreamer and its libraries are needed only
 // when an alarm rings, so they live in a module of their own beside the executable
-// (modules/tempik-sound.so, the GStreamer player behind one factory function), loaded at
+// (modules/tempik-sound.so, the GStreamer player behind platform/SoundModule.h), loaded at
 // the first open(): a clock that never rings never maps them. A module that cannot be
 // loaded is reported by open() as a melody that cannot be played, naming the module and why.
 class SoundModulePlayer : public MediaPlayer {
@@ -35,9 +35,3 @@ private:
     std::unique_ptr<MediaPlayer> player_; // made by the module once it is loaded
 };
 
-// The module's one entry point: a GStreamer player on the sink description (UTF-8; empty
-// for the default output). The caller owns it.
-extern "C" {
-using TempikMakeSoundPlayer = MediaPlayer* (*)(const char* sinkDescription);
-}
-#define TEMPIK_SOUND_FACTORY "tempik_make_sound_player"

@@ -189,7 +189,6 @@ void TestRunHistoryDays::runsAreCutIntoDays() {
                            prague(current.at(2)));
     QCOMPARE(piecesText(days), pieces);
     QCOMPARE(days.skippedLines(), skipped);
-    QCOMPARE(days.runCount(), lines.size() - skipped);
 }
 
 void TestRunHistoryDays::readsWhatTheProgramWroteInEveryLocale_data() {

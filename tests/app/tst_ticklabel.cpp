@@ -5,7 +5,7 @@
 // plain panel paints the panel's fill under it itself. After any run of new texts it must
 // look as a label made with the last text looks, whatever lies under it.
 
-#include "ui/Hlavni/Controls.h"
+#include "ui/TickLabel.h"
 
 #include <QFrame>
 #include <QLinearGradient>

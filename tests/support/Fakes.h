@@ -180,8 +180,6 @@ public:
                 const QString& tip) override {
         calls->append({message, flags, tip, icon.isNull(), icon.cacheKey()});
     }
-    QList<bool> taskbarHidden; // every setTaskbarButtonHidden call
-    void setTaskbarButtonHidden(bool hidden) override { taskbarHidden.append(hidden); }
     QMenu* menu = nullptr; // the menu handed to the desktop
     void setMenu(QMenu* m) override { menu = m; }
     bool available = true; // a tray is there

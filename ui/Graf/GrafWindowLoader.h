@@ -5,7 +5,7 @@
 
 // The window "Graf doby běhu" and Qt Charts with the OpenGL libraries under it are needed
 // only when someone asks for the chart, so they live in a module of their own beside the
-// executable (modules/tempik-graf.so, the window behind one factory function), loaded when
+// executable (modules/tempik-graf.so, the window behind ui/Graf/GrafModule.h), loaded when
 // the window is first made: a program whose chart is never opened never maps them.
 
 #include "ui/Graf/GrafInputs.h"
@@ -22,10 +22,3 @@ inline QString grafModuleFileName() {
 // Loads the module at modulePath (it stays loaded) and makes the window, a top-level window
 // owned by parent. Throws TempikError naming the module and why when it cannot be loaded.
 QWidget* makeGrafWindow(const QString& modulePath, GrafInputs inputs, QWidget* parent);
-
-// The module's one entry point: the window on the inputs, which it moves from. The caller
-// (or parent) owns it.
-extern "C" {
-using TempikMakeGrafWindow = QWidget* (*)(GrafInputs* inputs, QWidget* parent);
-}
-#define TEMPIK_GRAF_FACTORY "tempik_make_graf_window"

@@ -5,47 +5,15 @@
 
 // Small controls the main window needs that Qt does not have as such.
 
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRawFont>
 
 class QButtonGroup;
 class QListWidget;
 
-// Sets a label's text; the label sizes itself to it, as labels of the window do.
+// Sets a label's text; the label sizes itself to it, as labels of the window do. A TickLabel
+// (ui/TickLabel.h) given a text of the same length repaints only what changed.
 void setLabelText(QLabel* label, const QString& text);
-
-// A label whose text changes with the clock (the time, the run, the stopwatch, a countdown).
-// A new text of the same length is repainted from its first changed character on, not
-// whole; its digits and separators are set glyph by glyph from the font's own advances,
-// which costs a fraction of laying the text out anew every second. (No Q_OBJECT: to the
-// window it is a label like the others.)
-class TickLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    // The new text, repainting only what changed; setLabelText() calls it.
-    void changeText(const QString& text);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    // The text's glyphs from the label's font, placed on the baseline from x = 0; false
-    // when the font lacks one of them (another font would stand in: left to QLabel).
-    bool setGlyphs();
-    // The label paints its parent's plain fill itself, so a new text does not make Qt
-    // paint the parent (and its frame) under it; only where that fill is all that lies
-    // behind the label.
-    void paintOwnBackdrop();
-    bool onPlainBackdrop() const;
-
-    QRawFont rawFont_;
-    QFont rawFontOf_;
-    QGlyphRun glyphs_;
-    QString glyphsOf_;
-};
 
 // The texts of a list box's items, top first: the lines of the file behind it.
 QStringList itemTexts(const QListWidget* list);

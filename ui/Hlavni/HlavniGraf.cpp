@@ -5,6 +5,7 @@
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
+#include "app/RunTime.h"
 #include "ui/Graf/GrafWindowLoader.h"
 #include "ui/Hlavni/Controls.h"
 
@@ -18,10 +19,7 @@ void TfrmHlavni::GrafDobyBehu1Click() {
         GrafInputs inputs;
         inputs.history = historyLines();
         inputs.currentRun = [this] {
-            const Duration run = meter_.run();
-            return CurrentRunReading{meter_.startedAt(),
-                                     ((qint64(run.days) * 24 + run.hours) * 60 + run.minutes) * 60 +
-                                         run.seconds};
+            return CurrentRunReading{meter_.startedAt(), secondsOf(meter_.run())};
         };
         inputs.clock = services_.clock;
         inputs.dialogs = services_.dialogs;

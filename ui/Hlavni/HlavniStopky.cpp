@@ -82,7 +82,7 @@ void TfrmHlavni::showStopwatchReading() {
 
 void TfrmHlavni::BitBtnSaveClick() {
     // The stopwatch goes on running behind the dialog; the dialog keeps the time of the click.
-    frmStopky->setTexts(lblH->text() + lblM->text() + lblSMS->text(),
+    frmStopky->setTexts(stopwatchTimeText(stopwatch.reading()),
                         savedTimeDateText(services_.clock->today()), QString());
     StopkyNewEntry = true;
     frmStopky->exec();

@@ -14,6 +14,8 @@
 #include "platform/PictureLoader.h"
 #include "ui/FormBuilder.h"
 #include "ui/Hlavni/Controls.h"
+#include "ui/Hlavni/HlavniFonts.h"
+#include "ui/TickLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,67 +32,10 @@
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kSkyBlue(166, 202, 240);
 
-// The window's fonts, by the letters of its design.
-enum class Font { A, B, C, D, E, F, G, H, I, J, K };
-
-QFont fontOf(Font f) {
-    QFont font;
-    switch (f) {
-    case Font::A:
-        return arialFont(11);
-    case Font::B:
-        return arialFont(13);
-    case Font::C:
-        font = verdanaFont(15);
-        font.setBold(true);
-        return font;
-    case Font::D:
-        font = verdanaFont(16);
-        break;
-    case Font::E:
-        font = verdanaFont(13);
-        break;
-    case Font::F:
-        return arialFont(32);
-    case Font::G:
-        return arialFont(11);
-    case Font::H:
-        return tahomaFont(11);
-    case Font::I:
-        font = verdanaFont(13);
-        break;
-    case Font::J:
-        return arialFont(11);
-    case Font::K:
-        return arialFont(9);
-    }
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
-
-// Navy for A and F, the desktop's window-text colour (an invalid colour) for I and J, black
-// otherwise.
-QColor colourOf(Font f) {
-    switch (f) {
-    case Font::A:
-    case Font::F:
-        return kNavy;
-    case Font::I:
-    case Font::J:
-        return QColor();
-    default:
-        return Qt::black;
-    }
-}
-
-void setFontOf(QWidget* w, Font f) {
-    w->setFont(fontOf(f));
-    form::setTextColour(w, colourOf(f));
-}
+using hlavni::Font;
+using hlavni::setFontOf;
 
 using form::button;
 using form::place;
