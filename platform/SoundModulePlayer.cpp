@@ -3,6 +3,8 @@
 
 #include "platform/SoundModulePlayer.h"
 
+#include <QCoreApplication>
+
 #include "platform/TempikError.h"
 
 #include <QDir>
@@ -27,10 +29,12 @@ void SoundModulePlayer::open() {
         MediaPlayer* made = make ? make(sinkDescription_.toUtf8().constData()) : nullptr;
         if (!made)
             throw TempikError(
-                QStringLiteral("Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze "
-                               "načíst (%3)")
+                QCoreApplication::translate(
+                    "MediaPlayer", "Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze "
+                                   "načíst (%3)")
                     .arg(fileName_, QDir::toNativeSeparators(modulePath_),
-                         make ? QStringLiteral("nevytvořil přehrávač") : module.errorString()));
+                         make ? QCoreApplication::translate("MediaPlayer", "nevytvořil přehrávač")
+                              : module.errorString()));
         player_.reset(made);
         player_->setFileName(fileName_);
     }
