@@ -9,7 +9,8 @@ source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 after_first_run "000 : 01 : 00 : 00"
 
-everything() { find "$W/app/Data" "$W/runtime" "$W/.local" "$W/config" -printf '%p %s %T@\n' 2>/dev/null | sort; }
+# Missing folders (.local, config) must stay missing: find's complaint about them is dropped.
+everything() { { find "$W/app/Data" "$W/runtime" "$W/.local" "$W/config" -printf '%p %s %T@\n' 2>/dev/null || true; } | sort; }
 before=$(everything)
 # answer <language variables...> -- <arguments...>: the program's output and exit code, run
 # with no display at all.
@@ -49,7 +50,7 @@ grep -q -- '--quit' "$W/err" || die "an unknown option prints no usage"
 [ "$(everything)" = "$before" ] || die "the answers touched files: $(diff <(echo "$before") <(everything))"
 
 # Nothing runs yet: --quit says so and leaves every file as it was (it only tries the lock).
-files() { find "$W/app/Data" "$W/runtime" "$W/.local" "$W/config" -type f -printf '%p %s %T@\n' 2>/dev/null | sort; }
+files() { { find "$W/app/Data" "$W/runtime" "$W/.local" "$W/config" -type f -printf '%p %s %T@\n' 2>/dev/null || true; } | sort; }
 before=$(files)
 answer LC_ALL=C.UTF-8 -- --quit
 [ "$(cat "$W/rc")" = 0 ] || die "--quit with nothing running ended with $(cat "$W/rc")"
