@@ -11,6 +11,7 @@ configure_file(${CMAKE_SOURCE_DIR}/desktop/debian/changelog.in ${doc_dir}/change
 set(compressed)
 foreach(pair "${CMAKE_SOURCE_DIR}/desktop/tempik.1|tempik.1.gz"
              "${CMAKE_SOURCE_DIR}/desktop/tempik.de.1|tempik.de.1.gz"
+             "${CMAKE_SOURCE_DIR}/desktop/tempik.cs.1|tempik.cs.1.gz"
              "${doc_dir}/changelog|changelog.gz")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
@@ -25,6 +26,7 @@ add_custom_target(tempik_docs ALL DEPENDS ${compressed})
 install(FILES ${doc_dir}/tempik.1.gz DESTINATION share/man/man1)
 # man picks the page of the session's language (LANGUAGE, LC_MESSAGES) from share/man/<ll>/.
 install(FILES ${doc_dir}/tempik.de.1.gz DESTINATION share/man/de/man1 RENAME tempik.1.gz)
+install(FILES ${doc_dir}/tempik.cs.1.gz DESTINATION share/man/cs/man1 RENAME tempik.1.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/debian/copyright ${doc_dir}/changelog.gz
         DESTINATION share/doc/tempik)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/debian/lintian-overrides
