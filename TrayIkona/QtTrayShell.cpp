@@ -233,10 +233,14 @@ void QtTrayShell::checkStatusNotifierHost() {
 // MANAGER message); one that ends destroys the window that owned its selection. Both come
 // as events, so the program is not woken to ask in between.
 void QtTrayShell::watchXembedTray() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // Only the xcb platform talks to an X server: the offscreen one offers the X11 interface
+    // too (with no connection behind it), and Wayland or minimal have no X at all.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    auto* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     const auto intern = [connection](const QByteArray& name) -> quint32 {
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),

@@ -181,7 +181,8 @@ PeriodSums RunHistoryDays::sums(const PeriodRange& range) const {
 }
 
 QStringList RunHistoryDays::csvLines(const PeriodRange& range) const {
-    QStringList lines{QStringLiteral("Datum;Doba běhu;Sekund")};
+    // The same header in every language, so that a report reads the same everywhere.
+    QStringList lines{QStringLiteral("Datum;Doba běhu;Sekund")}; // untranslated: file format
     for (QDate day = range.first; day <= range.last; day = day.addDays(1)) {
         const qint64 seconds = daySeconds(day);
         lines.append(day.toString(Qt::ISODate) + QLatin1Char(';') + hoursText(seconds) +

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Program entry: the application's title, the three windows, the message loop.
+// Program entry: the command line, the language, the application's title, the three
+// windows, the message loop.
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/ClockJumps.h"
 #include "platform/DataFolder.h"
@@ -16,6 +18,7 @@
 #include "platform/SoundModulePlayer.h"
 #include "platform/SystemCloseRequests.h"
 #include "platform/TickSource.h"
+#include "platform/Translations.h"
 #include "platform/WallClock.h"
 #include "ui/Graf/GrafWindowLoader.h"
 #include "ui/Hlavni/TfrmHlavni.h"
@@ -23,8 +26,58 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The options answered with no window: --help, --version, a wrong command line and --quit.
+// No display is needed, and nothing but --quit looks at the data folder.
+int answerInTerminal(int argc, char* argv[], CommandLine::Action action) {
+    QCoreApplication app(argc, argv);
+    Translations::installForSession(app);
+    if (action != CommandLine::Action::Quit)
+        return CommandLine(QCoreApplication::arguments()).printAnswer(stdout, stderr);
+    const QString folder = dataFolderFor(executablePath());
+    // The exit save of a long run with a slow disk, and a box the system close has to close.
+    constexpr int kQuitWaitMs = 60000;
+    switch (SingleInstance(folder).askRunningToQuit(kQuitWaitMs)) {
+    case SingleInstance::QuitAnswer::Ended:
+        return 0;
+    case SingleInstance::QuitAnswer::NoneRuns:
+        std::fprintf(
+            stderr, "tempik: %s\n",
+            qPrintable(QCoreApplication::translate(
+                           "CommandLine", "Nad složkou s daty %1 žádný program Tempik neběží.")
+                           .arg(QDir::toNativeSeparators(folder))));
+        return 0;
+    case SingleInstance::QuitAnswer::StillRuns:
+        break;
+    }
+    std::fprintf(stderr, "tempik: %s\n",
+                 qPrintable(QCoreApplication::translate(
+                                "CommandLine", "Program Tempik nad složkou s daty %1 neskončil.")
+                                .arg(QDir::toNativeSeparators(folder))));
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // Read before anything else, with no display and no file: --help in a terminal answers
+    // even where no window can open.
+    const CommandLine::Action action = CommandLine(argumentsOf(argc, argv)).action();
+    if (action != CommandLine::Action::Run && action != CommandLine::Action::Show)
+        return answerInTerminal(argc, argv, action);
+
     QApplication app(argc, argv);
+    Translations::installForSession(app);
     // The application's title. No display name: Qt would append it to every window title
     // ("Stopky — Tempik 2.1"), and each window carries its own title as it stands.
     QApplication::setApplicationName(QStringLiteral("Tempik 2.1"));
@@ -65,8 +118,9 @@ int main(int argc, char* argv[]) {
         return 0;
     case SingleInstance::Claim::NoAnswer:
         dialogs.message(
-            QStringLiteral("Program Tempik už běží nad složkou s daty %1, ale neodpovídá. "
-                           "Tento druhý start proto končí, aby se data nepřepsala.")
+            QCoreApplication::translate("main", "Program Tempik už běží nad složkou s daty %1, ale "
+                                                "neodpovídá. Tento druhý start proto končí, aby se "
+                                                "data nepřepsala.")
                 .arg(QDir::toNativeSeparators(dataFolderFor(services.executable))));
         return 1;
     }
@@ -78,14 +132,19 @@ int main(int argc, char* argv[]) {
     SystemCloseRequests closeRequests;
     TfrmHlavni* window = nullptr;
     bool closePending = false;
-    QObject::connect(&closeRequests, &SystemCloseRequests::closeRequested, &app, [&] {
+    // tempik --quit ends the program the same way: the client waits for the lock, which is
+    // let go once the exit save is done.
+    const auto closeAsTheSystemAsks = [&] {
         dialogs.beginSystemClose();
         closeModalWindows();
         if (window)
             window->systemCloseRequest();
         else
             closePending = true;
-    });
+    };
+    QObject::connect(&closeRequests, &SystemCloseRequests::closeRequested, &app,
+                     closeAsTheSystemAsks);
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app, closeAsTheSystemAsks);
 
     Program program = createMainWindow(services);
     TfrmHlavni& main = *program.frmHlavni;
@@ -122,5 +181,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&sleepGuard, &SleepGuard::wokeUp, &clockJumps, &SystemClockJumps::resumed);
     if (closePending)
         QMetaObject::invokeMethod(&main, &TfrmHlavni::systemCloseRequest, Qt::QueuedConnection);
+    else if (action == CommandLine::Action::Show)
+        main.bringToFront();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "platform/DataFolder.h"
 #include "platform/TempikError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -109,7 +110,8 @@ void add(const QString& executable) {
         return;
     }
     if (!makeFoldersForUser(userFolder()) || !writeEntry(userEntryPath(), bytes))
-        throw TempikError(QStringLiteral("Failed to create key ") + userFolder());
+        throw TempikError(
+            QCoreApplication::translate("Autostart", "Failed to create key %1").arg(userFolder()));
 }
 
 void remove() {

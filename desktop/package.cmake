@@ -10,6 +10,8 @@ set(doc_dir ${CMAKE_BINARY_DIR}/package-docs)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/debian/changelog.in ${doc_dir}/changelog @ONLY)
 set(compressed)
 foreach(pair "${CMAKE_SOURCE_DIR}/desktop/tempik.1|tempik.1.gz"
+             "${CMAKE_SOURCE_DIR}/desktop/tempik.de.1|tempik.de.1.gz"
+             "${CMAKE_SOURCE_DIR}/desktop/tempik.cs.1|tempik.cs.1.gz"
              "${doc_dir}/changelog|changelog.gz")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
@@ -22,6 +24,9 @@ endforeach()
 add_custom_target(tempik_docs ALL DEPENDS ${compressed})
 
 install(FILES ${doc_dir}/tempik.1.gz DESTINATION share/man/man1)
+# man picks the page of the session's language (LANGUAGE, LC_MESSAGES) from share/man/<ll>/.
+install(FILES ${doc_dir}/tempik.de.1.gz DESTINATION share/man/de/man1 RENAME tempik.1.gz)
+install(FILES ${doc_dir}/tempik.cs.1.gz DESTINATION share/man/cs/man1 RENAME tempik.1.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/debian/copyright ${doc_dir}/changelog.gz
         DESTINATION share/doc/tempik)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/debian/lintian-overrides
@@ -42,7 +47,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 running across every logon. It offers an analog clock with exchangeable
 faces, a stopwatch with saved times, an alarm with a melody, a timer that
 powers the computer off, restarts it or logs the user off, and the history
-of its runs. Its user interface is in Czech.")
+of its runs. Its user interface speaks Czech, English and German.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -54,10 +59,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the program links come from dpkg-shlibdeps; what it loads or starts at run
 # time is listed here: the Wayland platform plugin, the GStreamer elements (playbin, the
 # sinks, the MIDI synthesiser of -bad) with the General MIDI sound font, the fonts its windows
-# name, and xdg-open for the help page. scripts/setup.sh installs the same run-time list.
+# name, xdg-open for the help page and Qt's own translations (the texts Qt draws, in the
+# session's language). scripts/setup.sh installs the same run-time list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-wayland, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
 gstreamer1.0-plugins-bad, gstreamer1.0-pulseaudio, timgm6mb-soundfont, fonts-liberation, \
-fonts-dejavu-core, fonts-wine, xdg-utils")
+fonts-dejavu-core, fonts-wine, xdg-utils, qt6-translations-l10n")
 include(CPack)

@@ -69,16 +69,20 @@ QString dataFolderProblem(const QString& folder) {
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) {
         if (errno == ENOENT)
-            return QStringLiteral("Složka s daty programu %1 neexistuje.").arg(folder);
-        return QStringLiteral("Složku s daty programu %1 nelze použít. %2")
+            return QCoreApplication::translate("DataFolder",
+                                               "Složka s daty programu %1 neexistuje.")
+                .arg(folder);
+        return QCoreApplication::translate("DataFolder",
+                                           "Složku s daty programu %1 nelze použít. %2")
             .arg(folder, czechErrnoReason(errno));
     }
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 není složka.").arg(folder);
+        return QCoreApplication::translate("DataFolder", "%1 není složka.").arg(folder);
     // Asks the kernel, which knows about read-only file systems as well as rights; nothing
     // is created, so nothing can be left behind.
     if (::access(name.constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("Do složky s daty programu %1 nelze zapisovat. %2")
+        return QCoreApplication::translate("DataFolder",
+                                           "Do složky s daty programu %1 nelze zapisovat. %2")
             .arg(folder, czechErrnoReason(errno));
     return QString();
 }
@@ -116,12 +120,15 @@ QString carriedFilesMessage(const QStringList& names, const QString& shippedFold
     if (shown.isEmpty())
         return QString();
     const QString why =
-        installed ? QStringLiteral("Složka %1 patří nainstalovanému programu a data uživatelů "
-                                   "se v ní už neukládají.")
+        installed ? QCoreApplication::translate(
+                        "DataFolder", "Složka %1 patří nainstalovanému programu a data uživatelů "
+                                      "se v ní už neukládají.")
                         .arg(shippedFolder)
-                  : QStringLiteral("Do složky %1 nelze zapisovat.").arg(shippedFolder);
-    return why + QStringLiteral(" Soubory %1 proto byly zkopírovány do složky %2 a program od "
-                                "nynějška ukládá svá data tam. Původní soubory zůstaly beze "
-                                "změny.")
+                  : QCoreApplication::translate("DataFolder", "Do složky %1 nelze zapisovat.")
+                        .arg(shippedFolder);
+    return why + QCoreApplication::translate(
+                     "DataFolder", " Soubory %1 proto byly zkopírovány do složky %2 a program od "
+                                   "nynějška ukládá svá data tam. Původní soubory zůstaly beze "
+                                   "změny.")
                      .arg(shown.join(QStringLiteral(", ")), dataFolder);
 }

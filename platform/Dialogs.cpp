@@ -21,8 +21,10 @@ const QString kAppTitle = QStringLiteral("Tempik 2.1");
 bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
               const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -76,11 +78,13 @@ void QtDialogs::message(const QString& text) {
 }
 
 bool QtDialogs::warningYesNo(const QString& text) {
-    return !closing_ && askYesNo(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text);
+    return !closing_ && askYesNo(parent_, QMessageBox::Warning,
+                                 QCoreApplication::translate("Dialogs", "Warning"), text);
 }
 
 bool QtDialogs::confirmYesNo(const QString& text) {
-    return !closing_ && askYesNo(parent_, QMessageBox::Question, QStringLiteral("Confirm"), text);
+    return !closing_ && askYesNo(parent_, QMessageBox::Question,
+                                 QCoreApplication::translate("Dialogs", "Confirm"), text);
 }
 
 void QtDialogs::error(const QString& text) {

@@ -3,6 +3,8 @@
 
 #include "platform/GstMediaPlayer.h"
 
+#include <QCoreApplication>
+
 #include "platform/TempikError.h"
 
 #include <QElapsedTimer>
@@ -91,14 +93,16 @@ QString takeError(GstBus* bus, GstClockTime wait = 0) {
     }
     QString reason;
     if (fromSink)
-        reason = QStringLiteral("není k dispozici žádný zvukový výstup");
+        reason =
+            QCoreApplication::translate("MediaPlayer", "není k dispozici žádný zvukový výstup");
     else if (err && (err->domain == GST_STREAM_ERROR ||
                      (err->domain == GST_CORE_ERROR && err->code == GST_CORE_ERROR_MISSING_PLUGIN)))
-        reason = QStringLiteral("soubor není zvukový záznam, který program umí přehrát");
+        reason = QCoreApplication::translate(
+            "MediaPlayer", "soubor není zvukový záznam, který program umí přehrát");
     else if (err && err->domain == GST_RESOURCE_ERROR)
-        reason = QStringLiteral("soubor nelze přečíst");
+        reason = QCoreApplication::translate("MediaPlayer", "soubor nelze přečíst");
     else
-        reason = QStringLiteral("soubor nelze otevřít");
+        reason = QCoreApplication::translate("MediaPlayer", "soubor nelze otevřít");
     g_clear_error(&err);
     gst_message_unref(msg);
     return QStringLiteral("%1 (%2)").arg(reason, detail);
@@ -118,8 +122,8 @@ void GstMediaPlayer::ensurePipeline() {
     ensureGstInit();
     playbin_ = gst_element_factory_make("playbin", nullptr);
     if (!playbin_) {
-        sinkError_ =
-            QStringLiteral("GStreamer nemá prvek playbin (chybí gstreamer1.0-plugins-base)");
+        sinkError_ = QCoreApplication::translate(
+            "MediaPlayer", "GStreamer nemá prvek playbin (chybí gstreamer1.0-plugins-base)");
         return;
     }
     gst_object_ref_sink(playbin_);
@@ -137,8 +141,9 @@ void GstMediaPlayer::ensurePipeline() {
     GError* err = nullptr;
     GstElement* sink = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &err);
     if (!sink) {
-        sinkError_ = QStringLiteral("zvukový výstup „%1“ nelze vytvořit (%2)")
-                         .arg(description, QString::fromUtf8(err ? err->message : ""));
+        sinkError_ =
+            QCoreApplication::translate("MediaPlayer", "zvukový výstup „%1“ nelze vytvořit (%2)")
+                .arg(description, QString::fromUtf8(err ? err->message : ""));
         g_clear_error(&err);
         return;
     }
@@ -153,18 +158,22 @@ GstMediaPlayer::~GstMediaPlayer() {
 }
 
 QString GstMediaPlayer::failure(const QString& reason) const {
-    return QStringLiteral("Melodii %1 nelze přehrát: %2").arg(openedFile_, reason);
+    return QCoreApplication::translate("MediaPlayer", "Melodii %1 nelze přehrát: %2")
+        .arg(openedFile_, reason);
 }
 
 void GstMediaPlayer::open() {
     close();
     openedFile_ = fileName_;
     if (fileName_.isEmpty())
-        throw TempikError(failure(QStringLiteral("není zadán žádný soubor")));
+        throw TempikError(
+            failure(QCoreApplication::translate("MediaPlayer", "není zadán žádný soubor")));
     if (!QFileInfo::exists(fileName_))
-        throw TempikError(failure(QStringLiteral("soubor nebyl nalezen")));
+        throw TempikError(
+            failure(QCoreApplication::translate("MediaPlayer", "soubor nebyl nalezen")));
     if (QFileInfo(fileName_).isDir())
-        throw TempikError(failure(QStringLiteral("na místě souboru je složka")));
+        throw TempikError(
+            failure(QCoreApplication::translate("MediaPlayer", "na místě souboru je složka")));
 
     // Starting GStreamer, reaching the sound server, reading the file and loading a sound
     // font take from a tenth of a second to two seconds: they happen on a thread of their own
@@ -202,18 +211,19 @@ QString GstMediaPlayer::openPipeline(const QByteArray& uri) {
             // The failing element posts its error from its own thread, maybe a moment later.
             error = takeError(bus, GST_SECOND);
             if (error.isEmpty())
-                error = QStringLiteral("soubor nelze otevřít");
+                error = QCoreApplication::translate("MediaPlayer", "soubor nelze otevřít");
         } else if (r != GST_STATE_CHANGE_ASYNC) {
             ready = true;
         } else if (waited.elapsed() > kWaitMs) {
-            error = QStringLiteral("otevření souboru trvá příliš dlouho");
+            error =
+                QCoreApplication::translate("MediaPlayer", "otevření souboru trvá příliš dlouho");
         }
     }
     if (ready) {
         gint audioStreams = 0;
         g_object_get(playbin_, "n-audio", &audioStreams, nullptr);
         if (audioStreams <= 0)
-            error = QStringLiteral("soubor neobsahuje zvuk");
+            error = QCoreApplication::translate("MediaPlayer", "soubor neobsahuje zvuk");
     }
     gst_object_unref(bus);
     if (!error.isEmpty()) {
@@ -260,7 +270,9 @@ void GstMediaPlayer::play() {
             gst_object_unref(bus);
             close();
             throw TempikError(failure(
-                error.isEmpty() ? QStringLiteral("není k dispozici žádný zvukový výstup") : error));
+                error.isEmpty() ? QCoreApplication::translate(
+                                      "MediaPlayer", "není k dispozici žádný zvukový výstup")
+                                : error));
         }
         gst_element_seek_simple(playbin_, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0);
     } else {

@@ -5,6 +5,8 @@
 
 #include "platform/LogindNames.h"
 
+#include <QCoreApplication>
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -97,7 +99,9 @@ SessionReply LogindSession::call(const QString& path, const QString& interface,
         reply.errorName =
             why.isValid() ? why.name() : QStringLiteral("org.freedesktop.DBus.Error.Disconnected");
         reply.errorMessage =
-            why.isValid() ? why.message() : QStringLiteral("Not connected to the system bus");
+            why.isValid()
+                ? why.message()
+                : QCoreApplication::translate("LogindSession", "Not connected to the system bus");
         return reply;
     }
     QDBusMessage request = QDBusMessage::createMethodCall(kService, path, interface, method);

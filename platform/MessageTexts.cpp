@@ -3,50 +3,55 @@
 
 #include "platform/MessageTexts.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 QString czechErrnoReason(int errnum) {
     switch (errnum) {
     case ENOSPC:
-        return QStringLiteral("Na disku není dost místa.");
+        return QCoreApplication::translate("MessageTexts", "Na disku není dost místa.");
     case EDQUOT:
-        return QStringLiteral("Byla překročena kvóta místa na disku.");
+        return QCoreApplication::translate("MessageTexts", "Byla překročena kvóta místa na disku.");
     case EROFS:
-        return QStringLiteral("Souborový systém je určen jen pro čtení.");
+        return QCoreApplication::translate("MessageTexts",
+                                           "Souborový systém je určen jen pro čtení.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Přístup odepřen.");
+        return QCoreApplication::translate("MessageTexts", "Přístup odepřen.");
     case EISDIR:
-        return QStringLiteral("Na místě souboru je složka.");
+        return QCoreApplication::translate("MessageTexts", "Na místě souboru je složka.");
     case ENOENT:
-        return QStringLiteral("Soubor nebo složka neexistuje.");
+        return QCoreApplication::translate("MessageTexts", "Soubor nebo složka neexistuje.");
     case ENOTDIR:
-        return QStringLiteral("Část cesty není složka.");
+        return QCoreApplication::translate("MessageTexts", "Část cesty není složka.");
     case ENAMETOOLONG:
-        return QStringLiteral("Cesta k souboru je příliš dlouhá.");
+        return QCoreApplication::translate("MessageTexts", "Cesta k souboru je příliš dlouhá.");
     case ELOOP:
-        return QStringLiteral("Cesta obsahuje příliš mnoho symbolických odkazů.");
+        return QCoreApplication::translate("MessageTexts",
+                                           "Cesta obsahuje příliš mnoho symbolických odkazů.");
     case EIO:
-        return QStringLiteral("Chyba vstupu/výstupu (disk může být poškozený).");
+        return QCoreApplication::translate("MessageTexts",
+                                           "Chyba vstupu/výstupu (disk může být poškozený).");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Je otevřeno příliš mnoho souborů.");
+        return QCoreApplication::translate("MessageTexts", "Je otevřeno příliš mnoho souborů.");
     case ENOMEM:
-        return QStringLiteral("Nedostatek paměti.");
+        return QCoreApplication::translate("MessageTexts", "Nedostatek paměti.");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("Soubor je používán.");
+        return QCoreApplication::translate("MessageTexts", "Soubor je používán.");
     case EFBIG:
-        return QStringLiteral("Soubor je příliš velký.");
+        return QCoreApplication::translate("MessageTexts", "Soubor je příliš velký.");
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("Zařízení se souborem není dostupné.");
+        return QCoreApplication::translate("MessageTexts", "Zařízení se souborem není dostupné.");
     case EXDEV:
-        return QStringLiteral("Soubor nelze přesunout na jiný disk.");
+        return QCoreApplication::translate("MessageTexts", "Soubor nelze přesunout na jiný disk.");
     case ESTALE:
-        return QStringLiteral("Síťový soubor už není dostupný.");
+        return QCoreApplication::translate("MessageTexts", "Síťový soubor už není dostupný.");
     default:
-        return QStringLiteral("Systémová chyba č. %1.").arg(errnum);
+        return QCoreApplication::translate("MessageTexts", "Systémová chyba č. %1.").arg(errnum);
     }
 }
 
@@ -68,7 +73,8 @@ QString quotedForMessage(const QString& value, qsizetype maxChars) {
             shown.append(QChar(c));
     }
     if (shownChars < value.size())
-        shown += QStringLiteral("… (celkem %1 znaků)").arg(value.size());
+        shown +=
+            QCoreApplication::translate("MessageTexts", "… (celkem %1 znaků)").arg(value.size());
     return shown;
 }
 

@@ -8,6 +8,7 @@
 // module is loaded when it is first needed and stays loaded to the end: what it made runs its
 // code until it is deleted.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -24,7 +25,7 @@ template <typename Interface> Interface* loadModule(const QString& path, QString
     QObject* entry = loadModuleEntry(path, reason);
     auto* known = qobject_cast<Interface*>(entry);
     if (entry && !known)
-        *reason = QStringLiteral("modul nemá rozhraní %1")
+        *reason = QCoreApplication::translate("ModuleLoader", "modul nemá rozhraní %1")
                       .arg(QLatin1String(qobject_interface_iid<Interface*>()));
     return known;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/PictureLoader.h"
 
+#include <QCoreApplication>
+
 #include "platform/TempikError.h"
 
 #include <QFile>
@@ -59,8 +61,9 @@ QImage decodeJpeg(const QByteArray& data) {
     // Nothing with a destructor may live between setjmp and a longjmp back to it.
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        throw TempikError(QStringLiteral("Obrázek JPEG nelze načíst: %1")
-                              .arg(QString::fromLocal8Bit(err.message)));
+        throw TempikError(
+            QCoreApplication::translate("PictureLoader", "Obrázek JPEG nelze načíst: %1")
+                .arg(QString::fromLocal8Bit(err.message)));
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
@@ -83,15 +86,20 @@ QImage loadPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TempikError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+            QCoreApplication::translate("PictureLoader", "Cannot open file \"%1\". %2")
+                .arg(path, file.errorString()));
     const QByteArray data = file.readAll();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
         return decodeJpeg(data);
     if (ext != QLatin1String("bmp") && ext != QLatin1String("png"))
-        throw TempikError(QStringLiteral("Unknown picture file extension (.%1)").arg(ext));
+        throw TempikError(
+            QCoreApplication::translate("PictureLoader", "Unknown picture file extension (.%1)")
+                .arg(ext));
     QImage image;
     if (!image.loadFromData(data, ext == QLatin1String("bmp") ? "BMP" : "PNG"))
-        throw TempikError(QStringLiteral("Soubor %1 není platný obrázek").arg(path));
+        throw TempikError(
+            QCoreApplication::translate("PictureLoader", "Soubor %1 není platný obrázek")
+                .arg(path));
     return image;
 }
 

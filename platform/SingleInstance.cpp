@@ -28,6 +28,7 @@ constexpr qsizetype kMaxRequest = 1024;
 constexpr int kSocketWaitMs = 1000;
 
 const QByteArray kShowRequest = QByteArrayLiteral("show");
+const QByteArray kQuitRequest = QByteArrayLiteral("quit");
 
 // Activation tokens are opaque, but always short printable ASCII; anything else is dropped
 // rather than handed to the desktop.
@@ -129,7 +130,7 @@ SingleInstance::Claim SingleInstance::claim(const QString& activationToken) {
         // start-up finds out and says so.
         if (lock_.error() != QLockFile::LockFailedError)
             return Claim::First;
-        if (askRunningToShow(activationToken))
+        if (sendRequest(kShowRequest, activationToken))
             return Claim::OtherRuns;
         if (waited.elapsed() >= patienceMs_)
             return Claim::NoAnswer;
@@ -147,7 +148,37 @@ void SingleInstance::stopListening() {
     QFile::remove(listeningPath_);
 }
 
-bool SingleInstance::askRunningToShow(const QString& activationToken) {
+SingleInstance::QuitAnswer SingleInstance::askRunningToQuit(int waitMs) {
+    QElapsedTimer waited;
+    waited.start();
+    // One that is starting holds the lock before it answers: it is given the usual patience.
+    while (!sendRequest(kQuitRequest, QString())) {
+        if (!heldByARunningProcess())
+            return QuitAnswer::NoneRuns;
+        if (waited.elapsed() >= patienceMs_)
+            return QuitAnswer::StillRuns;
+        QThread::msleep(100);
+    }
+    waited.restart();
+    while (heldByARunningProcess()) {
+        if (waited.elapsed() >= waitMs)
+            return QuitAnswer::StillRuns;
+        QThread::msleep(50);
+    }
+    return QuitAnswer::Ended;
+}
+
+// Qt's own verdict on the lock (a file left by a run that crashed counts as free): taken for a
+// moment and let go at once, so the folder is left as it was.
+bool SingleInstance::heldByARunningProcess() {
+    if (lock_.tryLock(0)) {
+        lock_.unlock();
+        return false;
+    }
+    return lock_.error() == QLockFile::LockFailedError;
+}
+
+bool SingleInstance::sendRequest(const QByteArray& kind, const QString& activationToken) {
     sockaddr_un address;
     if (!socketAddress(channelPath(dataFolder_), address))
         return false;
@@ -160,7 +191,7 @@ bool SingleInstance::askRunningToShow(const QString& activationToken) {
     QByteArray token = activationToken.toUtf8();
     if (!isPlainToken(token))
         token.clear();
-    const QByteArray request = kShowRequest + '\n' + token + '\n';
+    const QByteArray request = kind + '\n' + token + '\n';
     bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     for (qsizetype done = 0; sent && done < request.size();) {
         const ssize_t n =
@@ -211,6 +242,8 @@ void SingleInstance::acceptRequests() {
 
 void SingleInstance::handleRequest(const QByteArray& request) {
     const QList<QByteArray> lines = request.split('\n');
+    if (lines.value(0) == kQuitRequest)
+        return emit quitRequested();
     if (lines.value(0) != kShowRequest)
         return;
     const QByteArray token = lines.value(1);

@@ -17,7 +17,8 @@ class QSocketNotifier;
 //
 // The socket lives in the user's private runtime folder (XDG_RUNTIME_DIR), so no other user
 // can reach it or put one in its place. It is a plain Unix stream socket watched by the event
-// loop: one request of two short lines needs no network library.
+// loop: one request of two short lines needs no network library. Requests: "show" (a start
+// with the token it was given) and "quit" (tempik --quit).
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,15 @@ public:
     // (XDG_ACTIVATION_TOKEN); it is handed to the running one.
     Claim claim(const QString& activationToken = QString());
 
+    enum class QuitAnswer {
+        Ended,     // the one that ran has ended and let the folder go
+        NoneRuns,  // no program runs on the folder
+        StillRuns, // it was asked, but still holds the folder after the wait
+    };
+    // Asks the program that runs on the folder to end (it saves, as at any end) and waits up
+    // to waitMs until it has let the folder go. Neither takes the lock nor writes to the folder.
+    QuitAnswer askRunningToQuit(int waitMs);
+
     // The running one stops answering, so a start from now on waits for the lock instead of
     // handing over to a program that is ending.
     void stopListening();
@@ -47,9 +57,13 @@ public:
 signals:
     // Another start on this folder asks for the window; the token may be empty.
     void showRequested(const QString& activationToken);
+    // tempik --quit asks the program to end; it lets the lock go when it has.
+    void quitRequested();
 
 private:
-    bool askRunningToShow(const QString& activationToken);
+    bool sendRequest(const QByteArray& kind, const QString& activationToken);
+    bool heldByARunningProcess();
+
     void listen();
     void acceptRequests();
     void handleRequest(const QByteArray& request);

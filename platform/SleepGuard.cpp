@@ -5,6 +5,8 @@
 
 #include "platform/LogindNames.h"
 
+#include <QCoreApplication>
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -29,7 +31,8 @@ void SleepGuard::takeLock() {
     QDBusMessage request =
         QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("Inhibit"));
     request << QStringLiteral("sleep") << QStringLiteral("Tempik")
-            << QStringLiteral("Uložení doby běhu počítače před uspáním") << QStringLiteral("delay");
+            << QCoreApplication::translate("SleepGuard", "Uložení doby běhu počítače před uspáním")
+            << QStringLiteral("delay");
     // Asked without waiting: the start does not wait for the system bus.
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(request), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

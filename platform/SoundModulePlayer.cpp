@@ -7,6 +7,7 @@
 #include "platform/SoundModule.h"
 #include "platform/TempikError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 SoundModulePlayer::SoundModulePlayer(const QString& modulePath, const QString& sinkDescription)
@@ -27,8 +28,9 @@ void SoundModulePlayer::open() {
         SoundModule* module = loadModule<SoundModule>(modulePath_, &reason);
         if (!module)
             throw TempikError(
-                QStringLiteral("Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze "
-                               "načíst (%3)")
+                QCoreApplication::translate(
+                    "MediaPlayer", "Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze "
+                                   "načíst (%3)")
                     .arg(fileName_, QDir::toNativeSeparators(modulePath_), reason));
         player_ = module->makePlayer(sinkDescription_);
         player_->setFileName(fileName_);

@@ -3,6 +3,8 @@
 
 #include "schedule/ShutdownWarning.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 std::optional<ShutdownAction> shutdownActionAt(int index) {
@@ -26,13 +28,15 @@ QString shutdownWarningText(ShutdownAction action, qint64 seconds) {
     const QString count = QString::number(seconds);
     switch (action) {
     case ShutdownAction::Reboot:
-        return QStringLiteral("Počítač se za %1 s restartuje.").arg(count);
+        return QCoreApplication::translate("ShutdownWarning", "Počítač se za %1 s restartuje.")
+            .arg(count);
     case ShutdownAction::LogOff:
-        return QStringLiteral("Za %1 s budete odhlášeni.").arg(count);
+        return QCoreApplication::translate("ShutdownWarning", "Za %1 s budete odhlášeni.")
+            .arg(count);
     case ShutdownAction::PowerOff:
         break;
     }
-    return QStringLiteral("Počítač se za %1 s vypne.").arg(count);
+    return QCoreApplication::translate("ShutdownWarning", "Počítač se za %1 s vypne.").arg(count);
 }
 
 QList<Inhibitor> blockingInhibitors(const QList<Inhibitor>& held) {
@@ -58,7 +62,8 @@ QString blockersText(const QList<Inhibitor>& blockers) {
     QStringList names;
     for (const Inhibitor& b : blockers)
         names.append(b.why.isEmpty() ? b.who : b.who + QStringLiteral(" (") + b.why + u')');
-    return QStringLiteral("Vypnutí zdržuje: ") + names.join(QStringLiteral(", "));
+    return QCoreApplication::translate("ShutdownWarning", "Vypnutí zdržuje: ") +
+           names.join(QStringLiteral(", "));
 }
 
 bool inhibitorsCanExplainRefusal(ShutdownAction action, const SessionReply& reply) {

@@ -7,11 +7,11 @@ set -euo pipefail
 
 mode=${1:-run}
 
-build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-tools-dev qt6-l10n-tools libqt6opengl6-dev libgl-dev
   libjpeg-dev libgstreamer1.0-dev libxcb1-dev dpkg-dev)
 runtime_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-pulseaudio timgm6mb-soundfont fonts-liberation fonts-dejavu-core fonts-wine
-  xdg-utils qt6-wayland)
+  xdg-utils qt6-wayland qt6-translations-l10n)
 test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus dbus-x11 python3 python3-dbusmock
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 gstreamer1.0-tools desktop-file-utils dex
   libglib2.0-bin dunst python3-dbus xfce4-panel hicolor-icon-theme sway waybar

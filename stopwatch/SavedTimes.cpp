@@ -3,6 +3,8 @@
 
 #include "stopwatch/SavedTimes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Nine hour digits at most: base hours + measured hours + a carry stay inside 32 bits.
@@ -72,6 +74,8 @@ StopwatchTimeParse parseStopwatchTime(const QString& field) {
             }
         }
     }
-    result.error = QStringLiteral("Čas \"%1\" není platný čas stopek (HH:MM:SS,T).").arg(field);
+    result.error =
+        QCoreApplication::translate("SavedTimes", "Čas \"%1\" není platný čas stopek (HH:MM:SS,T).")
+            .arg(field);
     return result;
 }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -137,6 +138,59 @@ private slots:
         QCOMPARE(claim, SingleInstance::Claim::First);
     }
 
+    // tempik --quit: the running one is asked, and the call returns once it has let the
+    // folder go (here a moment after the request, as after an exit save).
+    void quitWaitsUntilTheRunningOneHasEnded() {
+        QTemporaryDir data;
+        auto* running = new SingleInstance(data.path());
+        QSignalSpy asked(running, &SingleInstance::quitRequested);
+        QSignalSpy shown(running, &SingleInstance::showRequested);
+        QCOMPARE(running->claim(), SingleInstance::Claim::First);
+        std::atomic<int> answer{-1};
+        std::thread client([&data, &answer] {
+            answer = int(SingleInstance(data.path()).askRunningToQuit(5000));
+        });
+        QTRY_COMPARE(asked.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(answer.load(), -1); // still waiting for the exit save
+        delete running;
+        client.join();
+        QCOMPARE(answer.load(), int(SingleInstance::QuitAnswer::Ended));
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(snapshot(data.path()), QStringList());
+    }
+
+    void quitWithNoneRunningLeavesTheFolderAsItWas_data() {
+        QTest::addColumn<QByteArray>("lockText");
+        QTest::newRow("no lock") << QByteArray();
+        QTest::newRow("lock of a crashed run") << QByteArray::number(deadPid()) + "\ntempik\n\n";
+    }
+    void quitWithNoneRunningLeavesTheFolderAsItWas() {
+        QFETCH(QByteArray, lockText);
+        QTemporaryDir data;
+        if (!lockText.isEmpty()) {
+            QFile lock(data.filePath(SingleInstance::lockFileName()));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(lockText);
+        }
+        SingleInstance asking(data.path(), 300);
+        QCOMPARE(asking.askRunningToQuit(1000), SingleInstance::QuitAnswer::NoneRuns);
+        QVERIFY(!QFile::exists(data.filePath(SingleInstance::lockFileName())) ||
+                !lockText.isEmpty());
+        SingleInstance missing(data.filePath(QStringLiteral("gone")), 300);
+        QCOMPARE(missing.askRunningToQuit(1000), SingleInstance::QuitAnswer::NoneRuns);
+        QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("gone"))));
+    }
+
+    // One that is asked but keeps running (its exit save hangs) is reported after the wait.
+    void quitReportsOneThatDoesNotEnd() {
+        QTemporaryDir data;
+        SingleInstance running(data.path());
+        QCOMPARE(running.claim(), SingleInstance::Claim::First);
+        SingleInstance asking(data.path(), 300);
+        QCOMPARE(asking.askRunningToQuit(300), SingleInstance::QuitAnswer::StillRuns);
+    }
+
     void folderWithoutALockLeavesTheVerdictToStartUp() {
         QTemporaryDir data;
         SingleInstance missing(data.filePath(QStringLiteral("gone")));
@@ -147,7 +201,7 @@ private slots:
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<int>("shows");
         QTest::addColumn<QString>("token");
-        QTest::newRow("another word") << QByteArray("quit\n\n") << 0 << QString();
+        QTest::newRow("another word") << QByteArray("hide\n\n") << 0 << QString();
         QTest::newRow("token with a space") << QByteArray("show\nbad token\n") << 1 << QString();
         QTest::newRow("too long") << QByteArray("show\n") + QByteArray(5000, 'a') + "\n"
                                   << 0 << QString();

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace Translations {
+
+QStringList translatedLanguages() {
+    return {QStringLiteral("en"), QStringLiteral("de")};
+}
+
+QString programLanguage(const QStringList& uiLanguages) {
+    const QStringList translated = translatedLanguages();
+    for (const QString& tag : uiLanguages) {
+        // "de-DE", "de_AT", "de-Latn-DE": the language is the first part.
+        const QString language =
+            tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String(kSourceLanguage) || translated.contains(language))
+            return language;
+    }
+    return QString::fromLatin1(kSourceLanguage);
+}
+
+QString programTranslationFile(const QString& language) {
+    if (!translatedLanguages().contains(language))
+        return {};
+    return QStringLiteral(":/i18n/tempik_%1.qm").arg(language);
+}
+
+bool install(QCoreApplication& app, const QString& language) {
+    bool complete = true;
+    // Qt's texts are English already, but the English file still carries Qt's plural forms.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    const QString own = programTranslationFile(language);
+    if (!own.isEmpty()) {
+        auto* program = new QTranslator(&app);
+        if (program->load(own)) {
+            QCoreApplication::installTranslator(program);
+        } else {
+            delete program;
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+QString installForSession(QCoreApplication& app) {
+    const QString language = programLanguage(QLocale::system().uiLanguages());
+    install(app, language);
+    return language;
+}
+
+} // namespace Translations

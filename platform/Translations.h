@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The program's texts are written in Czech and translated into the languages below. The
+// window speaks the first language of the session (LANGUAGE, LC_MESSAGES, LANG, as
+// QLocale::system().uiLanguages() lists them) that it has a translation for; a session in
+// any other language, or in none (LANG=C), gets the Czech texts. Qt's own texts (file
+// dialogs, context menus) follow the same language, so a window never mixes two. Dates,
+// times and numbers are no part of this: they follow the locale.
+namespace Translations {
+
+inline constexpr const char* kSourceLanguage = "cs";
+
+// The languages with a translation of the program's texts.
+QStringList translatedLanguages();
+
+// The language the program speaks for the session's languages, best first ("de-DE", "en",
+// "C"): "en", "de" or "cs".
+QString programLanguage(const QStringList& uiLanguages);
+
+// The program's translation of `language` (":/i18n/tempik_en.qm"); empty for Czech.
+QString programTranslationFile(const QString& language);
+
+// Puts the texts of `language` into the application: Qt's own (qtbase_<language>.qm from
+// Qt's translations folder, when the system has it) and the program's. Czech takes Qt's
+// only. Returns false when a translation the language needs could not be loaded; the texts
+// then stay as they are (Czech, Qt's English).
+bool install(QCoreApplication& app, const QString& language);
+
+// install() for the session's language; returns the language.
+QString installForSession(QCoreApplication& app);
+
+} // namespace Translations
