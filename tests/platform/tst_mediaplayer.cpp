@@ -5,8 +5,11 @@
 // same player as the program gets it, from the sound module loaded at the first melody.
 
 #include "platform/GstMediaPlayer.h"
+#include "platform/ModuleLoader.h"
+#include "platform/SoundModule.h"
 #include "platform/SoundModulePlayer.h"
 #include "platform/TempikError.h"
+#include "ui/Graf/GrafModule.h"
 
 #include <QFile>
 #include <QProcess>
@@ -262,6 +265,15 @@ private slots:
         player.play();
         player.stop();
         player.close();
+    }
+
+    // A module is taken only as what it is: the sound module asked for as the chart's is
+    // refused with the interface it lacks, and still loads as what it is.
+    void aModuleLoadsOnlyAsItsOwnInterface() {
+        QString reason;
+        QCOMPARE(loadModule<GrafModule>(QStringLiteral(TEMPIK_SOUND_MODULE), &reason), nullptr);
+        QCOMPARE(reason, QStringLiteral("modul nemá rozhraní example.tempik.GrafModule/1"));
+        QVERIFY(loadModule<SoundModule>(QStringLiteral(TEMPIK_SOUND_MODULE), &reason));
     }
 };
 
