@@ -27,6 +27,7 @@ void TfrmHlavni::RGroupAlarmClick() {
 }
 
 void TfrmHlavni::btnAlarmClick() {
+    btnAlarm->setAccessibleDescription(QString()); // the alert is answered
     const QDate today = services_.clock->today();
     const bool idle = alarmControls_.isIdle();
 
@@ -125,6 +126,7 @@ void TfrmHlavni::fireAlarm() {
     TimerAlarm->stop();
     showFromTray();
     PageControl1->setCurrentWidget(Alarm);
+    alertOn(btnAlarm, tr("Nastal čas alarmu"));
     if (!melodyError.isEmpty())
         services_.dialogs->error(melodyError);
 }

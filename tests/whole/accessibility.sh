@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A user with a screen reader and the keyboard alone: through the desktop's accessibility bus
+# (AT-SPI, as Orca reads it) every control of the six tabs has a name, Ctrl+Tab walks the
+# tabs, also from inside the date boxes, and the saved-time dialog, the about box and the
+# chart window open by keys and are announced as what they are.
+source "$(dirname "$0")/lib.sh"
+whole_init "$1"
+start_desktop
+after_first_run "000 : 00 : 00 : 00"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
+selected_is() { [ "$(atspi selected 2>/dev/null)" = "$1" ]; }
+focused_is() { [ "$(atspi focused 2>/dev/null)" = "$1" ]; }
+has_window() { atspi windows 2>/dev/null | grep -qxF "$1"; }
+lacks_window() { ! has_window "$1"; }
+
+start_tempik
+wait_for 10 tray_icon || die "no tray icon"
+click_tray "$(tray_icon)"
+wait_for 10 main_window || die "the tray icon brings up no window"
+win=$(main_window)
+wait_for 20 selected_is "Hodiny" || die "the program is not on the accessibility bus: $(atspi windows 2>&1)"
+# The bus of the accessibility services came with the program's first call; it ends with the test.
+a11y_pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.Bus | tr -dc '0-9')
+[ -n "$a11y_pid" ] && _PIDS+=("$a11y_pid")
+has_window "frame|Tempik 2.1" || die "the main window is not a frame: $(atspi windows)"
+
+# tab_controls <tab> <role|name...>: the tab is selected, none of its controls is nameless,
+# and these are among them.
+tab_controls() {
+    local tab=$1 control
+    shift
+    wait_for 5 selected_is "$tab" || die "\"$tab\" is not the selected tab but \"$(atspi selected)\""
+    atspi controls >"$W/controls.txt" 2>&1 || die "a control on \"$tab\" has no name: $(cat "$W/controls.txt")"
+    for control in "$@"; do
+        grep -qxF "$control" "$W/controls.txt" || die "\"$tab\" has no $control: $(cat "$W/controls.txt")"
+    done
+}
+
+# From the tab bar through all six tabs with Ctrl+Tab; on "Alarm" and "Vypínač PC" the
+# focus is first put into the date box, which keeps Ctrl+Tab to itself unless the window
+# takes it.
+click_in "$win" 17 28
+tab_controls "Hodiny" "table|Kalendář" "push button|Skiny – vybrat vzhled hodin…"
+xdotool key ctrl+Tab
+tab_controls "Stopky" "push button|Start" "push button|Uložit čas…" "push button|Reset" \
+    "list|Uložené časy" "push button|Smazat vše"
+xdotool key ctrl+Tab
+tab_controls "Alarm" "radio button|Zapnout v zadaný čas" "push button|Změnit melodii" \
+    "spin button|Datum alarmu" "spin button|Čas alarmu" "push button|Zapnout časovač" \
+    "check box|Při spuštění alarmu použít melodii"
+click_in "$win" 150 139
+wait_for 5 focused_is "spin button|Datum alarmu" || die "the date box has no focus: $(atspi focused)"
+xdotool key ctrl+Tab
+tab_controls "Vypínač PC" "radio button|Vypnout v zadaný čas" "combo box|Co provést" \
+    "spin button|Datum vypnutí" "spin button|Čas vypnutí"
+click_in "$win" 150 139
+wait_for 5 focused_is "spin button|Datum vypnutí" || die "the date box has no focus: $(atspi focused)"
+xdotool key ctrl+Tab
+tab_controls "Historie spuštění programu" "list|Historie spuštění programu"
+xdotool key ctrl+Tab
+tab_controls "Nastavení" "push button|Přidat do registru" "push button|Odebrat z registru"
+xdotool key ctrl+Tab
+wait_for 5 selected_is "Hodiny" || die "Ctrl+Tab does not go round to \"Hodiny\""
+xdotool key ctrl+shift+Tab
+wait_for 5 selected_is "Nastavení" || die "Ctrl+Shift+Tab does not go back to \"Nastavení\""
+xdotool key ctrl+Prior
+wait_for 5 selected_is "Historie spuštění programu" || die "Ctrl+PgUp does not go back"
+xdotool key ctrl+Next
+wait_for 5 selected_is "Nastavení" || die "Ctrl+PgDown does not go on"
+screenshot tabs
+
+# "Stopky": Tab from the tab bar to "Start", to the floppy disk, and Space opens the dialog;
+# it starts on "Ulož", Tab goes to "Storno", which Space presses.
+xdotool key ctrl+Next ctrl+Next
+wait_for 5 selected_is "Stopky" || die "no way back to \"Stopky\""
+click_in "$win" 60 28
+xdotool key Tab Tab
+wait_for 5 focused_is "push button|Uložit čas…" || die "Tab does not reach the floppy disk: $(atspi focused)"
+xdotool key space
+wait_for 10 has_window "dialog|Stopky" || die "no dialog \"Stopky\": $(atspi windows)"
+atspi controls Stopky >"$W/controls.txt" 2>&1 || die "a control of \"Stopky\" has no name: $(cat "$W/controls.txt")"
+for control in "text|Čas:" "text|Datum:" "text|Poznámky:" "push button|Ulož" "push button|Storno"; do
+    grep -qxF "$control" "$W/controls.txt" || die "\"Stopky\" has no $control: $(cat "$W/controls.txt")"
+done
+xdotool key Tab space
+wait_for 5 lacks_window "dialog|Stopky" || die "Storno did not close the dialog"
+
+# "Nápověda" > "O aplikaci..." by its mnemonics; Escape closes the box.
+xdotool key alt+n
+sleep 0.3
+xdotool key o
+wait_for 10 has_window "dialog|O aplikaci  Tempik 2.1" || die "no about box: $(atspi windows)"
+atspi controls "O aplikaci  Tempik 2.1" >"$W/controls.txt" 2>&1 ||
+    die "a control of the about box has no name: $(cat "$W/controls.txt")"
+xdotool key Escape
+wait_for 5 lacks_window "dialog|O aplikaci  Tempik 2.1" || die "Escape did not close the about box"
+
+# "Soubor" > "Graf doby běhu…": a window, with every control named.
+xdotool key alt+s
+sleep 0.3
+xdotool key g
+wait_for 15 has_window "frame|Graf doby běhu" || die "the chart is no frame: $(atspi windows)"
+atspi controls "Graf doby běhu" >"$W/controls.txt" 2>&1 ||
+    die "a control of the chart has no name: $(cat "$W/controls.txt")"
+grep -qxF "combo box|Období:" "$W/controls.txt" || die "the period has no name: $(cat "$W/controls.txt")"
+screenshot chart
+
+kill -TERM "$TEMPIK_PID"
+wait_exit 10
+echo "PASS"
