@@ -46,6 +46,11 @@ tab_controls() {
 # takes it.
 click_in "$win" 17 28
 tab_controls "Hodiny" "table|Kalendář" "push button|Skiny – vybrat vzhled hodin…"
+# The clock face is a picture whose description is the time of its hands.
+face=$(atspi description "image|Hodiny") || die "no clock face: $face"
+[[ "$face" =~ ^Ukazuje\ [0-9]{1,2}:[0-9]{2}:[0-9]{2}$ ]] || die "the face says \"$face\""
+face_differs() { [ "$(atspi description "image|Hodiny" 2>/dev/null)" != "$1" ]; }
+wait_for 5 face_differs "$face" || die "the face's description stays \"$face\""
 xdotool key ctrl+Tab
 tab_controls "Stopky" "push button|Start" "push button|Uložit čas…" "push button|Reset" \
     "list|Uložené časy" "push button|Smazat vše"
@@ -56,7 +61,7 @@ tab_controls "Alarm" "radio button|Zapnout v zadaný čas" "push button|Změnit 
 click_in "$win" 150 139
 wait_for 5 focused_is "spin button|Datum alarmu" || die "the date box has no focus: $(atspi focused)"
 xdotool key ctrl+Tab
-tab_controls "Vypínač PC" "radio button|Vypnout v zadaný čas" "combo box|Co provést" \
+tab_controls "Vypínač PC" "radio button|Vypnout v zadaný čas" "combo box|Vypnout" \
     "spin button|Datum vypnutí" "spin button|Čas vypnutí"
 click_in "$win" 150 139
 wait_for 5 focused_is "spin button|Datum vypnutí" || die "the date box has no focus: $(atspi focused)"
@@ -74,12 +79,13 @@ xdotool key ctrl+Next
 wait_for 5 selected_is "Nastavení" || die "Ctrl+PgDown does not go on"
 screenshot tabs
 
-# "Stopky": Tab from the tab bar to "Start", to the floppy disk, and Space opens the dialog;
-# it starts on "Ulož", Tab goes to "Storno", which Space presses.
+# "Stopky": the focus comes with the tab to its first control, "Start"; Tab goes on to the
+# floppy disk, and Space opens the dialog. It starts on "Ulož", Tab goes to "Storno", which
+# Space presses.
 xdotool key ctrl+Next ctrl+Next
 wait_for 5 selected_is "Stopky" || die "no way back to \"Stopky\""
-click_in "$win" 60 28
-xdotool key Tab Tab
+wait_for 5 focused_is "push button|Start" || die "the focus is not on \"Start\": $(atspi focused)"
+xdotool key Tab
 wait_for 5 focused_is "push button|Uložit čas…" || die "Tab does not reach the floppy disk: $(atspi focused)"
 xdotool key space
 wait_for 10 has_window "dialog|Stopky" || die "no dialog \"Stopky\": $(atspi windows)"
@@ -107,7 +113,10 @@ xdotool key g
 wait_for 15 has_window "frame|Graf doby běhu" || die "the chart is no frame: $(atspi windows)"
 atspi controls "Graf doby běhu" >"$W/controls.txt" 2>&1 ||
     die "a control of the chart has no name: $(cat "$W/controls.txt")"
-grep -qxF "combo box|Období:" "$W/controls.txt" || die "the period has no name: $(cat "$W/controls.txt")"
+# A combo box is named by its value; its caption "Období:" is the label it is labelled by.
+for control in "combo box|Posledních 30 dní" "push button|Uložit CSV…" "page tab list|Časová osa"; do
+    grep -qxF "$control" "$W/controls.txt" || die "the chart has no $control: $(cat "$W/controls.txt")"
+done
 screenshot chart
 
 kill -TERM "$TEMPIK_PID"

@@ -8,6 +8,7 @@
 #                                the window (default "Tempik 2.1"), in the order of the tree;
 #                                fails when one has no name
 #   atspi.py focused             "role|name" of the control with the focus
+#   atspi.py description role|name   the description of that object of the main window
 import sys
 
 import gi
@@ -25,7 +26,7 @@ def app():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         a = desktop.get_child_at_index(i)
-        if a is not None and a.get_name() == "tempik":
+        if a is not None and a.get_name().startswith("Tempik"):
             return a
     sys.exit("the program is not on the accessibility bus")
 
@@ -66,12 +67,21 @@ def main():
         for w in windows():
             print(describe(w))
     elif what == "selected":
+        # Qt marks the current tab of a tab bar as its focused one.
         for node in walk(window("Tempik 2.1"), skip_content=False):
-            if node.get_role() == Atspi.Role.PAGE_TAB and \
-                    node.get_state_set().contains(Atspi.StateType.SELECTED):
+            states = node.get_state_set()
+            if node.get_role() == Atspi.Role.PAGE_TAB and (
+                    states.contains(Atspi.StateType.SELECTED) or
+                    states.contains(Atspi.StateType.FOCUSED)):
                 print(node.get_name())
                 return
         sys.exit("no tab selected")
+    elif what == "description":
+        for node in walk(window("Tempik 2.1")):
+            if describe(node) == sys.argv[2]:
+                print(node.get_description())
+                return
+        sys.exit(f"no {sys.argv[2]}")
     elif what == "controls":
         nameless = False
         for node in walk(window(sys.argv[2] if len(sys.argv) > 2 else "Tempik 2.1")):
@@ -85,8 +95,10 @@ def main():
             sys.exit("a control has no name")
     elif what == "focused":
         for w in windows():
-            for node in walk(w, skip_content=False):
-                if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            for node in walk(w):
+                states = node.get_state_set()
+                if states.contains(Atspi.StateType.FOCUSED) and \
+                        states.contains(Atspi.StateType.SHOWING):
                     print(describe(node))
                     return
         sys.exit("nothing has the focus")

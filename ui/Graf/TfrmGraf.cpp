@@ -104,6 +104,7 @@ void TfrmGraf::buildControls() {
 
     PageControlGraf = new QTabWidget;
     PageControlGraf->setObjectName(QStringLiteral("PageControlGraf"));
+    PageControlGraf->setAccessibleName(tr("Pohledy na historii"));
 
     CasovaOsa = new TimelineView(in_.locale);
     CasovaOsa->setObjectName(QStringLiteral("CasovaOsa"));

@@ -251,6 +251,8 @@ void TfrmHlavni::buildControls() {
     // Narrow tabs, so that all six captions fit in one row of the fixed width.
     PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     setFontOf(PageControl1->tabBar(), Font::A);
+    // The tab bar takes the focus for it; assistive technology still lists it as focusable.
+    PageControl1->setAccessibleName(tr("Záložky"));
 
     TabSheet2 = sheet(PageControl1, "TabSheet2", QStringLiteral("Hodiny"));
     Stopky = sheet(PageControl1, "Stopky", QStringLiteral("Stopky"));
