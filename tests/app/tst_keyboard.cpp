@@ -92,6 +92,7 @@ private slots:
     void pictureButtonsPressByKeyAndShowTheFocus();
     void clockFaceIsAPictureThatTellsTheTime();
     void alarmFiringIsAnnounced();
+    void shutdownWarningInTheWindowIsAnnounced();
     void dialogsAndTheChartAreNamedWindows();
 };
 
@@ -272,6 +273,30 @@ void TestKeyboard::alarmFiringIsAnnounced() {
     QVERIFY(w_->isVisible());
     QCOMPARE(w_->focusWidget(), button);
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("Nastal čas alarmu"));
+    activate(w_);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(button->text(), QStringLiteral("Zapnout časovač"));
+    QVERIFY(accessibleText(button, QAccessible::Description).isEmpty());
+}
+
+// Without a notification service the window warns of the shutdown itself: the focus goes to
+// the button that cancels, which says the warning.
+void TestKeyboard::shutdownWarningInTheWindowIsAnnounced() {
+    const QDate today(2026, 12, 16);
+    openWindow([](TestRig& rig) { rig.writeInstalled(); }, QDateTime(today, QTime(10, 0, 0)),
+               "Vypnout");
+    rig_->notifier.available = false;
+    control<RadioGroup>(w_, "RGroupVypnout")->setItemIndex(1);
+    control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(0, 1, 1));
+    auto* button = control<QPushButton>(w_, "btnVypnout");
+    QTest::mouseClick(button, Qt::LeftButton);
+    pages()->setCurrentIndex(0);
+    rig_->clock.value = QDateTime(today, QTime(10, 0, 1));
+    fire(w_, "TimerVypnout");
+    QCOMPARE(pages()->currentWidget(), control<QWidget>(w_, "Vypnout"));
+    QCOMPARE(w_->focusWidget(), button);
+    QCOMPARE(accessibleText(button, QAccessible::Description),
+             QStringLiteral("Počítač se za 60 s vypne."));
     activate(w_);
     QTest::keyClick(button, Qt::Key_Space);
     QCOMPARE(button->text(), QStringLiteral("Zapnout časovač"));

@@ -29,16 +29,24 @@ a11y_pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/f
 [ -n "$a11y_pid" ] && _PIDS+=("$a11y_pid")
 has_window "frame|Tempik 2.1" || die "the main window is not a frame: $(atspi windows)"
 
-# tab_controls <tab> <role|name...>: the tab is selected, none of its controls is nameless,
+# named_controls <window> <role|name...>: none of the controls the window shows is nameless,
 # and these are among them.
+named_controls() {
+    local window=$1 control
+    shift
+    atspi controls "$window" >"$W/controls.txt" 2>&1 ||
+        die "a control of \"$window\" has no name: $(cat "$W/controls.txt")"
+    for control in "$@"; do
+        grep -qxF "$control" "$W/controls.txt" || die "\"$window\" shows no $control: $(cat "$W/controls.txt")"
+    done
+}
+
+# tab_controls <tab> <role|name...>: the tab is selected, and named_controls of the window.
 tab_controls() {
-    local tab=$1 control
+    local tab=$1
     shift
     wait_for 5 selected_is "$tab" || die "\"$tab\" is not the selected tab but \"$(atspi selected)\""
-    atspi controls >"$W/controls.txt" 2>&1 || die "a control on \"$tab\" has no name: $(cat "$W/controls.txt")"
-    for control in "$@"; do
-        grep -qxF "$control" "$W/controls.txt" || die "\"$tab\" has no $control: $(cat "$W/controls.txt")"
-    done
+    named_controls "Tempik 2.1" "$@"
 }
 
 # From the tab bar through all six tabs with Ctrl+Tab; on "Alarm" and "Vypínač PC" the
@@ -89,10 +97,7 @@ xdotool key Tab
 wait_for 5 focused_is "push button|Uložit čas…" || die "Tab does not reach the floppy disk: $(atspi focused)"
 xdotool key space
 wait_for 10 has_window "dialog|Stopky" || die "no dialog \"Stopky\": $(atspi windows)"
-atspi controls Stopky >"$W/controls.txt" 2>&1 || die "a control of \"Stopky\" has no name: $(cat "$W/controls.txt")"
-for control in "text|Čas:" "text|Datum:" "text|Poznámky:" "push button|Ulož" "push button|Storno"; do
-    grep -qxF "$control" "$W/controls.txt" || die "\"Stopky\" has no $control: $(cat "$W/controls.txt")"
-done
+named_controls Stopky "text|Čas:" "text|Datum:" "text|Poznámky:" "push button|Ulož" "push button|Storno"
 xdotool key Tab space
 wait_for 5 lacks_window "dialog|Stopky" || die "Storno did not close the dialog"
 
@@ -101,8 +106,7 @@ xdotool key alt+n
 sleep 0.3
 xdotool key o
 wait_for 10 has_window "dialog|O aplikaci  Tempik 2.1" || die "no about box: $(atspi windows)"
-atspi controls "O aplikaci  Tempik 2.1" >"$W/controls.txt" 2>&1 ||
-    die "a control of the about box has no name: $(cat "$W/controls.txt")"
+named_controls "O aplikaci  Tempik 2.1"
 xdotool key Escape
 wait_for 5 lacks_window "dialog|O aplikaci  Tempik 2.1" || die "Escape did not close the about box"
 
@@ -111,12 +115,9 @@ xdotool key alt+s
 sleep 0.3
 xdotool key g
 wait_for 15 has_window "frame|Graf doby běhu" || die "the chart is no frame: $(atspi windows)"
-atspi controls "Graf doby běhu" >"$W/controls.txt" 2>&1 ||
-    die "a control of the chart has no name: $(cat "$W/controls.txt")"
 # A combo box is named by its value; its caption "Období:" is the label it is labelled by.
-for control in "combo box|Posledních 30 dní" "push button|Uložit CSV…" "page tab list|Časová osa"; do
-    grep -qxF "$control" "$W/controls.txt" || die "the chart has no $control: $(cat "$W/controls.txt")"
-done
+named_controls "Graf doby běhu" "combo box|Posledních 30 dní" "push button|Uložit CSV…" \
+    "page tab list|Časová osa"
 screenshot chart
 
 kill -TERM "$TEMPIK_PID"
