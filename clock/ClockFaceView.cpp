@@ -3,11 +3,14 @@
 
 #include "clock/ClockFaceView.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -56,9 +59,37 @@ bool sameLine(const Hand& a, const Hand& b) {
     }
 }
 
+// The hand's angle clockwise from 12 o'clock, in the units of which a turn has `perTurn`.
+double handPosition(const Hand& hand, double perTurn) {
+    const double angle = std::atan2(hand.end.x() - kFaceCentre.x(), kFaceCentre.y() - hand.end.y());
+    const double turn = angle / (2 * std::numbers::pi);
+    return (turn < 0 ? turn + 1 : turn) * perTurn;
+}
+
+class ClockFaceAccessible : public QAccessibleWidget {
+public:
+    explicit ClockFaceAccessible(ClockFaceView* face)
+        : QAccessibleWidget(face, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+            return QAccessibleWidget::text(t);
+        const QString time = static_cast<ClockFaceView*>(widget())->timeShown();
+        return time.isEmpty() ? QString() : ClockFaceView::tr("Ukazuje %1").arg(time);
+    }
+};
+
+QAccessibleInterface* faceAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ClockFaceView"))
+        return new ClockFaceAccessible(static_cast<ClockFaceView*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ClockFaceView::ClockFaceView(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(faceAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TranslucentBackground, false);
 }
 
@@ -80,9 +111,34 @@ bool ClockFaceView::isSkin(const QImage& picture) const {
            picture_.size() == picture.size();
 }
 
+QString ClockFaceView::timeShown() const {
+    if (!lastHands_)
+        return QString();
+    const int second = int(std::lround(handPosition(lastHands_->second, 60))) % 60;
+    const int minute = int(std::lround(handPosition(lastHands_->minute, 60))) % 60;
+    // The hour hand moves on with the minutes.
+    int hour = int(std::lround(handPosition(lastHands_->hour, 12) - minute / 60.0)) % 12;
+    if (hour == 0)
+        hour = 12;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hour)
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(second, 2, 10, QLatin1Char('0'));
+}
+
+// Telling of the new time costs a tick nothing while no assistive technology listens.
+void ClockFaceView::handsDrawn(const Hands& hands) {
+    lastHands_ = hands;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ClockFaceView::setPicture(const QImage& picture) {
     penWidth_ = 1;
     handsOnSkin_.reset();
+    lastHands_.reset();
     if (isSkin(picture)) {
         // Only the hands changed the surface since the skin went in.
         const QRegion area = handsArea_ & picture_.rect();
@@ -105,6 +161,7 @@ void ClockFaceView::drawFallbackCircle() {
         picture_.fill(Qt::white);
     }
     skin_ = skinSurface_ = QImage(); // the surface no longer holds a skin to put back
+    lastHands_.reset();
     handsOnSkin_.reset();
     QPainter painter(&picture_);
     painter.setPen(QPen(Qt::black, penWidth_));
@@ -126,6 +183,7 @@ void ClockFaceView::drawHands(const Hands& hands) {
     }
     handsArea_ |= area;
     changed(area);
+    handsDrawn(hands);
 }
 
 void ClockFaceView::showSkinWithHands(const QImage& skin, const Hands& hands) {
@@ -173,6 +231,7 @@ void ClockFaceView::showSkinWithHands(const QImage& skin, const Hands& hands) {
     penWidth_ = hands.hour.penWidth;
     handsArea_ = handBox(hands.second) | handBox(hands.minute) | handBox(hands.hour);
     changed(redrawn);
+    handsDrawn(hands);
 }
 
 // The shown surface is brought up to date when it is painted, so a hidden window costs

@@ -20,6 +20,9 @@
 // showSkinWithHands() narrows that to the hands that moved. On a plain
 // backdrop (setBackdrop) the face paints opaque, the backdrop's colour showing through its
 // transparent colour, so nothing behind it is painted with it.
+//
+// To assistive technology the face is a picture whose description is the time its hands
+// show; it is told of a new time only while it is listening (QAccessible::isActive()).
 class ClockFaceView : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +46,9 @@ public:
     // follows the palette's window colour when the palette changes.
     void setBackdrop(const QColor& colour);
 
+    // "h:mm:ss" of the hands drawn last, as a 12-hour face shows it; empty without hands.
+    QString timeShown() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -51,12 +57,14 @@ private:
     bool isSkin(const QImage& picture) const;
     void changed(const QRegion& area);
     void refreshShown();
+    void handsDrawn(const Hands& hands);
 
     QImage picture_;     // the drawing surface: the skin and the hands drawn on it
     QImage skin_;        // the last skin as handed in, to know it again
     QImage skinSurface_; // the same in the surface's format, to put back under the hands
     QRegion handsArea_;  // where hands were drawn since the skin was put in
     std::optional<Hands> handsOnSkin_; // the only hands on the skin, when nothing else was drawn
+    std::optional<Hands> lastHands_;   // the hands drawn last, for the time told
     QImage stillHands_; // the minute and hour hands of handsOnSkin_ on a transparent layer
     QImage shown_;      // the surface as painted: transparent colour cut out or backdropped
     QRegion stale_;     // where shown_ lags behind picture_

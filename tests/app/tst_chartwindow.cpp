@@ -212,7 +212,7 @@ void TestChartWindow::opensFromTheMenuAndTheHistoryList() {
     auto* menu = control<QMenu>(w_, "Soubor1");
     auto* item = control<QAction>(w_, "GrafDobyBehu1");
     QCOMPARE(menu->actions().value(0), item);
-    QCOMPARE(item->text(), QStringLiteral("Graf doby běhu…"));
+    QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Graf doby běhu…"));
     auto* list = control<QListWidget>(w_, "LBoxHistorie");
     QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(list->actions().contains(item));

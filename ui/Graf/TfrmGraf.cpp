@@ -10,6 +10,7 @@
 #include "platform/WallClock.h"
 #include "ui/Graf/TimelineView.h"
 
+#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -50,6 +51,13 @@ QString invisibleLabel(qsizetype number) {
     return label;
 }
 
+// A widget with Qt::Window is a client area to assistive technology; this one is a window.
+QAccessibleInterface* grafAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TfrmGraf"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 QLabel* valueLabel(QFormLayout* form, const char* name, const QString& caption) {
     auto* value = new QLabel;
     value->setObjectName(QLatin1String(name));
@@ -64,6 +72,8 @@ QLabel* valueLabel(QFormLayout* form, const char* name, const QString& caption) 
 TfrmGraf::TfrmGraf(GrafInputs inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), in_(std::move(inputs)),
       days_(in_.history, in_.locale, in_.zone) {
+    static const bool factoryInstalled = (QAccessible::installFactory(grafAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmGraf"));
     setWindowTitle(QStringLiteral("Graf doby běhu"));
     buildControls();
@@ -94,6 +104,7 @@ void TfrmGraf::buildControls() {
 
     PageControlGraf = new QTabWidget;
     PageControlGraf->setObjectName(QStringLiteral("PageControlGraf"));
+    PageControlGraf->setAccessibleName(tr("Pohledy na historii"));
 
     CasovaOsa = new TimelineView(in_.locale);
     CasovaOsa->setObjectName(QStringLiteral("CasovaOsa"));
@@ -103,6 +114,7 @@ void TfrmGraf::buildControls() {
                        "Tabulka dní."));
     ScrollCasovaOsa = new QScrollArea;
     ScrollCasovaOsa->setObjectName(QStringLiteral("ScrollCasovaOsa"));
+    ScrollCasovaOsa->setAccessibleName(tr("Časová osa"));
     ScrollCasovaOsa->setWidget(CasovaOsa);
     ScrollCasovaOsa->setWidgetResizable(true);
     // The hour axis stays on top of what is in sight: a scroll paints the view anew.

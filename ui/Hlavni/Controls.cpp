@@ -5,10 +5,15 @@
 
 #include "ui/TickLabel.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTabWidget>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
@@ -61,10 +66,108 @@ void RadioGroup::setItemIndex(int index) {
         button->setChecked(true);
 }
 
+namespace {
+
+// What a screen reader is told of a ClickableImage: a button, which its press action clicks.
+class ClickableImageAccessible : public QAccessibleWidget {
+public:
+    explicit ClickableImageAccessible(ClickableImage* image)
+        : QAccessibleWidget(image, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<ClickableImage*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* controlsAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ClickableImage"))
+        return new ClickableImageAccessible(static_cast<ClickableImage*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(controlsAccessible), true);
+    Q_UNUSED(factoryInstalled);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickableImage::click() {
+    emit clicked();
+}
+
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+void ClickableImage::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+// The picture fills the control, so the frame is drawn over its edge, whenever the control
+// has the focus, however it came by it.
+void ClickableImage::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
+void turnPagesByKeyboard(QTabWidget* pages) {
+    auto turn = [pages](int step) {
+        const int count = pages->count();
+        for (int i = 1; i < count; ++i) {
+            const int index = ((pages->currentIndex() + step * i) % count + count) % count;
+            if (pages->isTabEnabled(index)) {
+                pages->setCurrentIndex(index);
+                return;
+            }
+        }
+    };
+    const QList<std::pair<QKeySequence, int>> keys{
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, pages);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, pages, [turn, step = step] { turn(step); });
+    }
+}
+
+void alertOn(QWidget* target, const QString& text) {
+    target->setAccessibleDescription(text);
+    target->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent alert(target, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 #include "ui/ReadableColours.h"
@@ -79,6 +182,18 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent) : QCalendarWidget(pare
         QStringLiteral("#qt_calendar_navigationbar { background-color: rgb(166,202,240); }"
                        "#qt_calendar_navigationbar QToolButton { color: black; }"));
     colourWeekends();
+    // The table of days takes the focus for the calendar; the month and year buttons say
+    // their month and year, the arrows what they do.
+    setAccessibleName(tr("Kalendář"));
+    const std::pair<const char*, QString> names[] = {
+        {"qt_calendar_calendarview", tr("Kalendář")},
+        {"qt_calendar_prevmonth", tr("Předchozí měsíc")},
+        {"qt_calendar_nextmonth", tr("Následující měsíc")},
+        {"qt_calendar_yearedit", tr("Rok")},
+    };
+    for (const auto& [part, name] : names)
+        if (auto* w = findChild<QWidget*>(QLatin1String(part)))
+            w->setAccessibleName(name);
 }
 
 QColor MonthCalendarWidget::accent(const QColor& designed) const {

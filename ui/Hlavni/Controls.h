@@ -34,18 +34,36 @@ private:
     QButtonGroup* buttons_;
 };
 
-// A picture that reacts to a click of the left mouse button.
+// A picture that is a button: a click of the left mouse button, or Space or Enter while it
+// has the focus. Tab reaches it, a focus frame shows it has the focus, and a screen reader
+// knows it as a button it can press.
 class ClickableImage : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableImage(QWidget* parent = nullptr);
+    // As a click does.
+    void click();
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+class QTabWidget;
+
+// Ctrl+Tab and Ctrl+PgDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one
+// before, round the ends, from any control of the window: also from a date or time box,
+// which would take Ctrl+Tab for its own fields.
+void turnPagesByKeyboard(QTabWidget* pages);
+
+// A change the user waits for while the window shows: `target` takes the focus (a screen
+// reader says it, with `text` as its description) and assistive technology is told of an
+// alert. Pressing the target is the user's answer to it.
+void alertOn(QWidget* target, const QString& text);
 
 #include <QCalendarWidget>
 

@@ -26,6 +26,7 @@ void TfrmHlavni::RGroupAlarmClick() {
 }
 
 void TfrmHlavni::btnAlarmClick() {
+    btnAlarm->setAccessibleDescription(QString()); // the alert is answered
     const QDate today = services_.clock->today();
     const bool idle = alarmControls_.isIdle();
 
@@ -123,6 +124,7 @@ void TfrmHlavni::fireAlarm() {
     alarmAt_.reset();
     showFromTray();
     PageControl1->setCurrentWidget(Alarm);
+    alertOn(btnAlarm, tr("Nastal čas alarmu"));
     if (!melodyError.isEmpty())
         services_.dialogs->error(melodyError);
 }

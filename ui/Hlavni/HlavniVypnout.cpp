@@ -53,6 +53,7 @@ void TfrmHlavni::RGroupVypnoutClick() {
 }
 
 void TfrmHlavni::btnVypnoutClick() {
+    btnVypnout->setAccessibleDescription(QString()); // the alert is answered
     const QDate today = services_.clock->today();
     const bool idle = shutdownControls_.isIdle();
 
@@ -182,6 +183,11 @@ void TfrmHlavni::shutdownWarningUnavailable() {
         return; // cancelled or fired while the service was asked
     showFromTray();
     PageControl1->setCurrentWidget(Vypnout);
+    const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);
+    const TimeLeft left =
+        remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, services_.clock->today());
+    if (action)
+        alertOn(btnVypnout, shutdownWarningText(*action, secondsLeft(left)));
 }
 
 // "Zrušit vypnutí" in the tray menu and "Zrušit" in the notification: the press of the tab's

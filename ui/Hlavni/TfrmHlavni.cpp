@@ -196,6 +196,8 @@ void TfrmHlavni::buildControls() {
     // Narrow tabs, so that all six captions fit in one row of the fixed width.
     PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     setFontOf(PageControl1->tabBar(), Font::A);
+    // The tab bar takes the focus for it; assistive technology still lists it as focusable.
+    PageControl1->setAccessibleName(tr("Záložky"));
 
     TabSheet2 = sheet(PageControl1, "TabSheet2", QStringLiteral("Hodiny"));
     Stopky = sheet(PageControl1, "Stopky", QStringLiteral("Stopky"));
@@ -223,6 +225,7 @@ void TfrmHlavni::buildControls() {
 
     // The client area always equals the page control; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    turnPagesByKeyboard(PageControl1);
 }
 
 void TfrmHlavni::buildHodiny() {
@@ -233,6 +236,7 @@ void TfrmHlavni::buildHodiny() {
     setFontOf(PanelHodiny, Font::B);
 
     Image = place(new ClockFaceView(PanelHodiny), "Image", 16, 16, 161, 161);
+    Image->setAccessibleName(tr("Hodiny"));
     Image->setBackdrop(PanelHodiny->palette().color(QPalette::Window)); // the panel's fill
     Image->setPicture(tryLoadPicture(QStringLiteral(":/Hodiny.bmp")));
 
@@ -266,9 +270,11 @@ void TfrmHlavni::buildHodiny() {
         }
     }
     Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(tr("Skiny – vybrat vzhled hodin…"));
 
     MonthCalendar = place(new MonthCalendarWidget(PanelHodiny), "MonthCalendar", 224, 16, 197, 183);
     setFontOf(MonthCalendar, Font::B);
+    tabOrder({MonthCalendar, Image1});
 }
 
 void TfrmHlavni::buildStopky() {
@@ -292,12 +298,13 @@ void TfrmHlavni::buildStopky() {
     BitBtnSave->setIcon(QIcon(QPixmap::fromImage(glyph)));
     BitBtnSave->setIconSize(glyph.size());
     BitBtnSave->setToolTip(QStringLiteral("Otevře okno pro uložení času"));
+    BitBtnSave->setAccessibleName(tr("Uložit čas…"));
 
     btnStopky = button(PanelStopky, "btnStopky", QStringLiteral("Start"), 195, 16, 49, 20);
     setFontOf(btnStopky, Font::H);
     lbxStopky = place(new QListWidget(PanelStopky), "lbxStopky", 5, 90, 440, 169);
     setFontOf(lbxStopky, Font::G);
-    lbxStopky->setFocusPolicy(Qt::ClickFocus); // the Tab key skips the list
+    lbxStopky->setAccessibleName(tr("Uložené časy"));
     lbxStopky->setUniformItemSizes(true);
     btnUpravit = button(PanelStopky, "btnUpravit", QStringLiteral("Upravit"), 131, 263, 65, 22);
     btnUpravit->setToolTip(QStringLiteral("Otevře okno pro úpravu dané položky"));
@@ -315,8 +322,8 @@ void TfrmHlavni::buildStopky() {
         setFontOf(b, Font::B);
     for (QPushButton* b : {btnUpravit, btnSmazat, btnNacist})
         b->setEnabled(false);
-    tabOrder(
-        {BitBtnSave, btnStopky, btnUpravit, btnSmazat, btnSmazatVse, btnStopkyReset, btnNacist});
+    tabOrder({btnStopky, BitBtnSave, btnStopkyReset, lbxStopky, btnNacist, btnUpravit, btnSmazat,
+              btnSmazatVse});
 }
 
 void TfrmHlavni::buildAlarm() {
@@ -341,6 +348,7 @@ void TfrmHlavni::buildAlarm() {
     setFontOf(btnZmenitMelodii, Font::A);
 
     DateTimePicker3 = datePicker(Alarm, "DateTimePicker3", services_.locale);
+    DateTimePicker3->setAccessibleName(tr("Datum alarmu"));
     setFontOf(DateTimePicker3, Font::A);
 
     btnAlarm = button(Alarm, "btnAlarm", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
@@ -348,6 +356,7 @@ void TfrmHlavni::buildAlarm() {
 
     DateTimePicker4 = place(new QTimeEdit(Alarm), "DateTimePicker4", 248, 90, 73, 22);
     DateTimePicker4->setDisplayFormat(QStringLiteral("H:mm:ss"));
+    DateTimePicker4->setAccessibleName(tr("Čas alarmu"));
     setFontOf(DateTimePicker4, Font::A);
 
     Label11 = label(Alarm, "Label11", QStringLiteral("Melodie:"), 11, 122, 39, 14, Font::G);
@@ -359,12 +368,13 @@ void TfrmHlavni::buildAlarm() {
     Label12->hide();
     lblDoAlarmu->hide();
 
-    tabOrder({firstRadio(RGroupAlarm), CheckBoxPouzitMelodii, btnZmenitMelodii, DateTimePicker3,
-              btnAlarm, DateTimePicker4});
+    tabOrder({firstRadio(RGroupAlarm), btnZmenitMelodii, DateTimePicker3, DateTimePicker4,
+              btnAlarm, CheckBoxPouzitMelodii});
 }
 
 void TfrmHlavni::buildVypnout() {
     DateTimePicker1 = datePicker(Vypnout, "DateTimePicker1", services_.locale);
+    DateTimePicker1->setAccessibleName(tr("Datum vypnutí"));
     setFontOf(DateTimePicker1, Font::G);
 
     RGroupVypnout = new RadioGroup(
@@ -385,6 +395,7 @@ void TfrmHlavni::buildVypnout() {
 
     DateTimePicker2 = place(new QTimeEdit(Vypnout), "DateTimePicker2", 248, 90, 73, 22);
     DateTimePicker2->setDisplayFormat(QStringLiteral("H:mm:ss"));
+    DateTimePicker2->setAccessibleName(tr("Čas vypnutí"));
     setFontOf(DateTimePicker2, Font::G);
 
     ComboBoxVyberVyp = place(new QComboBox(Vypnout), "ComboBoxVyberVyp", 4, 90, 113, 22);
@@ -393,6 +404,7 @@ void TfrmHlavni::buildVypnout() {
     ComboBoxVyberVyp->addItems(
         {QStringLiteral("Vypnout"), QStringLiteral("Restartovat"), QStringLiteral("Odhlásit se")});
     ComboBoxVyberVyp->setCurrentIndex(0);
+    ComboBoxVyberVyp->setAccessibleName(tr("Co provést"));
 
     btnVypnout = button(Vypnout, "btnVypnout", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
     setFontOf(btnVypnout, Font::J);
@@ -408,8 +420,8 @@ void TfrmHlavni::buildVypnout() {
     lblDoVypnuti->hide();
     Label9->hide();
 
-    tabOrder({DateTimePicker1, firstRadio(RGroupVypnout), CheckBoxJisteneVyp, DateTimePicker2,
-              ComboBoxVyberVyp, btnVypnout});
+    tabOrder({firstRadio(RGroupVypnout), ComboBoxVyberVyp, DateTimePicker1, DateTimePicker2,
+              btnVypnout, CheckBoxJisteneVyp});
 }
 
 void TfrmHlavni::buildHistorie() {
@@ -419,6 +431,8 @@ void TfrmHlavni::buildHistorie() {
                    3, 8, 379, 14, Font::G);
     LBoxHistorie = place(new QListWidget(Historie), "LBoxHistorie", 0, 24, 443, 257);
     LBoxHistorie->setUniformItemSizes(true);
+    LBoxHistorie->setAccessibleName(tr("Historie spuštění programu"));
+    LBoxHistorie->setAccessibleDescription(Label5->text().simplified());
     setFontOf(LBoxHistorie, Font::G);
 }
 
@@ -457,24 +471,24 @@ void TfrmHlavni::buildNastaveni() {
 }
 
 void TfrmHlavni::buildMenus() {
-    Soubor1 = menuBar()->addMenu(QStringLiteral("Soubor"));
+    Soubor1 = menuBar()->addMenu(QStringLiteral("&Soubor"));
     Soubor1->setObjectName(QStringLiteral("Soubor1"));
-    GrafDobyBehu1 = Soubor1->addAction(QStringLiteral("Graf doby běhu…"));
+    GrafDobyBehu1 = Soubor1->addAction(QStringLiteral("&Graf doby běhu…"));
     GrafDobyBehu1->setObjectName(QStringLiteral("GrafDobyBehu1"));
     LBoxHistorie->addAction(GrafDobyBehu1);
     LBoxHistorie->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Skrt1 = Soubor1->addAction(QStringLiteral("Minimalizovat"));
+    Skrt1 = Soubor1->addAction(QStringLiteral("&Minimalizovat"));
     Skrt1->setObjectName(QStringLiteral("Skrt1"));
     Soubor1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Konec1 = Soubor1->addAction(QStringLiteral("Ukončit program"));
+    Konec1 = Soubor1->addAction(QStringLiteral("&Ukončit program"));
     Konec1->setObjectName(QStringLiteral("Konec1"));
 
-    Napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    Napoveda = menuBar()->addMenu(QStringLiteral("&Nápověda"));
     Napoveda->setObjectName(QStringLiteral("Napoveda"));
-    Npovdakprogramu1 = Napoveda->addAction(QStringLiteral("Nápověda k programu"));
+    Npovdakprogramu1 = Napoveda->addAction(QStringLiteral("&Nápověda k programu"));
     Npovdakprogramu1->setObjectName(QStringLiteral("Npovdakprogramu1"));
     Napoveda->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Oaplikaci1 = Napoveda->addAction(QStringLiteral("O aplikaci..."));
+    Oaplikaci1 = Napoveda->addAction(QStringLiteral("&O aplikaci..."));
     Oaplikaci1->setObjectName(QStringLiteral("Oaplikaci1"));
 }
 

@@ -48,6 +48,7 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     Memo1 = new QTextEdit(this);
     Memo1->setAcceptRichText(false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(tr("O programu"));
     Memo1->setGeometry(8, 8, 217, 89);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->document()->setDocumentMargin(1);

@@ -91,6 +91,11 @@ TfrmStopky::TfrmStopky(QWidget* owner, Dialogs& dialogs, StoreEntry storeEntry)
     edtPoznamky->setToolTip(
         QStringLiteral("Sem si můžete vložit libovolnou poznámku (např. co jste měřili)"));
 
+    // A screen reader names each box by its caption.
+    lblCas->setBuddy(edtCas);
+    lblDatum->setBuddy(edtDatum);
+    lblPoznamky->setBuddy(edtPoznamky);
+
     btnUloz = button(PanelStopkyUloz, "btnUloz", QStringLiteral("Ulož"), 9);
     btnUloz->setDefault(true);
     btnStorno2 = button(PanelStopkyUloz, "btnStorno2", QStringLiteral("Storno"), 41);
