@@ -41,9 +41,12 @@
 // (platform/ClockJumps). Each tick reads
 // the wall clock into TfrmHlavni::Now and steps the RunMeter from the tick count (which needs
 // no tick to stay exact); the alarm and the shutdown timer act on the second Now shows. It
-// ticks only while someone can see the clock: the window, a tray that keeps a copy of the
-// tip, or the tip the program draws on an XEmbed tray, which is made current when it is
-// asked for. Otherwise only what is due wakes the program, each from a single arming:
+// ticks every second only while someone can see the seconds: the window, the tip the program
+// draws on an XEmbed tray (made current when it is asked for), or a tray's copy of the
+// shutdown countdown. A tray that keeps a copy of the tip (a StatusNotifier host, which
+// reads the whole item again at each change) gets the run to the minute, and the clock wakes
+// at the run's next minute for it (app/TrayTip). Otherwise only what is due wakes the
+// program, each from a single arming:
 // TimerAlarm at the alarm's second, TimerVypnout at the shutdown warning's and then the
 // shutdown's (both run the tick), TimerBeh when the run's checkpoint is due (it only steps
 // the count, which writes it). Every wake-up arms them all again. The stopwatch's

@@ -79,15 +79,20 @@ void TfrmHlavni::TimerHodinyTimer() {
     armTimers();
 }
 
-// The window, a tip that shows, or a tray that keeps a copy of the tip: someone can see the
-// clock, which then ticks every second.
+// The window, a tip that shows, or a tray's copy of the shutdown countdown: someone can see
+// the seconds, and the clock ticks every second.
 bool TfrmHlavni::clockWatched() const {
-    return isVisible() || (TrayIkona1->IconVisible() &&
-                           (TrayIkona1->HintKeptByTray() || TrayIkona1->HintShowing()));
+    return isVisible() || tipRefresh() == TipRefresh::EverySecond;
+}
+
+// How often the tray tip needs a new text while the window is hidden (see app/TrayTip.h).
+TipRefresh TfrmHlavni::tipRefresh() const {
+    return ::tipRefresh({TrayIkona1->IconVisible(), TrayIkona1->HintKeptByTray(),
+                         TrayIkona1->HintShowing(), shutdownWarning_.shown()});
 }
 
 // Arms each timer from a fresh reading of the wall clock: the tick for the next second while
-// the clock is watched; the alarm and the shutdown timer for the next second they act on;
+// the clock is watched, else for the run's next minute while a tray keeps the tip; the alarm and the shutdown timer for the next second they act on;
 // the run's checkpoint, while the tick sleeps, for when it is due. A timer with nothing due
 // keeps running as the sign that its tab is armed, set for as late as a timer goes.
 void TfrmHlavni::armTimers() {
@@ -96,6 +101,8 @@ void TfrmHlavni::armTimers() {
     const bool watched = clockWatched();
     if (watched)
         TimerHodiny->start(msToNextSecond(now));
+    else if (tipRefresh() == TipRefresh::EveryMinute)
+        TimerHodiny->start(int(meter_.msToNextMinute(services_.ticks->tickCount())));
     else
         TimerHodiny->stop();
     if (TimerAlarm->isActive()) {
@@ -147,7 +154,7 @@ void TfrmHlavni::keepRunBeforeSleep() {
 void TfrmHlavni::runTimeStep(const QDateTime& now) {
     meter_.update(services_.ticks->tickCount(), now);
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
-        TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
+        TrayIkona1->setHint(runTipText(meter_.run(), TrayIkona1->HintKeptByTray()));
 }
 
 void TfrmHlavni::drawFace() {

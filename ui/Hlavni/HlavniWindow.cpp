@@ -88,7 +88,9 @@ void TfrmHlavni::trayCameOrWent(bool available) {
         TrayIkona1->setIconVisible(false);
         showMinimized();
     }
-    armTimers(); // the tray that came may keep a copy of the tip
+    // The tray that came may keep a copy of the tip, which then tells the run to the minute.
+    runTimeStep(services_.clock->now());
+    armTimers();
 }
 
 void TfrmHlavni::Skrt1Click() {

@@ -12,6 +12,7 @@
 
 #include "app/RunMeter.h"
 #include "app/RunRecord.h"
+#include "app/TrayTip.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureLoader.h"
 #include "schedule/ShutdownWarning.h"
@@ -254,6 +255,7 @@ private:
     void TimerBehTimer();
     void clockJumped();
     bool clockWatched() const;
+    TipRefresh tipRefresh() const;
     void armTimers();
     void armAfterPress(QTimer* timer, const TimeLeft& left);
     void runTimeStep(const QDateTime& now);
