@@ -60,6 +60,46 @@ class TestClockTick : public QObject, WindowFixture {
         QVERIFY(timer("TimerAlarm")->isActive());
     }
 
+    // On "Vypínač PC": a power-off in `in`, armed; then the window hides into the tray.
+    void armShutdownAndHide(const QTime& in) {
+        chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), 1);
+        control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(QStringLiteral("Vypnout"));
+        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(in);
+        QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton);
+        control<QAction>(w_, "Skrt1")->trigger();
+        QVERIFY(!w_->isVisible());
+    }
+
+    // Runs the program's timers as the event loop would for `ms` from now: each time the one
+    // due first. Returns "<timer> <s since then>" for each wake-up, "tip <s> <text>" for each
+    // tip the tray was sent.
+    QStringList runFor(qint64 ms) {
+        QStringList out;
+        qint64 at = 0;
+        qsizetype sent = rig_->trayCalls.size();
+        const char* names[] = {"TimerHodiny", "TimerBeh", "TimerAlarm", "TimerVypnout"};
+        for (;;) {
+            const char* due = nullptr;
+            for (const char* name : names)
+                if (timer(name)->isActive() && (!due || timer(name)->interval() <
+                                                            timer(due)->interval()))
+                    due = name;
+            if (!due || at + timer(due)->interval() > ms)
+                break;
+            at += timer(due)->interval();
+            advance(timer(due)->interval());
+            fire(w_, due);
+            if (QByteArray(due) != "TimerHodiny" || !w_->isVisible())
+                out.append(QStringLiteral("%1 %2").arg(QLatin1String(due)).arg(at / 1000.0));
+            for (; sent < rig_->trayCalls.size(); ++sent)
+                if (rig_->trayCalls[sent].flags & TrayFlags::Tip)
+                    out.append(QStringLiteral("tip %1 %2")
+                                   .arg(at / 1000.0)
+                                   .arg(QString(rig_->trayCalls[sent].tip).remove(kRunTip)));
+        }
+        return out;
+    }
+
 private slots:
     void cleanup() { closeWindow(); }
 
@@ -127,36 +167,6 @@ private slots:
         }
     }
 
-    // Runs the program's timers as the event loop would for `ms` from now: each time the one
-    // due first. Returns "<timer> <s since then>" for each wake-up, "tip <s> <text>" for each
-    // tip the tray was sent.
-    QStringList runFor(qint64 ms) {
-        QStringList out;
-        qint64 at = 0;
-        qsizetype sent = rig_->trayCalls.size();
-        const char* names[] = {"TimerHodiny", "TimerBeh", "TimerAlarm", "TimerVypnout"};
-        for (;;) {
-            const char* due = nullptr;
-            for (const char* name : names)
-                if (timer(name)->isActive() && (!due || timer(name)->interval() <
-                                                            timer(due)->interval()))
-                    due = name;
-            if (!due || at + timer(due)->interval() > ms)
-                break;
-            at += timer(due)->interval();
-            advance(timer(due)->interval());
-            fire(w_, due);
-            if (QByteArray(due) != "TimerHodiny" || !w_->isVisible())
-                out.append(QStringLiteral("%1 %2").arg(QLatin1String(due)).arg(at / 1000.0));
-            for (; sent < rig_->trayCalls.size(); ++sent)
-                if (rig_->trayCalls[sent].flags & TrayFlags::Tip)
-                    out.append(QStringLiteral("tip %1 %2")
-                                   .arg(at / 1000.0)
-                                   .arg(QString(rig_->trayCalls[sent].tip).remove(kRunTip)));
-        }
-        return out;
-    }
-
     // Hidden in an XEmbed tray only the run's checkpoint wakes the program, which hands the
     // shell the new text to keep for when the tip is asked for. A tray that keeps a copy of
     // the tip gets the run to the minute as the run's minute comes (whatever the phase of the
@@ -196,12 +206,7 @@ private slots:
     // run to the minute again once the warning is withdrawn.
     void countdownTipCountsEachSecondOnAKeptTip() {
         start(QDateTime(kToday, QTime(10, 0, 0)), true, "Vypnout");
-        chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), 1);
-        control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(QStringLiteral("Vypnout"));
-        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(0, 2, 0));
-        QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton);
-        control<QAction>(w_, "Skrt1")->trigger();
-        QVERIFY(!w_->isVisible());
+        armShutdownAndHide(QTime(0, 2, 0));
         QStringList woke = runFor(62500);
         QCOMPARE(woke.filter(QStringLiteral("vypne")).size(), 3); // 60, 59, 58 s
         QCOMPARE(woke.filter(QStringLiteral("tip ")).size(), 4);  // and the run's first minute
@@ -220,12 +225,7 @@ private slots:
         start(QDateTime(kToday, QTime(10, 0, 0)), false, "Alarm");
         armAlarmAt(kToday, QTime(10, 30, 0));
         control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Vypnout"));
-        chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), 1);
-        control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(QStringLiteral("Vypnout"));
-        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(0, 20, 0));
-        QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton);
-        control<QAction>(w_, "Skrt1")->trigger();
-        QVERIFY(!w_->isVisible());
+        armShutdownAndHide(QTime(0, 20, 0));
         QVERIFY(!timer("TimerHodiny")->isActive());
         QCOMPARE(timer("TimerAlarm")->interval(), 30 * 60000);
         QCOMPARE(timer("TimerVypnout")->interval(), 19 * 60000); // the warning, 10:19:00
