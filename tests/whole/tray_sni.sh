@@ -22,13 +22,9 @@ wait_for 10 items_are 1 || die "the program's item does not reach the tray"
 screenshot panel
 
 # The host keeps a copy of the tip and reads it again at every change: the tip tells the run
-# to the minute, with no seconds to go stale, and the item tells the host of a new text only
-# when the minute changes (NewToolTip, counted from here to the end).
+# to the minute, with no seconds to go stale.
 tip_counts() { [[ "$(sni tooltip)" =~ ^"Tempik 2.1; dnes program běží: " ]]; }
 wait_for 3 tip_counts || die "tooltip \"$(sni tooltip)\""
-dbus-monitor --session "type='signal',interface='org.kde.StatusNotifierItem',member='NewToolTip'" \
-    >"$W/newtooltip.log" 2>&1 &
-_PIDS+=($!)
 # tip_is_true: the tip names the run's whole minutes, as the program's age has them (read
 # before and after the tip, so a minute that turns in between counts either way).
 tip_is_true() {
@@ -82,12 +78,21 @@ wait_for 10 main_window || die "a left click on the icon in the returning panel 
 wmctrl -i -c "$(main_window)"
 wait_for 5 items_are 1 || die "hiding after the panel came back puts no item into the tray"
 
-# Past the run's first minute, hidden: the copy says so, and was told once.
-wait_for 90 bash -c "[ \"\$(ps -o etimes= -p $TEMPIK_PID)\" -ge 62 ]" || die "the program is not running"
+# Hidden past the run's next whole minute: the copy says so, and the host was told of a new
+# tip (NewToolTip) once, when the minute came. (Qt tells it the tip again at each hiding into
+# the tray, so the count starts here.)
+dbus-monitor --session "type='signal',interface='org.kde.StatusNotifierItem',member='NewToolTip'" \
+    >"$W/newtooltip.log" 2>&1 &
+_PIDS+=($!)
+sleep 0.5
+age=$(ps -o etimes= -p "$TEMPIK_PID")
+minute=$(((age + 3) / 60 + 1)) # not one that turns while the count starts
+wait_for 130 bash -c "[ \"\$(ps -o etimes= -p $TEMPIK_PID)\" -ge $((minute * 60 + 2)) ]" ||
+    die "the program is not running"
 tip_is_true
-[[ "$(sni tooltip)" = *": 0 h 1 min" ]] || die "tooltip \"$(sni tooltip)\" after a minute"
+[[ "$(sni tooltip)" = *": 0 h $minute min" ]] || die "tooltip \"$(sni tooltip)\" at minute $minute"
 told=$(grep -c "member=NewToolTip" "$W/newtooltip.log" || true)
-[ "$told" = 1 ] || die "the host was told of $told new tips in the run's first minute, not 1"
+[ "$told" = 1 ] || die "the host was told of $told new tips in a minute and 2 s, not 1"
 
 let_the_run_count "$TEMPIK_PID"
 sni click "Ukončit program"
