@@ -50,8 +50,11 @@
 // (the alarm and the shutdown timer fire on the second Now shows) and arms every timer again
 // from the same reading: a pure plan (schedule/WakePlan) of that moment, whether the clock is
 // watched and the targets held. The clock ticks at the start of every second while someone
-// can see it: the window, a tray that keeps a copy of the tip, or the tip the program draws
-// on an XEmbed tray. Otherwise only what is due wakes the program: TimerAlarm at the alarm's
+// can see the seconds: the window, the tip the program draws on an XEmbed tray (made current
+// when it is asked for), or a tray's copy of the shutdown countdown. A tray that keeps a copy
+// of the tip (a StatusNotifier host, which reads the whole item again at each change) gets
+// the run to the minute, and the clock wakes at the run's next minute for it (app/TrayTip).
+// Otherwise only what is due wakes the program: TimerAlarm at the alarm's
 // second, TimerVypnout at the shutdown warning's and then the shutdown's, TimerBeh when the
 // run's checkpoint is due (it only steps the count, which writes it). An armed alarm or
 // shutdown timer is the target the window holds; a target already passed wakes nothing. The

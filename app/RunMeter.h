@@ -41,6 +41,12 @@ public:
     std::optional<quint64> msToCheckpoint(quint64 nowTick) const {
         return checkpoint_ ? checkpoint_->msUntilDue(nowTick) : std::nullopt;
     }
+    // Milliseconds of the tick count from `nowTick` until the run reaches its next whole
+    // minute, when a text of the run to the minute changes.
+    quint64 msToNextMinute(quint64 nowTick) const {
+        const quint64 elapsed = nowTick > startTick_ ? nowTick - startTick_ : 0;
+        return 60000 - elapsed % 60000;
+    }
     // The first-run flag the run's exit save would store.
     void setFirstRunFlag(const QString& flag);
 

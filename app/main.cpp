@@ -93,7 +93,10 @@ int main(int argc, char* argv[]) {
         moduleBesideExecutable(executable, SoundModulePlayer::moduleFileName()));
     LogindSession session;
     SystemDesktopOpener opener;
-    FreedesktopNotifier notifier(QImage(QStringLiteral(":/P4.png")), QStringLiteral("tempik"));
+    // Its picture is read once the tray icon is up (below): reading a picture file loads Qt's
+    // picture plugins, which a start hidden in the tray does not wait for. logind's system
+    // bus is connected at the first request for the same reason.
+    FreedesktopNotifier notifier(QImage(), QStringLiteral("tempik"));
 
     HlavniServices services;
     services.ticks = &ticks;
@@ -161,6 +164,7 @@ int main(int argc, char* argv[]) {
     dialogs.setParentWidget(&main);
     if (!main.startupSucceeded())
         return 1;
+    notifier.setIcon(QImage(QStringLiteral(":/P4.png")));
     window = &main;
     QObject::connect(&main, &TfrmHlavni::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

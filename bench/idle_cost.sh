@@ -20,20 +20,24 @@
 # After the runs: all four hidden in trayer (XEmbed) over LONG_SECONDS; then Tempik shown on
 # "Hodiny" over LATE_SECONDS, with TEMPIK_TICK_LOG set, for how late each new second shows
 # (the tick's own stamps: the wall clock's milliseconds once it has drawn) and whether a second
-# was held or skipped; then trayer gives way to xfce4-panel, a StatusNotifier host, and a
-# fresh Tempik, the reference and ktimer idle hidden there over SNI_SECONDS.
+# was held or skipped; then trayer gives way to xfce4-panel, a StatusNotifier host, where in
+# each of SNI_ROUNDS rounds the desktop idles alone over SNI_SECONDS, then a fresh Tempik,
+# the reference and ktimer, one after the other, each alone hidden there over SNI_SECONDS:
+# its own CPU and wake-ups, and what the desktop (X server, window manager, xfce4-panel, the
+# dbus-daemons and what they started) did beyond what it did alone. The goals judge the sum.
+# ktimer is installed with apt-get where it is missing and the script may (root).
 #
 # Where perf may record the kernel's tracepoints (root; the script installs linux-perf where
 # it can), the long XEmbed phase and the StatusNotifier phase are recorded as well and each
 # wake-up is put down to who woke it: the program's own timers, other processes (named), or a
-# hand-off between its own threads (bench/wakers.sh). On the StatusNotifier host the goal
-# judges the own timers; the total stands beside it.
+# hand-off between its own threads (bench/wakers.sh); on the StatusNotifier host Tempik's
+# while in the first round.
 #
 # Usage: bench/idle_cost.sh [build folder]      (default: build-bench beside this folder;
 #        it needs the targets tempik, tempik_reference and tick_bench built)
 # Env:   IDLE_SECONDS (default 60), RUNS (default 5), LONG_SECONDS (default 600),
-#        LATE_SECONDS (default 60), SNI_SECONDS (default 60), KEEP_WHOLE=1 keeps the work
-#        folder.
+#        LATE_SECONDS (default 60), SNI_SECONDS (default 60), SNI_ROUNDS (default 2),
+#        KEEP_WHOLE=1 keeps the work folder.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
@@ -45,6 +49,7 @@ runs=${RUNS:-5}
 long_idle=${LONG_SECONDS:-600}
 late_idle=${LATE_SECONDS:-60}
 sni_idle=${SNI_SECONDS:-60}
+sni_rounds=${SNI_ROUNDS:-2}
 tempik_bin=$build/tempik
 ref_bin=$build/bench/tempik_reference
 tick_bin=$build/bench/tick_bench
@@ -337,7 +342,7 @@ lateness() {
 }
 ticks_between() { awk -v from="$2" -v to="$3" '$1 * 1e6 >= from && $1 * 1e6 <= to' "$1" | wc -l; }
 
-LATE="" LONG_TICKS="" SNI_LATE=""
+LATE="" LONG_TICKS=""
 after_runs() {
     local dir=$W/long t_pid r_pid ta ra oa tb rb ob from
     mkdir -p "$dir"
@@ -376,35 +381,105 @@ after_runs() {
     LATE=$(lateness "$dir/ticks.log" "$from" "$(now_ns)")
     stop_pid "$t_pid"
 
-    # A StatusNotifier host in trayer's place; the tip, which it keeps a copy of, each second.
+    # A StatusNotifier host in trayer's place: each program alone on it, one after the
+    # other, and the desktop alone before each of them (see sni_round).
     kill "$trayer_pid" 2>/dev/null || true
     start_xfce_panel
-    tempik_folder "$dir/sni" again
-    TEMPIK_TICK_LOG=$dir/sni-ticks.log launch "$dir/sni.log" "$dir/sni/tempik"
-    t_pid=$PID
-    launch "$dir/sni-ref.log" "$ref_bin" --hidden
-    r_pid=$PID
-    KTIMER_PID=""
-    if have ktimer; then
-        launch "$dir/sni-ktimer.log" ktimer
-        KTIMER_PID=$PID
-        poll 20 ktimer_window || die "ktimer showed no window"
-        wmctrl -i -c "$(ktimer_window)"
-    fi
+    local round
+    for round in $(seq "$sni_rounds"); do sni_round "$dir/sni$round" "$round"; done
+}
+
+# ---- the whole desktop on a StatusNotifier host --------------------------------------------
+
+# desktop_pids: the desktop's processes, started by this script or on their behalf: the X
+# server, the window manager, xfce4-panel and its plugins, the session's and the system's
+# dbus-daemons and what the bus started (xfconfd, the accessibility bus). Each is a child of
+# this script or of one of them; the programs measured are left out.
+desktop_pids() {
+    ps -e -o pid=,ppid=,comm= | awk -v root=$$ -v skip=" $* " '
+        {parent[$1] = $2; name[$1] = $3}
+        END {
+            for (p in parent) {
+                q = p
+                while (q in parent && q != root && !index(skip, " " q " ")) q = parent[q]
+                if (q == root && name[p] ~ /^(Xvfb|openbox|xfce4-panel|wrapper-.*|panel-.*|dbus-daemon|xfconfd|at-spi.*)$/)
+                    print p
+            }
+        }'
+}
+# desktop_sample <pids...>: "<run ns> <wake-ups> <ns now>" summed over the processes, thread
+# by thread as sample does ("pid.tid" keys, so two processes' threads never meet).
+desktop_sample() {
+    local p t ns="" wk=""
+    for p in "$@"; do
+        for t in /proc/"$p"/task/*; do
+            [ -r "$t/schedstat" ] || continue
+            ns+="$p.${t##*/}:$(awk '{print $1}' "$t/schedstat" 2>/dev/null),"
+            wk+="$p.${t##*/}:$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status" 2>/dev/null),"
+        done
+    done
+    echo "$ns $wk $(now_ns)"
+}
+# record_desktop <program|alone> <sample before> <sample after>
+record_desktop() {
+    local a b secs
+    read -ra a <<<"$2"
+    read -ra b <<<"$3"
+    secs=$(awk -v a="${a[2]}" -v b="${b[2]}" 'BEGIN {print (b - a) / 1e9}')
+    record desk_cpu "$1" "$(awk -v n="$(thread_delta "${a[0]}" "${b[0]}")" -v s="$secs" 'BEGIN {printf "%.4f", 100 * n / 1e9 / s}')"
+    record desk_wake "$1" "$(awk -v w="$(thread_delta "${a[1]}" "${b[1]}")" -v s="$secs" 'BEGIN {printf "%.3f", w / s}')"
+}
+
+# sni_round <dir> <round>: the desktop alone over SNI_SECONDS, then each program started
+# hidden on the host, given 5 s to settle, and measured over SNI_SECONDS with the desktop
+# around it, then ended. Tempik's while is recorded with perf where it may.
+SNI_TIP=""
+sni_round() {
+    local dir=$1 pids a b da db p
+    mkdir -p "$dir"
+    tempik_folder "$dir/tempik" again
     sleep 5
-    from=$(now_ns)
-    ta=$(sample "$t_pid") ra=$(sample "$r_pid") oa=$(others_sample)
-    idle_recorded "$dir/sni-wakers.data" "$sni_idle" all "tempik:$t_pid" "reference:$r_pid" \
-        ${KTIMER_PID:+"ktimer:$KTIMER_PID"}
-    tb=$(sample "$t_pid") rb=$(sample "$r_pid") ob=$(others_sample)
-    SNI_LATE=$(lateness "$dir/sni-ticks.log" "$from" "$(now_ns)")
-    record_wakers sni "$dir/sni-wakers.data" "$sni_idle"
-    record_idle sni tempik "$ta" "$tb"
-    record_idle sni reference "$ra" "$rb"
-    record_others sni "$oa" "$ob"
-    stop_others
-    stop_pid "$r_pid"
-    stop_pid "$t_pid"
+    read -ra pids <<<"$(desktop_pids | tr '\n' ' ')"
+    da=$(desktop_sample "${pids[@]}")
+    sleep "$sni_idle"
+    db=$(desktop_sample "${pids[@]}")
+    record_desktop alone "$da" "$db"
+    for p in tempik reference ktimer; do
+        case $p in
+        tempik) TEMPIK_TICK_LOG=$dir/ticks.log launch "$dir/tempik.log" "$dir/tempik/tempik" ;;
+        reference) launch "$dir/ref.log" "$ref_bin" --hidden ;;
+        ktimer)
+            have ktimer || continue
+            launch "$dir/ktimer.log" ktimer
+            KTIMER_PID=$PID
+            poll 20 ktimer_window || die "ktimer showed no window"
+            wmctrl -i -c "$(ktimer_window)"
+            ;;
+        esac
+        local pid=$PID
+        sleep 5
+        read -ra pids <<<"$(desktop_pids "$pid" | tr '\n' ' ')"
+        a=$(sample "$pid") da=$(desktop_sample "${pids[@]}")
+        local from
+        from=$(now_ns)
+        if [ "$p" = tempik ] && [ "$2" = 1 ]; then
+            idle_recorded "$dir/wakers.data" "$sni_idle" all "tempik:$pid"
+        else
+            sleep "$sni_idle"
+        fi
+        b=$(sample "$pid") db=$(desktop_sample "${pids[@]}")
+        record_idle sni "$p" "$a" "$b"
+        record_desktop "$p" "$da" "$db"
+        if [ "$p" = tempik ]; then
+            [ "$2" = 1 ] && record_wakers sni "$dir/wakers.data" "$sni_idle"
+            record sni_ticks tempik "$(ticks_between "$dir/ticks.log" "$from" "$(now_ns)")"
+            SNI_TIP="$(SNI_PID=$pid /usr/bin/python3 "$src/tests/whole/sni.py" tooltip 2>&1 || true)"
+            SNI_TIP+=" (read at $(ps -o etimes= -p "$pid" | tr -d ' ') s of its run)"
+        fi
+        stop_pid "$pid"
+        KTIMER_PID=""
+        sleep 2
+    done
 }
 
 # ---- figures ------------------------------------------------------------------------------
@@ -418,6 +493,11 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else 
 load() { echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 echo "Tempik vs. reference: $runs runs, $idle s idle per phase (work folder $W)"
 echo "machine at the start: $(load)"
+if ! have ktimer && [ "$(id -u)" = 0 ] && have apt-get; then
+    echo "installing ktimer, the KDE tray timer the figures are set beside"
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+        --no-install-recommends ktimer >"$W/apt-ktimer.log" 2>&1 || true
+fi
 perf_check
 if [ -n "$PERF_OK" ]; then
     echo "who woke them: recorded with perf in the long XEmbed and the StatusNotifier phases"
@@ -455,7 +535,7 @@ done
 
 echo
 printf '%-44s %9s %9s %9s %9s\n' "one run of each" Tempik reference ktimer xclock
-for k in cpuns_long wake_long cpuns_sni wake_sni; do
+for k in cpuns_long wake_long; do
     for p in tempik reference ktimer xclock; do MED["$k $p"]=$(med "$k" "$p"); done
 done
 printf '%-44s %9s %9s %9s %9s\n' "hidden, XEmbed, $long_idle s: CPU (schedstat %)" \
@@ -464,17 +544,13 @@ printf '%-44s %9s %9s %9s %9s\n' "hidden, XEmbed, $long_idle s: CPU (schedstat %
 printf '%-44s %9s %9s %9s %9s\n' "hidden, XEmbed, $long_idle s: wake-ups/s" \
     "${MED["wake_long tempik"]}" "${MED["wake_long reference"]}" "${MED["wake_long ktimer"]}" \
     "${MED["wake_long xclock"]}"
-printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: CPU (%)" \
-    "${MED["cpuns_sni tempik"]}" "${MED["cpuns_sni reference"]}" "${MED["cpuns_sni ktimer"]}"
-printf '%-44s %9s %9s %9s\n' "hidden, StatusNotifier, $sni_idle s: wake-ups/s" \
-    "${MED["wake_sni tempik"]}" "${MED["wake_sni reference"]}" "${MED["wake_sni ktimer"]}"
 echo "Tempik's ticks while hidden in XEmbed over $long_idle s: $LONG_TICKS"
 
 echo
 if [ -n "$PERF_OK" ]; then
     printf '%-44s %9s %9s %9s %9s\n' "who woke them (perf), wake-ups/s" Tempik reference ktimer xclock
     waker_rows "hidden, XEmbed, $long_idle s (the threads there at its start)" long
-    waker_rows "hidden, StatusNotifier, $sni_idle s" sni
+    waker_rows "hidden, StatusNotifier, $sni_idle s (round 1, Tempik alone)" sni
     [ -z "$WAKERS_LOST" ] || echo "perf lost events, the figures above are short:$WAKERS_LOST"
 else
     echo "who woke them: not recorded: $PERF_WHY"
@@ -483,10 +559,45 @@ read -r late_n late_med late_p95 late_max late_held late_skipped <<<"$LATE"
 echo "a new second shown on \"Hodiny\" after the wall clock's second began, over $late_idle s:" \
     "$late_n ticks, median $late_med ms, 95 % within $late_p95 ms, max $late_max ms," \
     "$late_held held, $late_skipped skipped"
-read -r sni_n sni_med sni_p95 sni_max sni_held sni_skipped <<<"$SNI_LATE"
-echo "the same, hidden with the tip on the StatusNotifier host, over $sni_idle s:" \
-    "$sni_n ticks, median $sni_med ms, 95 % within $sni_p95 ms, max $sni_max ms," \
-    "$sni_held held, $sni_skipped skipped"
+
+# The StatusNotifier host, round by round: what each program adds to the desktop is the
+# desktop's figure beside it minus the desktop's alone just before it, in the same round.
+# added <metric> <program>: the rounds' values of it, space-separated.
+added() {
+    awk -v p="${VALUES["desk_$1 $2"]:-}" -v a="${VALUES["desk_$1 alone"]:-}" 'BEGIN {
+        n = split(p, ps, " "); split(a, as, " ")
+        for (i = 1; i <= n; i++) printf "%.4f ", ps[i] - as[i] }'
+}
+# sum_rounds <list> <list>: the two lists added round by round.
+sum_rounds() {
+    awk -v x="$1" -v y="$2" 'BEGIN {n = split(x, xs, " "); split(y, ys, " ")
+        for (i = 1; i <= n; i++) printf "%.4f ", xs[i] + ys[i] }'
+}
+for p in tempik reference ktimer; do
+    VALUES["addcpu_sni $p"]=$(added cpu "$p")
+    VALUES["addwake_sni $p"]=$(added wake "$p")
+    VALUES["totcpu_sni $p"]=$(sum_rounds "${VALUES["cpuns_sni $p"]:-}" "${VALUES["addcpu_sni $p"]}")
+    VALUES["totwake_sni $p"]=$(sum_rounds "${VALUES["wake_sni $p"]:-}" "${VALUES["addwake_sni $p"]}")
+    for k in cpuns_sni wake_sni addcpu_sni addwake_sni totcpu_sni totwake_sni; do
+        MED["$k $p"]=$(med "$k" "$p")
+    done
+done
+for k in cpu wake; do MED["desk_$k alone"]=$(med "desk_$k" alone); done
+echo
+echo "hidden on xfce4-panel's StatusNotifier tray, each alone, $sni_idle s, median of $sni_rounds" \
+    "rounds; the desktop (X server, openbox, xfce4-panel, the dbus-daemons and what they" \
+    "started) alone: ${MED["desk_cpu alone"]} % CPU, ${MED["desk_wake alone"]} wake-ups/s"
+printf '%-36s %9s %9s %9s   %s\n' "" Tempik reference ktimer "rounds (Tempik | ktimer)"
+declare -A SNI_LABEL=([cpuns_sni]="own CPU (schedstat %)" [wake_sni]="own wake-ups/s"
+    [addcpu_sni]="added to the desktop, CPU (%)" [addwake_sni]="added to the desktop, wake-ups/s"
+    [totcpu_sni]="total CPU (%)" [totwake_sni]="total wake-ups/s")
+for k in cpuns_sni wake_sni addcpu_sni addwake_sni totcpu_sni totwake_sni; do
+    printf '%-36s %9s %9s %9s   %s| %s\n' "${SNI_LABEL[$k]}" "${MED["$k tempik"]}" \
+        "${MED["$k reference"]}" "${MED["$k ktimer"]}" "${VALUES["$k tempik"]:-}" \
+        "${VALUES["$k ktimer"]:-}"
+done
+echo "Tempik's ticks there per $sni_idle s: ${VALUES["sni_ticks tempik"]:-}; its tip, read from" \
+    "the item as the host reads it: $SNI_TIP"
 
 echo
 echo "one clock tick (tick_bench, 1000 ticks per mode):"
@@ -506,7 +617,7 @@ times() { awk -v a="$1" -v f="$2" 'BEGIN {printf "%.3f", a * f}'; }
 plus() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a + b}'; }
 echo
 echo "goals:"
-goal "exec to tray icon (ms) <= 1.5 x reference" "$(m tray tempik)" "$(times "$(m tray reference)" 1.5)"
+goal "exec to tray icon (ms) <= 1.2 x reference" "$(m tray tempik)" "$(times "$(m tray reference)" 1.2)"
 goal "exec to first window (ms) <= 1.5 x reference" "$(m window tempik)" \
     "$(times "$(m window reference)" 1.5)"
 goal "RSS (MB) <= reference + 12" "$(m rss tempik)" "$(plus "$(m rss reference)" 12)"
@@ -517,18 +628,18 @@ if [ -n "$(m cpuns_long ktimer)" ] && [ "$(m cpuns_long ktimer)" != - ]; then
         "$(m cpuns_long ktimer)"
 fi
 goal "wake-ups/s hidden in XEmbed over $long_idle s <= 0.05" "$(m wake_long tempik)" 0.05
-# On the host the tip changes each second and the host asks for it again each time: the goal
-# counts what the program's own timers wake, the total stands beside it.
-if [ -n "${WAKERS["sni tempik"]:-}" ]; then
-    goal "wake-ups/s StatusNotifier, own timers <= 1.02" "$(waker_field sni tempik 2)" 1.02
-    sni_recorded="$(waker_field sni tempik 5)/s recorded by perf, "
+# On the StatusNotifier host: the program and what it makes the desktop do, together.
+if [ -n "$(m totcpu_sni ktimer)" ] && [ "$(m totcpu_sni ktimer)" != - ]; then
+    goal "StatusNotifier: total CPU (own + added to desktop, %) <= 2 x ktimer's" \
+        "$(m totcpu_sni tempik)" "$(times "$(m totcpu_sni ktimer)" 2)"
 else
-    printf '%-48s %10s    %s\n' "wake-ups/s StatusNotifier, own timers <= 1.02" - \
-        "not measured: ${PERF_WHY:-perf recorded nothing}"
-    sni_recorded=""
+    printf '%-48s %10s    %s\n' "StatusNotifier: total CPU <= 2 x ktimer's" "$(m totcpu_sni tempik)" \
+        "not judged: ktimer is not installed (Debian ktimer)"
 fi
-echo "    beside it, not judged: all its wake-ups there, its answers to the host included:" \
-    "${sni_recorded}$(m wake_sni tempik)/s per thread from /proc"
+goal "StatusNotifier: wake-ups/s total (own + added to desktop) <= 0.5" "$(m totwake_sni tempik)" 0.5
+if [ -n "${WAKERS["sni tempik"]:-}" ]; then
+    echo "    beside it, not judged: its own timers $(waker_field sni tempik 2)/s (perf)"
+fi
 goal "a new second shown late (ms, max) <= 20" "$late_max" 20
 goal "seconds held or skipped <= 0" "$((late_held + late_skipped))" 0
 goal "wake-ups/s hidden, stopwatch on <= 1.2" "$(m wake_stopwatch tempik)" 1.2

@@ -55,14 +55,18 @@ FreedesktopNotifier::FreedesktopNotifier(const QImage& icon, const QString& icon
                                          QDBusConnection bus, QObject* parent)
     : QObject(parent), bus_(std::move(bus)), iconName_(iconName) {
     qDBusRegisterMetaType<ImageData>();
-    if (!icon.isNull())
-        icon_ = icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGBA8888);
+    setIcon(icon);
     // Matched by the service's name, so only the service's own signals count.
     bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(onActionInvoked(uint, QString)));
     bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                  SLOT(onNotificationClosed(uint, uint)));
+}
+
+void FreedesktopNotifier::setIcon(const QImage& icon) {
+    icon_ = icon.isNull() ? QImage()
+                          : icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGBA8888);
 }
 
 void FreedesktopNotifier::show(const DesktopNotice& notice) {

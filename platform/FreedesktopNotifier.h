@@ -21,6 +21,9 @@ public:
                         QDBusConnection bus = QDBusConnection::sessionBus(),
                         QObject* parent = nullptr);
 
+    // The picture for the notices from now on.
+    void setIcon(const QImage& icon);
+
     void show(const DesktopNotice& notice) override;
     void close() override;
 

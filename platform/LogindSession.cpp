@@ -28,7 +28,11 @@ constexpr int kTimeoutMs = 10000;
 
 } // namespace
 
-LogindSession::LogindSession(QDBusConnection bus) : bus_(std::move(bus)) {}
+QDBusConnection& LogindSession::bus() {
+    if (!bus_)
+        bus_ = QDBusConnection::systemBus();
+    return *bus_;
+}
 
 SessionReply LogindSession::canPowerOff() {
     return call(kManagerPath, kManager, QStringLiteral("CanPowerOff"));
@@ -51,7 +55,7 @@ SessionReply LogindSession::logOff() {
     QDBusMessage byPid = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
                                                         QStringLiteral("GetSessionByPID"));
     byPid << quint32(getpid());
-    const QDBusMessage found = bus_.call(byPid, QDBus::Block, kTimeoutMs);
+    const QDBusMessage found = bus().call(byPid, QDBus::Block, kTimeoutMs);
     if (found.type() == QDBusMessage::ReplyMessage && !found.arguments().isEmpty()) {
         const QString path = found.arguments().constFirst().value<QDBusObjectPath>().path();
         if (!path.isEmpty())
@@ -63,11 +67,11 @@ SessionReply LogindSession::logOff() {
 // ListInhibitors answers a(ssssuu): what, who, why, mode, user id, process id.
 QList<Inhibitor> LogindSession::listInhibitors() {
     QList<Inhibitor> held;
-    if (!bus_.isConnected())
+    if (!bus().isConnected())
         return held;
     const QDBusMessage request = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
                                                                 QStringLiteral("ListInhibitors"));
-    const QDBusMessage answer = bus_.call(request, QDBus::Block, kTimeoutMs);
+    const QDBusMessage answer = bus().call(request, QDBus::Block, kTimeoutMs);
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         return held;
     const QVariant list = answer.arguments().constFirst();
@@ -92,9 +96,9 @@ QList<Inhibitor> LogindSession::listInhibitors() {
 SessionReply LogindSession::call(const QString& path, const QString& interface,
                                  const QString& method, const QVariantList& args) {
     SessionReply reply;
-    if (!bus_.isConnected()) {
+    if (!bus().isConnected()) {
         // The reason the bus could not be reached is more useful than "not connected".
-        const QDBusError why = bus_.lastError();
+        const QDBusError why = bus().lastError();
         reply.ok = false;
         reply.errorName =
             why.isValid() ? why.name() : QStringLiteral("org.freedesktop.DBus.Error.Disconnected");
@@ -106,13 +110,13 @@ SessionReply LogindSession::call(const QString& path, const QString& interface,
     }
     QDBusMessage request = QDBusMessage::createMethodCall(kService, path, interface, method);
     request.setArguments(args);
-    const QDBusMessage answer = bus_.call(request, QDBus::Block, kTimeoutMs);
+    const QDBusMessage answer = bus().call(request, QDBus::Block, kTimeoutMs);
     if (answer.type() != QDBusMessage::ReplyMessage) {
         reply.ok = false;
         reply.errorName = answer.errorName();
         reply.errorMessage = answer.errorMessage();
         if (reply.errorName.isEmpty()) {
-            const QDBusError why = bus_.lastError();
+            const QDBusError why = bus().lastError();
             reply.errorName =
                 why.isValid() ? why.name() : QStringLiteral("org.freedesktop.DBus.Error.Failed");
             reply.errorMessage = why.message();

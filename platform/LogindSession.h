@@ -8,12 +8,16 @@
 #include <QDBusConnection>
 #include <QVariantList>
 
+#include <optional>
+
 // Ends the session through systemd-logind on the system bus. Every request passes
 // interactive=false, so logind never stops to ask the user; a refusal comes back as the
-// D-Bus error. The connection is handed in so tests can point it at a private bus.
+// D-Bus error. The connection is handed in so tests can point it at a private bus; without
+// one, the system bus is connected at the first request, so a start does not wait for it.
 class LogindSession : public SessionControl {
 public:
-    explicit LogindSession(QDBusConnection bus = QDBusConnection::systemBus());
+    LogindSession() = default;
+    explicit LogindSession(QDBusConnection bus) : bus_(std::move(bus)) {}
 
     SessionReply canPowerOff() override;
     SessionReply canReboot() override;
@@ -27,5 +31,7 @@ private:
     SessionReply call(const QString& path, const QString& interface, const QString& method,
                       const QVariantList& args = {});
 
-    QDBusConnection bus_;
+    QDBusConnection& bus();
+
+    std::optional<QDBusConnection> bus_;
 };

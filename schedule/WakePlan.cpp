@@ -29,6 +29,8 @@ WakePlan planWakes(const WakeInputs& in) {
     WakePlan plan;
     if (in.watched)
         plan.tick = msToNextSecond(in.now);
+    else if (in.msToTipText)
+        plan.tick = int(qMin<quint64>(*in.msToTipText, kLongestMs));
     plan.alarm = wakeFor(in.alarm, in.now);
     if (in.shutdown)
         plan.shutdown = wakeFor(shutdownWakeSecond(*in.shutdown, in.now), in.now);

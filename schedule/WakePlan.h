@@ -18,6 +18,9 @@ struct WakeInputs {
     std::optional<QDateTime> alarm;        // the alarm's second, while it is armed
     std::optional<QDateTime> shutdown;     // the shutdown's second, while it is armed
     std::optional<quint64> msToCheckpoint; // while the run is kept in its checkpoint
+    // While nobody watches the seconds but a tray keeps a copy of a tip that tells the run to
+    // the minute: when that tip needs its next text.
+    std::optional<quint64> msToTipText;
 };
 
 // Milliseconds to each wake-up; empty: that timer stops.

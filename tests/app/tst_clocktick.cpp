@@ -59,6 +59,46 @@ class TestClockTick : public QObject, WindowFixture {
         QVERIFY(timer("TimerAlarm")->isActive());
     }
 
+    // On "Vypínač PC": a power-off in `in`, armed; then the window hides into the tray.
+    void armShutdownAndHide(const QTime& in) {
+        chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), 1);
+        control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(QStringLiteral("Vypnout"));
+        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(in);
+        QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton);
+        control<QAction>(w_, "Skrt1")->trigger();
+        QVERIFY(!w_->isVisible());
+    }
+
+    // Runs the program's timers as the event loop would for `ms` from now: each time the one
+    // due first. Returns "<timer> <s since then>" for each wake-up, "tip <s> <text>" for each
+    // tip the tray was sent.
+    QStringList runFor(qint64 ms) {
+        QStringList out;
+        qint64 at = 0;
+        qsizetype sent = rig_->trayCalls.size();
+        const char* names[] = {"TimerHodiny", "TimerBeh", "TimerAlarm", "TimerVypnout"};
+        for (;;) {
+            const char* due = nullptr;
+            for (const char* name : names)
+                if (timer(name)->isActive() && (!due || timer(name)->interval() <
+                                                            timer(due)->interval()))
+                    due = name;
+            if (!due || at + timer(due)->interval() > ms)
+                break;
+            at += timer(due)->interval();
+            advance(timer(due)->interval());
+            fire(w_, due);
+            if (QByteArray(due) != "TimerHodiny" || !w_->isVisible())
+                out.append(QStringLiteral("%1 %2").arg(QLatin1String(due)).arg(at / 1000.0));
+            for (; sent < rig_->trayCalls.size(); ++sent)
+                if (rig_->trayCalls[sent].flags & TrayFlags::Tip)
+                    out.append(QStringLiteral("tip %1 %2")
+                                   .arg(at / 1000.0)
+                                   .arg(QString(rig_->trayCalls[sent].tip).remove(kRunTip)));
+        }
+        return out;
+    }
+
 private slots:
     void cleanup() { closeWindow(); }
 
@@ -131,34 +171,56 @@ private slots:
         }
     }
 
-    // Hidden in a tray that draws no tip of its own copy, only the run's checkpoint wakes the
-    // program, and writes the run; a tray that keeps a copy of the tip has it each second.
-    void hiddenOnlyTheCheckpointWakes_data() {
+    // Hidden in an XEmbed tray only the run's checkpoint wakes the program, which hands the
+    // shell the new text to keep for when the tip is asked for. A tray that keeps a copy of
+    // the tip gets the run to the minute as the run's minute comes (whatever the phase of the
+    // wall clock's second), and the checkpoint keeps its 50 s.
+    void tipAndWakesOnEachKindOfTray_data() {
         QTest::addColumn<bool>("trayKeepsTip");
-        QTest::newRow("XEmbed tray") << false;
-        QTest::newRow("StatusNotifier host") << true;
+        QTest::addColumn<int>("phase"); // of the wall clock's second at the start
+        QTest::addColumn<QString>("tipAtStart");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("XEmbed tray")
+            << false << 200 << "000 : 00 : 00 : 00"
+            << QStringList{"TimerBeh 50", "tip 50 000 : 00 : 00 : 50"};
+        QTest::newRow("StatusNotifier host")
+            << true << 200 << "0 h 0 min"
+            << QStringList{"TimerBeh 50", "TimerHodiny 60", "tip 60 0 h 1 min"};
+        QTest::newRow("StatusNotifier host, another phase")
+            << true << 900 << "0 h 0 min"
+            << QStringList{"TimerBeh 50", "TimerHodiny 60", "tip 60 0 h 1 min"};
     }
-    void hiddenOnlyTheCheckpointWakes() {
+    void tipAndWakesOnEachKindOfTray() {
         QFETCH(bool, trayKeepsTip);
-        start(QDateTime(kToday, QTime(10, 0, 0, 200)), trayKeepsTip);
+        QFETCH(int, phase);
+        QFETCH(QString, tipAtStart);
+        QFETCH(QStringList, expected);
+        start(QDateTime(kToday, QTime(10, 0, 0, phase)), trayKeepsTip);
         QVERIFY(!w_->isVisible());
-        QCOMPARE(timer("TimerHodiny")->isActive(), trayKeepsTip);
-        for (const char* name : {"TimerStopky", "TimerAlarm", "TimerVypnout"})
-            QVERIFY2(!timer(name)->isActive(), name);
-        if (trayKeepsTip) {
-            QVERIFY(!timer("TimerBeh")->isActive()); // the tick writes it
-            QCOMPARE(timer("TimerHodiny")->interval(), 800);
-            return;
-        }
-        QVERIFY(timer("TimerBeh")->isActive());
-        QCOMPARE(timer("TimerBeh")->interval(), int(RunCheckpointWriter::kIntervalMs));
-        advance(50000);
-        fire(w_, "TimerBeh");
-        const QStringList file = rig_->readData(QStringLiteral("Beh.txt"));
-        QCOMPARE(RunCheckpointFile::fromFileLines(file).value().runText,
+        QCOMPARE(tip(), kRunTip + tipAtStart);
+        // Up to the next checkpoint, which waits for the disk to have the last one.
+        QCOMPARE(runFor(99000), expected);
+        QCOMPARE(RunCheckpointFile::fromFileLines(rig_->readData(QStringLiteral("Beh.txt")))
+                     .value()
+                     .runText,
                  QStringLiteral("000 : 00 : 00 : 50"));
-        QCOMPARE(timer("TimerBeh")->interval(), int(RunCheckpointWriter::kIntervalMs));
-        QVERIFY(!timer("TimerHodiny")->isActive());
+    }
+
+    // A tray that keeps a copy of the tip gets the shutdown countdown each second, and the
+    // run to the minute again once the warning is withdrawn.
+    void countdownTipCountsEachSecondOnAKeptTip() {
+        start(QDateTime(kToday, QTime(10, 0, 0)), true, "Vypnout");
+        armShutdownAndHide(QTime(0, 2, 0));
+        QStringList woke = runFor(62500);
+        QCOMPARE(woke.filter(QStringLiteral("vypne")).size(), 3); // 60, 59, 58 s
+        QCOMPARE(woke.filter(QStringLiteral("tip ")).size(), 4);  // and the run's first minute
+        QCOMPARE(tip(), QStringLiteral("Počítač se za 58 s vypne."));
+        QCOMPARE(timer("TimerHodiny")->interval(), 1000);
+        control<QAction>(w_, "ZrusitVypnuti1")->trigger();
+        QCOMPARE(tip(), kRunTip + QStringLiteral("0 h 1 min"));
+        advance(timer("TimerHodiny")->interval());
+        fire(w_, "TimerHodiny");
+        QCOMPARE(timer("TimerHodiny")->interval(), 57000); // at 63 s: the run's next minute
     }
 
     // Armed, then hidden in an XEmbed tray: the shutdown timer wakes for its warning and
@@ -167,12 +229,7 @@ private slots:
         start(QDateTime(kToday, QTime(10, 0, 0)), false, "Alarm");
         armAlarmAt(kToday, QTime(10, 30, 0));
         control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Vypnout"));
-        chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), 1);
-        control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(QStringLiteral("Vypnout"));
-        control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(0, 20, 0));
-        QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton);
-        control<QAction>(w_, "Skrt1")->trigger();
-        QVERIFY(!w_->isVisible());
+        armShutdownAndHide(QTime(0, 20, 0));
         QVERIFY(!timer("TimerHodiny")->isActive());
         QCOMPARE(timer("TimerAlarm")->interval(), 30 * 60000);
         QCOMPARE(timer("TimerVypnout")->interval(), 19 * 60000); // the warning, 10:19:00

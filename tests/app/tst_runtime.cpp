@@ -6,6 +6,7 @@
 
 #include "app/RunTime.h"
 #include "app/SettingsFile.h"
+#include "app/TrayTip.h"
 
 #include <QtTest>
 
@@ -20,6 +21,10 @@ private slots:
     void timeOfDayTexts();
     void historyLineHasElevenPieces();
     void settingsLinesTakeDefaultsWhenMissing();
+    void trayTipTexts_data();
+    void trayTipTexts();
+    void trayTipRefresh_data();
+    void trayTipRefresh();
 };
 
 void TestRunTime::durationTexts_data() {
@@ -89,6 +94,61 @@ void TestRunTime::settingsLinesTakeDefaultsWhenMissing() {
              (QStringList{"/a.bmp", "/b.mid", "000 : 00 : 00 : 00", "True"}));
     const Settings extra = SettingsFile::fromLines({"1", "2", "3", "False", "junk"}, data);
     QCOMPARE(SettingsFile::toLines(extra), (QStringList{"1", "2", "3", "False"}));
+}
+
+// To the second where the tip is made when asked; to the minute, with no seconds in it, where
+// the tray keeps a copy. Either fits a tray's 63 characters.
+void TestRunTime::trayTipTexts_data() {
+    QTest::addColumn<Duration>("run");
+    QTest::addColumn<bool>("toTheMinute");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seconds") << Duration{0, 1, 2, 3} << false
+                             << "Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03";
+    QTest::newRow("start, to the minute") << Duration{} << true
+                                          << "Tempik 2.1; dnes program běží: 0 h 0 min";
+    QTest::newRow("59 s is no minute yet") << Duration{0, 0, 0, 59} << true
+                                           << "Tempik 2.1; dnes program běží: 0 h 0 min";
+    QTest::newRow("hours and minutes") << Duration{0, 23, 59, 59} << true
+                                       << "Tempik 2.1; dnes program běží: 23 h 59 min";
+    QTest::newRow("days") << Duration{3, 0, 12, 0} << true
+                          << "Tempik 2.1; dnes program běží: 3 d 0 h 12 min";
+    QTest::newRow("the most days") << Duration{2147483647, 23, 59, 59} << true
+                                   << "Tempik 2.1; dnes program běží: 2147483647 d 23 h 59 min";
+}
+
+void TestRunTime::trayTipTexts() {
+    QFETCH(Duration, run);
+    QFETCH(bool, toTheMinute);
+    QFETCH(QString, text);
+    QCOMPARE(runTipText(run, toTheMinute), text);
+    QVERIFY(text.size() <= 63);
+}
+
+Q_DECLARE_METATYPE(TipRefresh)
+
+void TestRunTime::trayTipRefresh_data() {
+    QTest::addColumn<bool>("iconShown");
+    QTest::addColumn<bool>("keptByTray");
+    QTest::addColumn<bool>("showing");
+    QTest::addColumn<bool>("countdown");
+    QTest::addColumn<TipRefresh>("refresh");
+    QTest::newRow("no icon") << false << true << false << true << TipRefresh::Never;
+    QTest::newRow("XEmbed, nobody looks") << true << false << false << true << TipRefresh::Never;
+    QTest::newRow("XEmbed, the tip shows") << true << false << true << false
+                                           << TipRefresh::EverySecond;
+    QTest::newRow("kept copy of the run") << true << true << false << false
+                                          << TipRefresh::EveryMinute;
+    QTest::newRow("kept copy of the countdown") << true << true << false << true
+                                                << TipRefresh::EverySecond;
+}
+
+void TestRunTime::trayTipRefresh() {
+    QFETCH(bool, iconShown);
+    QFETCH(bool, keptByTray);
+    QFETCH(bool, showing);
+    QFETCH(bool, countdown);
+    QFETCH(TipRefresh, refresh);
+    QCOMPARE(tipRefresh({iconShown, keptByTray, showing, countdown}), refresh);
 }
 
 QTEST_GUILESS_MAIN(TestRunTime)

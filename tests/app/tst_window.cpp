@@ -66,7 +66,7 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     QCOMPARE(w.runMeter().totalText(), QStringLiteral("002 : 01 : 02 : 01"));
     QCOMPARE(w.runMeter().runText(), QStringLiteral("000 : 01 : 02 : 03"));
     QCOMPARE(control<TTrayIkona>(&w, "TrayIkona1")->Hint(),
-             QStringLiteral("Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03"));
+             QStringLiteral("Tempik 2.1; dnes program běží: 1 h 2 min")); // a kept tip
     rig.trayShell->press(Qt::LeftButton); // the window shows what the last tick counted at once
     QCOMPARE(control<QLabel>(&w, "lblSpustenehoPC")->text(), QStringLiteral("002 : 01 : 02 : 01"));
     QCOMPARE(control<QLabel>(&w, "lblSpusteneWin")->text(), QStringLiteral("000 : 01 : 02 : 03"));

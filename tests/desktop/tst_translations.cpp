@@ -10,6 +10,7 @@
 #include "app/RunTime.h"
 #include "app/SettingsFile.h"
 #include "desktop/HelpPage.h"
+#include "platform/DataFolder.h"
 #include "platform/Translations.h"
 #include "stopwatch/SavedTimes.h"
 
@@ -44,7 +45,7 @@ QMap<QString, QByteArray> writeEveryFile(const QString& folder) {
                             folder + QStringLiteral("/Alarm.mid"), run.startTotalText,
                             QStringLiteral("0")};
     const QStringList history = RunRecord::saveRun(files, settings, {older}, run);
-    files.write(QString::fromLatin1(RunCheckpointFile::kFileName),
+    files.write(DataFileNames::kCheckpoint,
                 RunCheckpointFile::fileLines(run));
     files.write(QStringLiteral("Stopky.txt"),
                 {savedTimeLine(savedTimeDateText(start), QStringLiteral("00:01:02,3"),

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A StatusNotifier tray (xfce4-panel's systray, as on XFCE, Plasma or waybar): the item's
-# tooltip counts the run each second, its pictures fit every tray size, its menu "Zobrazit" /
-# "Ukončit program" reaches the host over dbusmenu and works, and a left click shows the
-# window. Read and clicked over D-Bus as the host does.
+# tooltip tells the run to the minute and changes only with it, its pictures fit every tray
+# size, its menu "Zobrazit" / "Ukončit program" reaches the host over dbusmenu and works, and
+# a left click shows the window. Read and clicked over D-Bus as the host does.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop xfce
@@ -21,12 +21,24 @@ wait_for 10 items_are 1 || die "the program's item does not reach the tray"
 [ -z "$(main_window || true)" ] || die "the window shows at start"
 screenshot panel
 
+# The host keeps a copy of the tip and reads it again at every change: the tip tells the run
+# to the minute, with no seconds to go stale.
 tip_counts() { [[ "$(sni tooltip)" =~ ^"Tempik 2.1; dnes program běží: " ]]; }
 wait_for 3 tip_counts || die "tooltip \"$(sni tooltip)\""
-tip=$(sni tooltip)
-[[ "$tip" =~ ^"Tempik 2.1; dnes program běží: 000 : 00 : 00 : 0"[0-9]$ ]] || die "tooltip \"$tip\""
+# tip_is_true: the tip names the run's whole minutes, as the program's age has them (read
+# before and after the tip, so a minute that turns in between counts either way).
+tip_is_true() {
+    local before after tip
+    before=$(ps -o etimes= -p "$TEMPIK_PID" | tr -d ' ')
+    tip=$(sni tooltip)
+    after=$(ps -o etimes= -p "$TEMPIK_PID" | tr -d ' ')
+    [ "$tip" = "Tempik 2.1; dnes program běží: 0 h $(((before - 1) / 60)) min" ] ||
+        [ "$tip" = "Tempik 2.1; dnes program běží: 0 h $((after / 60)) min" ] ||
+        die "tooltip \"$tip\" at $before-$after s of the run"
+}
+tip_is_true
 sleep 1.2
-[ "$(sni tooltip)" != "$tip" ] || die "the tooltip does not count the run"
+tip_is_true
 read -r name sizes < <(sni icon)
 [ "$name" = tempik ] && [ "$sizes" = "16x16 22x22 32x32 48x48 64x64" ] ||
     die "icon \"$name\", pictures $sizes"
@@ -65,6 +77,22 @@ sni activate
 wait_for 10 main_window || die "a left click on the icon in the returning panel shows no window"
 wmctrl -i -c "$(main_window)"
 wait_for 5 items_are 1 || die "hiding after the panel came back puts no item into the tray"
+
+# Hidden past the run's next whole minute: the copy says so, and the host was told of a new
+# tip (NewToolTip) once, when the minute came. (Qt tells it the tip again at each hiding into
+# the tray, so the count starts here.)
+dbus-monitor --session "type='signal',interface='org.kde.StatusNotifierItem',member='NewToolTip'" \
+    >"$W/newtooltip.log" 2>&1 &
+_PIDS+=($!)
+sleep 0.5
+age=$(ps -o etimes= -p "$TEMPIK_PID")
+minute=$(((age + 3) / 60 + 1)) # not one that turns while the count starts
+wait_for 130 bash -c "[ \"\$(ps -o etimes= -p $TEMPIK_PID)\" -ge $((minute * 60 + 2)) ]" ||
+    die "the program is not running"
+tip_is_true
+[[ "$(sni tooltip)" = *": 0 h $minute min" ]] || die "tooltip \"$(sni tooltip)\" at minute $minute"
+told=$(grep -c "member=NewToolTip" "$W/newtooltip.log" || true)
+[ "$told" = 1 ] || die "the host was told of $told new tips in a minute and 2 s, not 1"
 
 let_the_run_count "$TEMPIK_PID"
 sni click "Ukončit program"

@@ -98,20 +98,30 @@ void TfrmHlavni::wakeGuarded(WakeSource source) {
     runGuarded(*services_.dialogs, [this, source] { wake(source); });
 }
 
-// The window, a tip that shows, or a tray that keeps a copy of the tip: someone can see the
-// clock, which then ticks every second.
+// The window, a tip that shows, or a tray's copy of the shutdown countdown: someone can see
+// the seconds, and the clock ticks every second.
 bool TfrmHlavni::clockWatched() const {
-    return isVisible() || (TrayIkona1->IconVisible() &&
-                           (TrayIkona1->HintKeptByTray() || TrayIkona1->HintShowing()));
+    return isVisible() || tipRefresh() == TipRefresh::EverySecond;
+}
+
+// How often the tray tip needs a new text while the window is hidden (see app/TrayTip.h).
+TipRefresh TfrmHlavni::tipRefresh() const {
+    return ::tipRefresh({TrayIkona1->IconVisible(), TrayIkona1->HintKeptByTray(),
+                         TrayIkona1->HintShowing(), shutdownWarning_.shown()});
 }
 
 // Arms each timer from `now` (schedule/WakePlan): the tick for the next second while the
-// clock is watched; the alarm and the shutdown timer, while they hold a target, for the next
-// second they act on; the run's checkpoint, while the tick sleeps, for when it is due.
+// clock is watched, else for the run's next minute while a tray keeps a copy of the tip that
+// tells it to the minute; the alarm and the shutdown timer, while they hold a target, for the
+// next second they act on; the run's checkpoint, while the tick sleeps, for when it is due.
 void TfrmHlavni::arm(const QDateTime& now) {
-    const WakePlan plan =
-        WakeTimes::planWakes({now, clockWatched(), alarmAt_, shutdownAt_,
-                              meter_.msToCheckpoint(services_.ticks->tickCount())});
+    const quint64 tick = services_.ticks->tickCount();
+    const bool watched = clockWatched();
+    std::optional<quint64> msToTipText;
+    if (!watched && tipRefresh() == TipRefresh::EveryMinute)
+        msToTipText = meter_.msToNextMinute(tick);
+    const WakePlan plan = WakeTimes::planWakes(
+        {now, watched, alarmAt_, shutdownAt_, meter_.msToCheckpoint(tick), msToTipText});
     startOrStop(TimerHodiny, plan.tick);
     startOrStop(TimerAlarm, plan.alarm);
     startOrStop(TimerVypnout, plan.shutdown);
@@ -136,7 +146,7 @@ void TfrmHlavni::runTimeStep(const QDateTime& now) {
 }
 
 void TfrmHlavni::showRunTip() {
-    TrayIkona1->setHint(QStringLiteral("Tempik 2.1; dnes program běží: ") + meter_.runText());
+    TrayIkona1->setHint(runTipText(meter_.run(), TrayIkona1->HintKeptByTray()));
 }
 
 void TfrmHlavni::drawFace() {

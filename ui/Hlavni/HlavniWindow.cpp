@@ -115,10 +115,13 @@ void TfrmHlavni::bringToFront() {
 // hidden start); a tray that goes away gives back the window hidden in it, which could
 // otherwise not be reached.
 void TfrmHlavni::trayCameOrWent(bool available) {
+    // The tray that came may keep a copy of the tip, which then tells the run to the minute.
+    const QDateTime now = services_.clock->now();
+    runTimeStep(now);
     const std::optional<WindowPresence::State> next =
         presence_.trayChanged(available, isVisible(), isMinimized());
     if (!next) {
-        arm(services_.clock->now()); // the tray that came may keep a copy of the tip
+        arm(now);
         return;
     }
     if (available)

@@ -12,6 +12,7 @@
 
 #include "app/DataFiles.h"
 #include "app/RunMeter.h"
+#include "app/TrayTip.h"
 #include "app/WindowPresence.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureLoader.h"
@@ -255,6 +256,7 @@ private:
     void wake(WakeSource source = WakeSource::Clock);
     void wakeGuarded(WakeSource source);
     bool clockWatched() const;
+    TipRefresh tipRefresh() const;
     void arm(const QDateTime& now);
     void runTimeStep(const QDateTime& now);
     void showRunTip();

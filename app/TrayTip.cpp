@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/TrayTip.h"
+
+#include <QCoreApplication>
+
+TipRefresh tipRefresh(const TipState& state) {
+    if (!state.iconShown)
+        return TipRefresh::Never;
+    if (state.showing)
+        return TipRefresh::EverySecond;
+    if (!state.keptByTray)
+        return TipRefresh::Never;
+    return state.countdown ? TipRefresh::EverySecond : TipRefresh::EveryMinute;
+}
+
+QString runTipText(const Duration& run, bool toTheMinute) {
+    const QString prefix =
+        QCoreApplication::translate("TrayTip", "Tempik 2.1; dnes program běží: ");
+    if (!toTheMinute)
+        return prefix + durationText(run);
+    const QString clock = QCoreApplication::translate("TrayTip", "%1 h %2 min")
+                              .arg(run.hours)
+                              .arg(run.minutes);
+    if (run.days == 0)
+        return prefix + clock;
+    return prefix + QCoreApplication::translate("TrayTip", "%1 d %2").arg(run.days).arg(clock);
+}
