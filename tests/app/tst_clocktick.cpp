@@ -218,9 +218,12 @@ private slots:
         QCOMPARE(timer("TimerHodiny")->interval(), 1000);
         control<QAction>(w_, "ZrusitVypnuti1")->trigger();
         QCOMPARE(tip(), kRunTip + QStringLiteral("0 h 1 min"));
+        // Armed at once for the run's next minute: the cancel came at 62 s.
+        QCOMPARE(timer("TimerHodiny")->interval(), 58000);
         advance(timer("TimerHodiny")->interval());
         fire(w_, "TimerHodiny");
-        QCOMPARE(timer("TimerHodiny")->interval(), 57000); // at 63 s: the run's next minute
+        QCOMPARE(tip(), kRunTip + QStringLiteral("0 h 2 min"));
+        QCOMPARE(timer("TimerHodiny")->interval(), 60000);
     }
 
     // Armed, then hidden in an XEmbed tray: the shutdown timer wakes for its warning and

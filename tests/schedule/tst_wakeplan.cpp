@@ -111,7 +111,7 @@ private slots:
         std::optional<quint64> toCheckpoint;
         if (checkpointIn)
             toCheckpoint = quint64(*checkpointIn);
-        const WakePlan plan = planWakes({now, watched, alarm, shutdown, toCheckpoint});
+        const WakePlan plan = planWakes({now, watched, alarm, shutdown, toCheckpoint, {}});
         QCOMPARE(plan.tick, tick);
         QCOMPARE(plan.alarm, alarmIn);
         QCOMPARE(plan.shutdown, shutdownIn);
@@ -120,8 +120,27 @@ private slots:
 
     // A checkpoint further off than a timer reaches wakes at the reach, and is planned again.
     void checkpointBeyondATimersReach() {
-        const WakePlan plan = planWakes({kNow, false, {}, {}, quint64(1) << 40});
+        const WakePlan plan = planWakes({kNow, false, {}, {}, quint64(1) << 40, {}});
         QCOMPARE(plan.checkpoint, Ms(kLongestMs));
+    }
+
+    // A tray's copy of a tip that tells the run to the minute wakes the hidden clock when the
+    // next text is due; someone who sees the seconds has the tick every second instead.
+    void minuteTip_data() {
+        QTest::addColumn<bool>("watched");
+        QTest::addColumn<Ms>("tick");
+        QTest::addColumn<Ms>("checkpoint");
+        QTest::newRow("hidden") << false << Ms(42000) << Ms(50000);
+        QTest::newRow("watched") << true << Ms(750) << Ms();
+    }
+    void minuteTip() {
+        QFETCH(bool, watched);
+        QFETCH(Ms, tick);
+        QFETCH(Ms, checkpoint);
+        const WakePlan plan =
+            planWakes({kNow, watched, {}, {}, quint64(50000), quint64(42000)});
+        QCOMPARE(plan.tick, tick);
+        QCOMPARE(plan.checkpoint, checkpoint);
     }
 };
 
