@@ -33,7 +33,14 @@
 //                   over the rest of platform/ (boxes, pictures, fonts, the desktop's
 //                   opener, the system's close requests); the labels that follow the clock
 //                   are ui/TickLabel, which repaints only the characters that changed.
-//   tempik          main.cpp makes the real services; createProgram() below makes the windows.
+//   tempik          main.cpp reads the command line first (app/CommandLine: --help and
+//                   --version answer without a display or a file; --show and --quit are
+//                   requests to the program that runs for the data folder, over the
+//                   single-instance channel), puts up the session's language
+//                   (platform/Translations: ours from translations/*.ts, built in, and Qt's
+//                   own qtbase_*.qm; Czech, the source language, for any other), makes the
+//                   real services; createProgram() below makes the windows. Files never
+//                   follow the language: what is written is the same in every one.
 //
 // Seams: everything the windows take from the system comes in through HlavniServices
 // (ui/Hlavni/HlavniServices.h): the tick, the wall clock and its sets, the boxes, the
