@@ -77,6 +77,8 @@ def popup_menu(seconds):
         if items or event.detail1 != 1 or event.source.get_role() != Atspi.Role.MENU_ITEM:
             return
         menu = event.source.get_parent()
+        if menu is None or menu.get_role() == Atspi.Role.MENU_BAR:
+            return
         items.extend(describe(menu.get_child_at_index(i)) for i in range(menu.get_child_count()))
         loop.quit()
 

@@ -35,12 +35,7 @@ wait_for 5 selected_is "Alarm" || die "no \"Alarm\" tab: $(atspi selected)"
 # Escape closes it.
 click_in "$win" 150 139
 wait_for 5 focused_is "spin button|Datum alarmu" || die "the date box has no focus: $(atspi focused)"
-atspi menu 20 >"$W/menu.txt" 2>&1 &
-_PIDS+=($!)
-wait_for 10 grep -q listening "$W/menu.txt" || die "no listener on the accessibility bus: $(cat "$W/menu.txt")"
-xdotool click 3
-walk_menu() { xdotool key Down; sleep 0.2; grep -q '^menu item|' "$W/menu.txt"; }
-wait_for 15 walk_menu || die "no menu of the date box is read: $(cat "$W/menu.txt")"
+read_menu "$W/menu.txt" Down xdotool click 3
 xdotool key Escape
 wait_for 5 focused_is "spin button|Datum alarmu" || die "Escape did not close the menu: $(atspi focused)"
 

@@ -17,10 +17,9 @@ english_of() {
     [ -n "$english" ] || die "tempik_en.ts has no English for \"$1\"; the program reads: $2"
 }
 
-# "Ukončit program" of the menu "Soubor", the last item of the first menu: the box asks.
-click_in "$win" 20 10
-sleep 0.3
-xdotool key Up Return
+# "Ukončit program", the last item of the first menu, "Soubor": the box asks.
+read_menu "$W/menu.txt" Up click_in "$win" 20 10
+xdotool key Return
 english_of Warning "$(atspi windows 2>&1)"
 warning=$english
 wait_for 15 has_window "alert|$warning" || die "no box \"$warning\": $(atspi windows)"

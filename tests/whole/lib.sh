@@ -450,3 +450,21 @@ start_read_tempik() {
     [ -n "$a11y_pid" ] && _PIDS+=("$a11y_pid")
     return 0
 }
+
+# read_menu <file> <key> <command...>: the command opens a popup menu, and the key, pressed
+# until an item takes the focus, walks into it; the file gets "role|name" of its items
+# (atspi.py menu). The menu stays open, on the item the key reached.
+read_menu() {
+    local file=$1 key=$2 try
+    shift 2
+    atspi menu 30 >"$file" 2>&1 &
+    _PIDS+=($!)
+    wait_for 10 grep -q listening "$file" || die "no listener on the accessibility bus: $(cat "$file")"
+    sleep 0.5 # the program learns of a new listener by a signal of the bus
+    "$@"
+    for try in 1 2 3 4 5; do
+        xdotool key "$key"
+        wait_for 3 grep -q '^menu item|' "$file" && return 0
+    done
+    die "no menu is read: $(cat "$file")"
+}
