@@ -14,7 +14,7 @@ start_read_tempik
 # in_czech <file> <English words|Czech words>: none of the English words and each of the
 # Czech ones is among the "role|name" lines of the file (a name may go on with its shortcut).
 in_czech() {
-    local file=$1 word
+    local file=$1 word english czech
     IFS='|' read -ra english <<<"$2"
     IFS='|' read -ra czech <<<"$3"
     for word in "${english[@]}"; do
