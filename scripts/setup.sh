@@ -15,7 +15,10 @@ runtime_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-p
 test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus dbus-x11 python3 python3-dbusmock
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 gstreamer1.0-tools desktop-file-utils dex
   libglib2.0-bin dunst python3-dbus xfce4-panel hicolor-icon-theme sway waybar
-  valgrind time lintian reuse appstream libxml2-utils at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+  valgrind time lintian reuse appstream libxml2-utils at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  locales)
+# The sessions of the language tests.
+test_locales=(cs_CZ.UTF-8 en_US.UTF-8)
 
 pkgs=("${build_pkgs[@]}" "${runtime_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
@@ -34,4 +37,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Locales are generated from /etc/locale.gen; a fresh Debian has only C.UTF-8.
+if [ "$mode" = test ]; then
+  generate=()
+  for l in "${test_locales[@]}"; do
+    locale -a | grep -qixF "${l%.UTF-8}.utf8" || generate+=("$l")
+  done
+  if [ ${#generate[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    for l in "${generate[@]}"; do
+      "${sudo_cmd[@]}" sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+    done
+    "${sudo_cmd[@]}" locale-gen
+  fi
 fi

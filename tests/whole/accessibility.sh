@@ -9,24 +9,9 @@ source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop
 after_first_run "000 : 00 : 00 : 00"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
-selected_is() { [ "$(atspi selected 2>/dev/null)" = "$1" ]; }
-focused_is() { [ "$(atspi focused 2>/dev/null)" = "$1" ]; }
-has_window() { atspi windows 2>/dev/null | grep -qxF "$1"; }
-lacks_window() { ! has_window "$1"; }
-
-start_tempik
-wait_for 10 tray_icon || die "no tray icon"
-click_tray "$(tray_icon)"
-wait_for 10 main_window || die "the tray icon brings up no window"
-win=$(main_window)
-wait_for 20 selected_is "Hodiny" || die "the program is not on the accessibility bus: $(atspi windows 2>&1)"
-# The bus of the accessibility services came with the program's first call; it ends with the test.
-a11y_pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-    --method org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.Bus | tr -dc '0-9')
-[ -n "$a11y_pid" ] && _PIDS+=("$a11y_pid")
+start_read_tempik
+wait_for 20 selected_is "Hodiny" || die "the program does not start on \"Hodiny\": $(atspi selected 2>&1)"
 has_window "frame|Tempik 2.1" || die "the main window is not a frame: $(atspi windows)"
 
 # named_controls <window> <role|name...>: none of the controls the window shows is nameless,

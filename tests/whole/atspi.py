@@ -9,12 +9,21 @@
 #                                fails when one has no name
 #   atspi.py focused             "role|name" of the control with the focus
 #   atspi.py description role|name   the description of that object of the main window
+#   atspi.py tabs                the names of the main window's tabs, in their order
+#   atspi.py texts [window]      "role|name" of everything each showing window (or the one
+#                                named) holds, popup menus and their items included
+#   atspi.py menu [seconds]      waits (10 s) for an item of a popup menu to take the focus
+#                                and prints "role|name" of every item of that menu; a popup
+#                                is no child of the program on the bus, only its items'
+#                                focus tells of it
+#   atspi.py press role|name     the first action (a button's press) of that control of the
+#                                main window
 import sys
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # Inside these the rows, cells and items are the control's content, not controls of their own.
 CONTENT = {Atspi.Role.TABLE, Atspi.Role.LIST, Atspi.Role.TREE_TABLE, Atspi.Role.TREE,
@@ -60,6 +69,29 @@ def describe(node):
     return f"{node.get_role_name()}|{node.get_name()}"
 
 
+def popup_menu(seconds):
+    items = []
+    loop = GLib.MainLoop()
+
+    def focused(event):
+        if items or event.detail1 != 1 or event.source.get_role() != Atspi.Role.MENU_ITEM:
+            return
+        menu = event.source.get_parent()
+        if menu is None or menu.get_role() == Atspi.Role.MENU_BAR:
+            return
+        items.extend(describe(menu.get_child_at_index(i)) for i in range(menu.get_child_count()))
+        loop.quit()
+
+    listener = Atspi.EventListener.new(focused)
+    listener.register("object:state-changed:focused")
+    GLib.timeout_add_seconds(seconds, loop.quit)
+    print("listening", flush=True)
+    loop.run()
+    if not items:
+        sys.exit("no menu item took the focus")
+    print("\n".join(items), flush=True)
+
+
 def main():
     Atspi.init()
     what = sys.argv[1]
@@ -76,6 +108,24 @@ def main():
                 print(node.get_name())
                 return
         sys.exit("no tab selected")
+    elif what == "tabs":
+        for node in walk(window("Tempik 2.1"), skip_content=False):
+            if node.get_role() == Atspi.Role.PAGE_TAB:
+                print(node.get_name())
+    elif what == "texts":
+        shown = [window(sys.argv[2])] if len(sys.argv) > 2 else windows()
+        for w in shown:
+            print(describe(w))
+            for node in walk(w, skip_content=False):
+                print(describe(node))
+    elif what == "menu":
+        popup_menu(int(sys.argv[2]) if len(sys.argv) > 2 else 10)
+    elif what == "press":
+        for node in walk(window("Tempik 2.1")):
+            if describe(node) == sys.argv[2]:
+                Atspi.Action.do_action(node, 0)
+                return
+        sys.exit(f"no {sys.argv[2]}")
     elif what == "description":
         for node in walk(window("Tempik 2.1")):
             if describe(node) == sys.argv[2]:

@@ -392,3 +392,79 @@ expect_runs_saved() {
     data_lines Historie.txt | head -n1 | grep -q " ||| $total ||| $run\$" ||
         die "the history line does not carry the total and the run"
 }
+
+# use_locale <name> [LANGUAGE]: the session's language, e.g. cs_CZ.UTF-8. A locale the machine
+# lacks is generated when the test runs as root; without it glibc falls back to C, while Qt
+# still takes the language from the variables.
+use_locale() {
+    if ! locale -a | grep -qixF "${1%.UTF-8}.utf8" && [ "$(id -u)" = 0 ] && [ -f /etc/locale.gen ]; then
+        sed -i "s/^# *\\($1 UTF-8\\)/\\1/" /etc/locale.gen
+        locale-gen >/dev/null
+    fi
+    export LC_ALL=$1 LANG=$1
+    if [ -n "${2:-}" ]; then export LANGUAGE=$2; else unset LANGUAGE; fi
+}
+
+# ts_translations <language> <source text>: each finished translation of that source text in
+# translations/tempik_<language>.ts, once, its "&" marks removed; nothing when it has none.
+ts_translations() {
+    /usr/bin/python3 - "$TEMPIK_SOURCE_DIR/translations/tempik_$1.ts" "$2" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+found = []
+for message in ET.parse(sys.argv[1]).iter("message"):
+    translation = message.find("translation")
+    if message.findtext("source") != sys.argv[2] or translation is None or \
+            translation.get("type") in ("unfinished", "vanished", "obsolete"):
+        continue
+    text = (translation.text or "").replace("&&", "\0").replace("&", "").replace("\0", "&")
+    if text and text not in found:
+        found.append(text)
+if found:
+    print("\n".join(found))
+PY
+}
+
+# What a screen reader reads of the program through the accessibility bus (see atspi.py).
+atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
+selected_is() { [ "$(atspi selected 2>/dev/null)" = "$1" ]; }
+focused_is() { [ "$(atspi focused 2>/dev/null)" = "$1" ]; }
+has_window() { atspi windows 2>/dev/null | grep -qxF "$1"; }
+lacks_window() { ! has_window "$1"; }
+
+# start_read_tempik: the program with the accessibility bus on, its window brought up from
+# the tray (into $win) and read on the bus. The bus of the accessibility services comes
+# with the program's first call and ends with the test.
+win=""
+start_read_tempik() {
+    local a11y_pid
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_tempik
+    wait_for 10 tray_icon || die "no tray icon"
+    click_tray "$(tray_icon)"
+    wait_for 10 main_window || die "the tray icon brings up no window"
+    win=$(main_window)
+    wait_for 20 atspi selected || die "the program is not on the accessibility bus: $(atspi windows 2>&1)"
+    a11y_pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.Bus | tr -dc '0-9')
+    [ -n "$a11y_pid" ] && _PIDS+=("$a11y_pid")
+    return 0
+}
+
+# read_menu <file> <key> <command...>: the command opens a popup menu, and the key, pressed
+# until an item takes the focus, walks into it; the file gets "role|name" of its items
+# (atspi.py menu). The menu stays open, on the item the key reached.
+read_menu() {
+    local file=$1 key=$2 try
+    shift 2
+    atspi menu 30 >"$file" 2>&1 &
+    _PIDS+=($!)
+    wait_for 10 grep -q listening "$file" || die "no listener on the accessibility bus: $(cat "$file")"
+    sleep 0.5 # the program learns of a new listener by a signal of the bus
+    "$@"
+    for try in 1 2 3 4 5; do
+        xdotool key "$key"
+        wait_for 3 grep -q '^menu item|' "$file" && return 0
+    done
+    die "no menu is read: $(cat "$file")"
+}
