@@ -9,6 +9,7 @@
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 std::optional<QStringList> FolderRunFiles::read(const QString& name) {
@@ -99,15 +100,17 @@ QString recoveredMessage(const Recovery& recovery) {
     const auto when = [&fields](int i) {
         return QString(fields.value(i)).replace(QStringLiteral("---"), QStringLiteral(" "));
     };
-    return QStringLiteral("Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo "
-                          "k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten "
-                          "k celkové době a zapsán do historie.")
+    return QCoreApplication::translate(
+               "RunRecord", "Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo "
+                            "k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten "
+                            "k celkové době a zapsán do historie.")
         .arg(when(0), when(1), fields.value(3));
 }
 
 QString damagedMessage(const Recovery& recovery, const QString& checkpointPath) {
-    return QStringLiteral("Soubor %1 se záznamem minulého běhu je poškozený: „%2“. Minulý běh "
-                          "proto nelze obnovit; soubor byl odstraněn.")
+    return QCoreApplication::translate(
+               "RunRecord", "Soubor %1 se záznamem minulého běhu je poškozený: „%2“. Minulý běh "
+                            "proto nelze obnovit; soubor byl odstraněn.")
         .arg(checkpointPath, quotedForMessage(recovery.damagedText));
 }
 
@@ -125,24 +128,31 @@ LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStri
         out.write = true;
         if (historyTotal) {
             out.settings.totalRunText = *historyTotal;
-            out.message = problem + QStringLiteral(" Celková doba se proto obnoví z posledního "
-                                                   "záznamu historie: %1.")
+            out.message = problem + QCoreApplication::translate(
+                                        "RunRecord", " Celková doba se proto obnoví z posledního "
+                                                     "záznamu historie: %1.")
                                         .arg(*historyTotal);
         } else {
             out.settings.totalRunText = durationText({});
-            out.message = problem + QStringLiteral(" Celková doba se proto bude počítat od nuly.");
+            out.message =
+                problem + QCoreApplication::translate(
+                              "RunRecord", " Celková doba se proto bude počítat od nuly.");
         }
     };
 
     if (!lines) {
         out.write = true; // a first start: the defaults, silently
         if (historyTotal)
-            recover(QStringLiteral("Soubor %1 chyběl, proto byl vytvořen nový.").arg(settingsPath));
+            recover(QCoreApplication::translate("RunRecord",
+                                                "Soubor %1 chyběl, proto byl vytvořen nový.")
+                        .arg(settingsPath));
     } else if (lines->size() < 3) {
-        recover(
-            QStringLiteral("V souboru %1 chybí 3. řádek s celkovou dobou běhu.").arg(settingsPath));
+        recover(QCoreApplication::translate("RunRecord",
+                                            "V souboru %1 chybí 3. řádek s celkovou dobou běhu.")
+                    .arg(settingsPath));
     } else if (!parseDurationText(lines->at(2))) {
-        recover(QStringLiteral("Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.")
+        recover(QCoreApplication::translate(
+                    "RunRecord", "Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.")
                     .arg(settingsPath, quotedForMessage(lines->at(2))));
     }
     return out;

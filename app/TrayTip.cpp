@@ -16,13 +16,13 @@ TipRefresh tipRefresh(const TipState& state) {
 }
 
 QString runTipText(const Duration& run, bool toTheMinute) {
+    //: tray tip, followed by the run time "000 : 00 : 00 : 00"; the whole tip fits 63 characters
     const QString prefix =
         QCoreApplication::translate("TrayTip", "Tempik 2.1; dnes program běží: ");
     if (!toTheMinute)
         return prefix + durationText(run);
-    const QString clock = QCoreApplication::translate("TrayTip", "%1 h %2 min")
-                              .arg(run.hours)
-                              .arg(run.minutes);
+    const QString clock =
+        QCoreApplication::translate("TrayTip", "%1 h %2 min").arg(run.hours).arg(run.minutes);
     if (run.days == 0)
         return prefix + clock;
     return prefix + QCoreApplication::translate("TrayTip", "%1 d %2").arg(run.days).arg(clock);

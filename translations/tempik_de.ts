@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ClockFaceView</name>
+    <message>
+        <source>Ukazuje %1</source>
+        <translation>Zeigt %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Nad složkou s daty %1 žádný program Tempik neběží.</source>
@@ -45,6 +52,29 @@
     <message>
         <source>Přepínače --show a --quit nelze použít zároveň.</source>
         <translation>Die Optionen --show und --quit können nicht zusammen verwendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Soubor %1 nelze najít, proto bude vytvořen nový.</source>
+        <translation>Die Datei %1 wurde nicht gefunden; es wird eine neue angelegt.</translation>
+    </message>
+    <message>
+        <source>Aby se program zaváděl automaticky po startu Windows, stiskněte tlačítko pro přidání do registru. Díky tomu vám pak bude program měřit celkovou dobu spuštění počítače. Automatické spouštění aplikace lze kdykoliv zrušit tlačítkem Odebrat z registru.</source>
+        <translation>Damit das Programm bei der Anmeldung automatisch startet, klicken Sie auf die Schaltfläche „Aktivieren“. Dann misst das Programm, wie lange Ihr Computer insgesamt läuft. Den automatischen Start können Sie jederzeit mit der Schaltfläche „Deaktivieren“ wieder abschalten.</translation>
+    </message>
+    <message>
+        <source>Nelze najít soubor %1. Proto nedojde k jeho načtení do analogových hodin. Změňte tedy Skin u analogových hodin.</source>
+        <translation>Datei nicht gefunden: %1. Die Analoguhr kann dieses Zifferblatt nicht anzeigen. Bitte wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>Nelze najít soubor %1. Změňte tedy melodii pro alarm (v záložce alarm).</source>
+        <translation>Datei nicht gefunden: %1. Bitte wählen Sie eine andere Melodie für den Alarm (auf der Registerkarte „Alarm“).</translation>
+    </message>
+    <message>
+        <source>%1 Program proto nelze spustit</source>
+        <translation>%1 Das Programm kann deshalb nicht starten</translation>
     </message>
 </context>
 <context>
@@ -95,6 +125,13 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>GrafWindowLoader</name>
+    <message>
+        <source>Graf doby běhu nelze otevřít: modul s grafem %1 nelze načíst (%2)</source>
+        <translation>Das Laufzeitdiagramm kann nicht geöffnet werden: Das Diagrammmodul %1 kann nicht geladen werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -157,10 +194,6 @@
     <message>
         <source>Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze načíst (%3)</source>
         <translation>Die Melodie %1 kann nicht abgespielt werden: das Tonmodul %2 kann nicht geladen werden (%3)</translation>
-    </message>
-    <message>
-        <source>nevytvořil přehrávač</source>
-        <translation>es hat keinen Player erzeugt</translation>
     </message>
 </context>
 <context>
@@ -243,6 +276,32 @@
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>modul nemá rozhraní %1</source>
+        <translation>das Modul hat keine Schnittstelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendarWidget</name>
+    <message>
+        <source>Kalendář</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Předchozí měsíc</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Následující měsíc</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Jahr</translation>
+    </message>
+</context>
+<context>
     <name>PictureLoader</name>
     <message>
         <source>Obrázek JPEG nelze načíst: %1</source>
@@ -259,6 +318,37 @@
     <message>
         <source>Soubor %1 není platný obrázek</source>
         <translation>Die Datei %1 ist kein gültiges Bild</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecord</name>
+    <message>
+        <source>Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten k celkové době a zapsán do historie.</source>
+        <translation>Der letzte Lauf des Programms wurde nicht ordnungsgemäß beendet (das Programm wurde gewaltsam beendet oder der Strom ist ausgefallen). Der Lauf von %1 bis %2 (%3) wurde wiederhergestellt, zur Gesamtzeit addiert und in den Verlauf geschrieben.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 se záznamem minulého běhu je poškozený: „%2“. Minulý běh proto nelze obnovit; soubor byl odstraněn.</source>
+        <translation>Die Datei %1 mit dem Eintrag des letzten Laufs ist beschädigt: „%2“. Der letzte Lauf kann deshalb nicht wiederhergestellt werden; die Datei wurde entfernt.</translation>
+    </message>
+    <message>
+        <source> Celková doba se proto obnoví z posledního záznamu historie: %1.</source>
+        <translation> Die Gesamtzeit wird deshalb aus dem letzten Verlaufseintrag wiederhergestellt: %1.</translation>
+    </message>
+    <message>
+        <source> Celková doba se proto bude počítat od nuly.</source>
+        <translation> Die Gesamtzeit wird deshalb ab null gezählt.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 chyběl, proto byl vytvořen nový.</source>
+        <translation>Die Datei %1 fehlte; es wurde eine neue angelegt.</translation>
+    </message>
+    <message>
+        <source>V souboru %1 chybí 3. řádek s celkovou dobou běhu.</source>
+        <translation>In der Datei %1 fehlt die 3. Zeile mit der Gesamtlaufzeit.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.</source>
+        <translation>Die Datei %1 enthält in der 3. Zeile statt der Gesamtlaufzeit den Text „%2“.</translation>
     </message>
 </context>
 <context>
@@ -292,6 +382,545 @@
     <message>
         <source>Uložení doby běhu počítače před uspáním</source>
         <translation>Speichern der Laufzeit des Computers vor dem Ruhezustand</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGraf</name>
+    <message>
+        <source>Graf doby běhu</source>
+        <translation>Laufzeitdiagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Období:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Posledních 7 dní</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Posledních 30 dní</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Posledních 12 měsíců</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Celá historie</source>
+        <translation>Gesamter Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit CSV…</source>
+        <translation>CSV &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Uloží dny zvoleného období jako tabulku pro tabulkový procesor</source>
+        <translation>Die Tage des gewählten Zeitraums als Tabelle für eine Tabellenkalkulation speichern</translation>
+    </message>
+    <message>
+        <source>Pohledy na historii</source>
+        <translation>Verlaufsansichten</translation>
+    </message>
+    <message>
+        <source>Časová osa běhů po dnech</source>
+        <translation>Zeitleiste der Läufe nach Tagen</translation>
+    </message>
+    <message>
+        <source>Každý den je jeden řádek od 0 do 24 hodin. Časy běhů obsahuje záložka Tabulka dní.</source>
+        <translation>Jeder Tag ist eine Zeile von 0 bis 24 Uhr. Die Zeiten der Läufe stehen auf der Registerkarte „Tagestabelle“.</translation>
+    </message>
+    <message>
+        <source>Časová osa</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Graf hodin běhu</source>
+        <translation>Diagramm der Laufstunden</translation>
+    </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>Die Balken zeigen die Laufstunden je Tag, bei langen Zeiträumen je Monat. Dieselben Zahlen stehen auf der Registerkarte „Tagestabelle“.</translation>
+    </message>
+    <message>
+        <source>Graf hodin</source>
+        <translation>Stundendiagramm</translation>
+    </message>
+    <message>
+        <source>Tabulka dní</source>
+        <translation>Tagestabelle</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Běhy</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>Součty za období</source>
+        <translation>Summen des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Dnů s během</source>
+        <translation>Tage mit Lauf</translation>
+    </message>
+    <message>
+        <source>Průměr na den s během</source>
+        <translation>Durchschnitt je Tag mit Lauf</translation>
+    </message>
+    <message>
+        <source>Nejdelší běh</source>
+        <translation>Längster Lauf</translation>
+    </message>
+    <message>
+        <source>Den s nejdelší dobou</source>
+        <translation>Tag mit der längsten Laufzeit</translation>
+    </message>
+    <message>
+        <source>Vynechané řádky historie, které nejsou záznamem běhu: %1</source>
+        <translation>Übersprungene Verlaufszeilen, die keine Laufeinträge sind: %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (sloupec = %3)</source>
+        <translation>%1 – %2 (Balken = %3)</translation>
+    </message>
+    <message>
+        <source>měsíc</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>den</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>%1
+od %2 %3</source>
+        <translation>%1
+ab %2 %3</translation>
+    </message>
+    <message>
+        <source>Uložit CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>Soubory CSV (*.csv)|*.csv</source>
+        <translation>CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHlavni</name>
+    <message>
+        <source>Nastal čas alarmu</source>
+        <translation>Alarmzeit erreicht</translation>
+    </message>
+    <message>
+        <source>Údaj byl přidán do registru</source>
+        <translation>Autostart wurde aktiviert</translation>
+    </message>
+    <message>
+        <source>Údaj byl odebrán z registru</source>
+        <translation>Autostart wurde deaktiviert</translation>
+    </message>
+    <message>
+        <source>Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program běží. Opravdu si tedy přejete program ukončit?</source>
+        <translation>Wenn Sie das Programm beenden, kann es nicht mehr messen, wie lange es läuft. Möchten Sie es wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Bitmap-Bilder (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</source>
+        <translation>Audiodateien|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
+    </message>
+    <message>
+        <source>Záložky</source>
+        <translation>Registerkarten</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Stopky</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Vypínač PC</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Historie spuštění programu</source>
+        <translation>Programmläufe</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Doba po kterou dnes běží program:</source>
+        <translation>Laufzeit des Programms heute:</translation>
+    </message>
+    <message>
+        <source>Celková doba naměřená programem:</source>
+        <translation>Insgesamt gemessene Zeit:</translation>
+    </message>
+    <message>
+        <source>dny:hod:min:sek</source>
+        <translation>Tage:Std:Min:Sek</translation>
+    </message>
+    <message>
+        <source>Skiny</source>
+        <translation>Skins</translation>
+    </message>
+    <message>
+        <source>Skiny – vybrat vzhled hodin…</source>
+        <translation>Skins – Zifferblatt wählen…</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Otevře okno pro uložení času</source>
+        <translation>Fenster zum Speichern der Zeit öffnen</translation>
+    </message>
+    <message>
+        <source>Uložit čas…</source>
+        <translation>Zeit speichern…</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Uložené časy</source>
+        <translation>Gespeicherte Zeiten</translation>
+    </message>
+    <message>
+        <source>Upravit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Otevře okno pro úpravu dané položky</source>
+        <translation>Ausgewählten Eintrag in einem Fenster ändern</translation>
+    </message>
+    <message>
+        <source>Smazat</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Smaže vybranou položku</source>
+        <translation>Ausgewählten Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Smazat vše</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Vymaže celý seznam</source>
+        <translation>Gesamte Liste leeren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Načíst do stopek</source>
+        <translation>In Stoppuhr laden</translation>
+    </message>
+    <message>
+        <source>Vyberte způsob zapnutí alarmu: </source>
+        <translation>Wählen Sie, wie der Alarm ausgelöst wird: </translation>
+    </message>
+    <message>
+        <source>Zapnout v zadaný čas</source>
+        <translation>Zu einer festen Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Zapnout pomocí časovače</source>
+        <translation>Nach Ablauf eines Timers</translation>
+    </message>
+    <message>
+        <source>Při spuštění alarmu použít melodii</source>
+        <translation>Melodie beim Alarm abspielen</translation>
+    </message>
+    <message>
+        <source>Změnit melodii</source>
+        <translation>Melodie ändern</translation>
+    </message>
+    <message>
+        <source>Datum alarmu</source>
+        <translation>Alarmdatum</translation>
+    </message>
+    <message>
+        <source>Zapnout časovač</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Čas alarmu</source>
+        <translation>Alarmzeit</translation>
+    </message>
+    <message>
+        <source>Melodie:</source>
+        <translation>Melodie:</translation>
+    </message>
+    <message>
+        <source>Do spuštění alarmu zbývá:</source>
+        <translation>Zeit bis zum Alarm:</translation>
+    </message>
+    <message>
+        <source>Datum vypnutí</source>
+        <translation>Ausschaltdatum</translation>
+    </message>
+    <message>
+        <source>Vyberte způsob vypnutí</source>
+        <translation>Wählen Sie, wann ausgeschaltet wird</translation>
+    </message>
+    <message>
+        <source>Vypnout v zadaný čas</source>
+        <translation>Zu einer festen Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Vypnout pomocí časovače</source>
+        <translation>Nach Ablauf eines Timers</translation>
+    </message>
+    <message>
+        <source>Jištěné vypnutí</source>
+        <translation>Erzwungenes Ausschalten</translation>
+    </message>
+    <message>
+        <source>U některých systémů Windows nemusí dojít k úspěšnému vypnutí PC. Proto pokud se tak stane, zatrhněte toto políčko a PC by se měl už určitě vypnout.</source>
+        <translation>Auf manchen Systemen schaltet sich der Computer nicht richtig aus. Aktivieren Sie in diesem Fall dieses Feld, um das Ausschalten zu erzwingen.</translation>
+    </message>
+    <message>
+        <source>Čas vypnutí</source>
+        <translation>Ausschaltzeit</translation>
+    </message>
+    <message>
+        <source>Vypnout</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Restartovat</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Odhlásit se</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Co provést</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Do vypnutí počítače zbývá:</source>
+        <translation>Zeit bis zum Ausschalten:</translation>
+    </message>
+    <message>
+        <source>- použijte jen v případě, když normální vypínání nefunguje</source>
+        <translation>- nur verwenden, wenn das normale Ausschalten nicht funktioniert</translation>
+    </message>
+    <message>
+        <source>Spuštěno                         Ukončeno                         Naměřeno (celkem / za den)</source>
+        <translation>Gestartet                         Beendet                            Gemessen (gesamt / Tag)</translation>
+    </message>
+    <message>
+        <source>Spouštění programu při startu Windows</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Přidat do registru</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Přidá odkaz do registru tak, že se program bude spouštět sám při</source>
+        <translation>Legt einen Autostart-Eintrag an, damit das Programm bei jeder</translation>
+    </message>
+    <message>
+        <source>startu Windows</source>
+        <translation>Anmeldung von selbst startet</translation>
+    </message>
+    <message>
+        <source>Odebrat z registru</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Pokud jste přidali do registru odkaz na tento program, tak tímto tlačítkem jej opět odeberete</source>
+        <translation>Wenn Sie den Autostart für dieses Programm aktiviert haben, schaltet diese Schaltfläche ihn wieder ab</translation>
+    </message>
+    <message>
+        <source>Odebere odkaz tohoto programu z registru systému Windows</source>
+        <translation>Entfernt den Autostart-Eintrag dieses Programms</translation>
+    </message>
+    <message>
+        <source>Uzavírání aplikace</source>
+        <translation>Schließen des Fensters</translation>
+    </message>
+    <message>
+        <source>Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat</source>
+        <translation>Beim Schließen des Fensters in den Infobereich minimieren statt beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Graf doby běhu…</source>
+        <translation>&amp;Laufzeitdiagramm…</translation>
+    </message>
+    <message>
+        <source>&amp;Minimalizovat</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Ukončit program</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda k programu</source>
+        <translation>&amp;Tempik-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;O aplikaci...</source>
+        <translation>&amp;Über Tempik…</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Zrušit vypnutí</source>
+        <translation>Ausschalten abbrechen</translation>
+    </message>
+    <message>
+        <source>Ukončit program</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOAplikaci</name>
+    <message>
+        <source>O aplikaci  Tempik 2.1</source>
+        <translation>Über Tempik 2.1</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>Tempik 2.1  -  Kvarton 2.1
+Autor: tým Tempik
+Verze 2.1 pro Linux
+E-mail:  tym@tempik.example
+WWW:  </source>
+        <translation>Tempik 2.1  -  Kvarton 2.1
+Autor: das Tempik-Team
+Version 2.1 für Linux
+E-Mail:  tym@tempik.example
+Web:  </translation>
+    </message>
+    <message>
+        <source>
+Datum: 18.9.2005</source>
+        <translation>
+Datum: 18.9.2005</translation>
+    </message>
+    <message>
+        <source>Více informací se dozvíte v nápovědě,</source>
+        <translation>Mehr erfahren Sie in der Hilfe,</translation>
+    </message>
+    <message>
+        <source>nebo na WWW stránkách autora:</source>
+        <translation>oder auf der Website des Autors:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStopky</name>
+    <message>
+        <source>Stopky</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Čas:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Poznámky:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Sem si můžete vložit libovolnou poznámku (např. co jste měřili)</source>
+        <translation>Hier können Sie eine beliebige Notiz eingeben (z. B. was Sie gemessen haben)</translation>
+    </message>
+    <message>
+        <source>Ulož</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source> (běží)</source>
+        <translation> (läuft)</translation>
+    </message>
+</context>
+<context>
+    <name>TrayTip</name>
+    <message>
+        <source>Tempik 2.1; dnes program běží: </source>
+        <extracomment>tray tip, followed by the run time &quot;000 : 00 : 00 : 00&quot;; the whole tip fits 63 characters</extracomment>
+        <translation>Tempik 2.1; Laufzeit heute: </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 T %2</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ClockFaceView</name>
+    <message>
+        <source>Ukazuje %1</source>
+        <translation>Shows %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Nad složkou s daty %1 žádný program Tempik neběží.</source>
@@ -45,6 +52,29 @@
     <message>
         <source>Přepínače --show a --quit nelze použít zároveň.</source>
         <translation>The options --show and --quit cannot be used together.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Soubor %1 nelze najít, proto bude vytvořen nový.</source>
+        <translation>The file %1 cannot be found, so a new one will be created.</translation>
+    </message>
+    <message>
+        <source>Aby se program zaváděl automaticky po startu Windows, stiskněte tlačítko pro přidání do registru. Díky tomu vám pak bude program měřit celkovou dobu spuštění počítače. Automatické spouštění aplikace lze kdykoliv zrušit tlačítkem Odebrat z registru.</source>
+        <translation>To have the program start automatically when you log in, press the button “Enable autostart”. The program will then measure how long your computer runs in total. You can turn the automatic start off at any time with the button “Disable autostart”.</translation>
+    </message>
+    <message>
+        <source>Nelze najít soubor %1. Proto nedojde k jeho načtení do analogových hodin. Změňte tedy Skin u analogových hodin.</source>
+        <translation>Cannot find the file %1. The analog clock cannot show it. Please choose another clock face.</translation>
+    </message>
+    <message>
+        <source>Nelze najít soubor %1. Změňte tedy melodii pro alarm (v záložce alarm).</source>
+        <translation>Cannot find the file %1. Please choose another alarm melody (on the Alarm tab).</translation>
+    </message>
+    <message>
+        <source>%1 Program proto nelze spustit</source>
+        <translation>%1 The program therefore cannot start</translation>
     </message>
 </context>
 <context>
@@ -95,6 +125,13 @@
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>GrafWindowLoader</name>
+    <message>
+        <source>Graf doby běhu nelze otevřít: modul s grafem %1 nelze načíst (%2)</source>
+        <translation>Cannot open the run time chart: the chart module %1 cannot be loaded (%2)</translation>
     </message>
 </context>
 <context>
@@ -157,10 +194,6 @@
     <message>
         <source>Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze načíst (%3)</source>
         <translation>The melody %1 cannot be played: the sound module %2 cannot be loaded (%3)</translation>
-    </message>
-    <message>
-        <source>nevytvořil přehrávač</source>
-        <translation>it made no player</translation>
     </message>
 </context>
 <context>
@@ -243,6 +276,32 @@
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>modul nemá rozhraní %1</source>
+        <translation>the module has no interface %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendarWidget</name>
+    <message>
+        <source>Kalendář</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Předchozí měsíc</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Následující měsíc</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+</context>
+<context>
     <name>PictureLoader</name>
     <message>
         <source>Obrázek JPEG nelze načíst: %1</source>
@@ -259,6 +318,37 @@
     <message>
         <source>Soubor %1 není platný obrázek</source>
         <translation>The file %1 is not a valid picture</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecord</name>
+    <message>
+        <source>Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten k celkové době a zapsán do historie.</source>
+        <translation>The program&apos;s last run did not end properly (it was killed or the power failed). The run from %1 to %2 (%3) has been recovered, added to the total time and written to the history.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 se záznamem minulého běhu je poškozený: „%2“. Minulý běh proto nelze obnovit; soubor byl odstraněn.</source>
+        <translation>The file %1 with the record of the last run is damaged: “%2”. The last run therefore cannot be recovered; the file has been removed.</translation>
+    </message>
+    <message>
+        <source> Celková doba se proto obnoví z posledního záznamu historie: %1.</source>
+        <translation> The total time is therefore restored from the last history entry: %1.</translation>
+    </message>
+    <message>
+        <source> Celková doba se proto bude počítat od nuly.</source>
+        <translation> The total time will therefore be counted from zero.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 chyběl, proto byl vytvořen nový.</source>
+        <translation>The file %1 was missing, so a new one has been created.</translation>
+    </message>
+    <message>
+        <source>V souboru %1 chybí 3. řádek s celkovou dobou běhu.</source>
+        <translation>The file %1 lacks its 3rd line with the total run time.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.</source>
+        <translation>The file %1 has the text “%2” on its 3rd line instead of the total run time.</translation>
     </message>
 </context>
 <context>
@@ -292,6 +382,545 @@
     <message>
         <source>Uložení doby běhu počítače před uspáním</source>
         <translation>Saving the computer&apos;s run time before it sleeps</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGraf</name>
+    <message>
+        <source>Graf doby běhu</source>
+        <translation>Run time chart</translation>
+    </message>
+    <message>
+        <source>&amp;Období:</source>
+        <translation>&amp;Period:</translation>
+    </message>
+    <message>
+        <source>Posledních 7 dní</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>Posledních 30 dní</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>Posledních 12 měsíců</source>
+        <translation>Last 12 months</translation>
+    </message>
+    <message>
+        <source>Celá historie</source>
+        <translation>All history</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit CSV…</source>
+        <translation>&amp;Save CSV…</translation>
+    </message>
+    <message>
+        <source>Uloží dny zvoleného období jako tabulku pro tabulkový procesor</source>
+        <translation>Save the days of the chosen period as a table for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Pohledy na historii</source>
+        <translation>History views</translation>
+    </message>
+    <message>
+        <source>Časová osa běhů po dnech</source>
+        <translation>Timeline of runs by day</translation>
+    </message>
+    <message>
+        <source>Každý den je jeden řádek od 0 do 24 hodin. Časy běhů obsahuje záložka Tabulka dní.</source>
+        <translation>Each day is one row from 0 to 24 hours. The Table of days tab lists the times of the runs.</translation>
+    </message>
+    <message>
+        <source>Časová osa</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Graf hodin běhu</source>
+        <translation>Chart of hours run</translation>
+    </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>The bars are the hours run per day, for long periods per month. The Table of days tab holds the same numbers.</translation>
+    </message>
+    <message>
+        <source>Graf hodin</source>
+        <translation>Hours chart</translation>
+    </message>
+    <message>
+        <source>Tabulka dní</source>
+        <translation>Table of days</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>Běhy</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Součty za období</source>
+        <translation>Totals for the period</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Dnů s během</source>
+        <translation>Days with a run</translation>
+    </message>
+    <message>
+        <source>Průměr na den s během</source>
+        <translation>Average per day with a run</translation>
+    </message>
+    <message>
+        <source>Nejdelší běh</source>
+        <translation>Longest run</translation>
+    </message>
+    <message>
+        <source>Den s nejdelší dobou</source>
+        <translation>Day with the most time</translation>
+    </message>
+    <message>
+        <source>Vynechané řádky historie, které nejsou záznamem běhu: %1</source>
+        <translation>History lines skipped because they are not run records: %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (sloupec = %3)</source>
+        <translation>%1 – %2 (bar = %3)</translation>
+    </message>
+    <message>
+        <source>měsíc</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>den</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>%1
+od %2 %3</source>
+        <translation>%1
+from %2 %3</translation>
+    </message>
+    <message>
+        <source>Uložit CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Soubory CSV (*.csv)|*.csv</source>
+        <translation>CSV files (*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHlavni</name>
+    <message>
+        <source>Nastal čas alarmu</source>
+        <translation>Alarm time reached</translation>
+    </message>
+    <message>
+        <source>Údaj byl přidán do registru</source>
+        <translation>Autostart has been enabled</translation>
+    </message>
+    <message>
+        <source>Údaj byl odebrán z registru</source>
+        <translation>Autostart has been disabled</translation>
+    </message>
+    <message>
+        <source>Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program běží. Opravdu si tedy přejete program ukončit?</source>
+        <translation>If you quit the program, it can no longer track how long it runs. Do you really want to quit?</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Bitmaps (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</source>
+        <translation>Audio files|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
+    </message>
+    <message>
+        <source>Záložky</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Stopky</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Vypínač PC</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message>
+        <source>Historie spuštění programu</source>
+        <translation>Run history</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Doba po kterou dnes běží program:</source>
+        <translation>Program running time today:</translation>
+    </message>
+    <message>
+        <source>Celková doba naměřená programem:</source>
+        <translation>Total time measured:</translation>
+    </message>
+    <message>
+        <source>dny:hod:min:sek</source>
+        <translation>days:h:min:s</translation>
+    </message>
+    <message>
+        <source>Skiny</source>
+        <translation>Skins</translation>
+    </message>
+    <message>
+        <source>Skiny – vybrat vzhled hodin…</source>
+        <translation>Skins – choose the clock face…</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Otevře okno pro uložení času</source>
+        <translation>Open a window to save the time</translation>
+    </message>
+    <message>
+        <source>Uložit čas…</source>
+        <translation>Save time…</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Uložené časy</source>
+        <translation>Saved times</translation>
+    </message>
+    <message>
+        <source>Upravit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Otevře okno pro úpravu dané položky</source>
+        <translation>Edit the selected entry in a window</translation>
+    </message>
+    <message>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Smaže vybranou položku</source>
+        <translation>Delete the selected entry</translation>
+    </message>
+    <message>
+        <source>Smazat vše</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Vymaže celý seznam</source>
+        <translation>Clear the whole list</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Načíst do stopek</source>
+        <translation>Use in stopwatch</translation>
+    </message>
+    <message>
+        <source>Vyberte způsob zapnutí alarmu: </source>
+        <translation>Choose how the alarm is triggered: </translation>
+    </message>
+    <message>
+        <source>Zapnout v zadaný čas</source>
+        <translation>At a set time</translation>
+    </message>
+    <message>
+        <source>Zapnout pomocí časovače</source>
+        <translation>After a countdown</translation>
+    </message>
+    <message>
+        <source>Při spuštění alarmu použít melodii</source>
+        <translation>Play a melody with the alarm</translation>
+    </message>
+    <message>
+        <source>Změnit melodii</source>
+        <translation>Change melody</translation>
+    </message>
+    <message>
+        <source>Datum alarmu</source>
+        <translation>Alarm date</translation>
+    </message>
+    <message>
+        <source>Zapnout časovač</source>
+        <translation>Start timer</translation>
+    </message>
+    <message>
+        <source>Čas alarmu</source>
+        <translation>Alarm time</translation>
+    </message>
+    <message>
+        <source>Melodie:</source>
+        <translation>Melody:</translation>
+    </message>
+    <message>
+        <source>Do spuštění alarmu zbývá:</source>
+        <translation>Time left to the alarm:</translation>
+    </message>
+    <message>
+        <source>Datum vypnutí</source>
+        <translation>Shutdown date</translation>
+    </message>
+    <message>
+        <source>Vyberte způsob vypnutí</source>
+        <translation>Choose when to shut down</translation>
+    </message>
+    <message>
+        <source>Vypnout v zadaný čas</source>
+        <translation>At a set time</translation>
+    </message>
+    <message>
+        <source>Vypnout pomocí časovače</source>
+        <translation>After a countdown</translation>
+    </message>
+    <message>
+        <source>Jištěné vypnutí</source>
+        <translation>Forced shutdown</translation>
+    </message>
+    <message>
+        <source>U některých systémů Windows nemusí dojít k úspěšnému vypnutí PC. Proto pokud se tak stane, zatrhněte toto políčko a PC by se měl už určitě vypnout.</source>
+        <translation>On some systems the computer may not shut down properly. If that happens, tick this box to force the shutdown.</translation>
+    </message>
+    <message>
+        <source>Čas vypnutí</source>
+        <translation>Shutdown time</translation>
+    </message>
+    <message>
+        <source>Vypnout</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>Restartovat</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Odhlásit se</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Co provést</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Do vypnutí počítače zbývá:</source>
+        <translation>Time left to shutdown:</translation>
+    </message>
+    <message>
+        <source>- použijte jen v případě, když normální vypínání nefunguje</source>
+        <translation>- use only if the normal shutdown does not work</translation>
+    </message>
+    <message>
+        <source>Spuštěno                         Ukončeno                         Naměřeno (celkem / za den)</source>
+        <translation>Started                             Ended                              Measured (total / day)</translation>
+    </message>
+    <message>
+        <source>Spouštění programu při startu Windows</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>Přidat do registru</source>
+        <translation>Enable autostart</translation>
+    </message>
+    <message>
+        <source>Přidá odkaz do registru tak, že se program bude spouštět sám při</source>
+        <translation>Adds an entry to the desktop&apos;s autostart, so that the program</translation>
+    </message>
+    <message>
+        <source>startu Windows</source>
+        <translation>starts by itself at every login</translation>
+    </message>
+    <message>
+        <source>Odebrat z registru</source>
+        <translation>Disable autostart</translation>
+    </message>
+    <message>
+        <source>Pokud jste přidali do registru odkaz na tento program, tak tímto tlačítkem jej opět odeberete</source>
+        <translation>If you enabled autostart for this program, this button turns it off again</translation>
+    </message>
+    <message>
+        <source>Odebere odkaz tohoto programu z registru systému Windows</source>
+        <translation>Removes this program&apos;s entry from the desktop&apos;s autostart</translation>
+    </message>
+    <message>
+        <source>Uzavírání aplikace</source>
+        <translation>Closing the window</translation>
+    </message>
+    <message>
+        <source>Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat</source>
+        <translation>Minimize to the tray instead of quitting when the window is closed</translation>
+    </message>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Graf doby běhu…</source>
+        <translation>&amp;Run time chart…</translation>
+    </message>
+    <message>
+        <source>&amp;Minimalizovat</source>
+        <translation>&amp;Minimize</translation>
+    </message>
+    <message>
+        <source>&amp;Ukončit program</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda k programu</source>
+        <translation>&amp;Tempik Help</translation>
+    </message>
+    <message>
+        <source>&amp;O aplikaci...</source>
+        <translation>&amp;About Tempik…</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Zrušit vypnutí</source>
+        <translation>Cancel shutdown</translation>
+    </message>
+    <message>
+        <source>Ukončit program</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOAplikaci</name>
+    <message>
+        <source>O aplikaci  Tempik 2.1</source>
+        <translation>About Tempik 2.1</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Tempik 2.1  -  Kvarton 2.1
+Autor: tým Tempik
+Verze 2.1 pro Linux
+E-mail:  tym@tempik.example
+WWW:  </source>
+        <translation>Tempik 2.1  -  Kvarton 2.1
+Author: the Tempik team
+Version 2.1 for Linux
+E-mail:  tym@tempik.example
+Web:  </translation>
+    </message>
+    <message>
+        <source>
+Datum: 18.9.2005</source>
+        <translation>
+Date: 2005-09-18</translation>
+    </message>
+    <message>
+        <source>Více informací se dozvíte v nápovědě,</source>
+        <translation>You will find more in the help,</translation>
+    </message>
+    <message>
+        <source>nebo na WWW stránkách autora:</source>
+        <translation>or on the author&apos;s website:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStopky</name>
+    <message>
+        <source>Stopky</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Čas:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Poznámky:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Sem si můžete vložit libovolnou poznámku (např. co jste měřili)</source>
+        <translation>Here you can enter any note (e.g. what you were timing)</translation>
+    </message>
+    <message>
+        <source>Ulož</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source> (běží)</source>
+        <translation> (running)</translation>
+    </message>
+</context>
+<context>
+    <name>TrayTip</name>
+    <message>
+        <source>Tempik 2.1; dnes program běží: </source>
+        <extracomment>tray tip, followed by the run time &quot;000 : 00 : 00 : 00&quot;; the whole tip fits 63 characters</extracomment>
+        <translation>Tempik 2.1; run time today: </translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 d %2</translation>
     </message>
 </context>
 <context>

@@ -7,14 +7,16 @@
 #include "platform/TempikError.h"
 #include "ui/Graf/GrafModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QWidget* makeGrafWindow(const QString& modulePath, GrafInputs inputs, QWidget* parent) {
     QString reason;
     GrafModule* module = loadModule<GrafModule>(modulePath, &reason);
     if (!module)
-        throw TempikError(
-            QStringLiteral("Graf doby běhu nelze otevřít: modul s grafem %1 nelze načíst (%2)")
-                .arg(QDir::toNativeSeparators(modulePath), reason));
+        throw TempikError(QCoreApplication::translate(
+                              "GrafWindowLoader",
+                              "Graf doby běhu nelze otevřít: modul s grafem %1 nelze načíst (%2)")
+                              .arg(QDir::toNativeSeparators(modulePath), reason));
     return module->makeWindow(std::move(inputs), parent);
 }

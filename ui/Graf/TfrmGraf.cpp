@@ -75,7 +75,7 @@ TfrmGraf::TfrmGraf(GrafInputs inputs, QWidget* parent)
     static const bool factoryInstalled = (QAccessible::installFactory(grafAccessible), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmGraf"));
-    setWindowTitle(QStringLiteral("Graf doby běhu"));
+    setWindowTitle(tr("Graf doby běhu"));
     buildControls();
     readCurrentRun();
     showPeriod();
@@ -85,18 +85,17 @@ TfrmGraf::~TfrmGraf() = default;
 
 void TfrmGraf::buildControls() {
     auto* top = new QHBoxLayout;
-    auto* periodCaption = new QLabel(QStringLiteral("&Období:"));
+    auto* periodCaption = new QLabel(tr("&Období:"));
     ComboBoxObdobi = new QComboBox;
     ComboBoxObdobi->setObjectName(QStringLiteral("ComboBoxObdobi"));
-    ComboBoxObdobi->addItems(
-        {QStringLiteral("Posledních 7 dní"), QStringLiteral("Posledních 30 dní"),
-         QStringLiteral("Posledních 12 měsíců"), QStringLiteral("Celá historie")});
+    ComboBoxObdobi->addItems({tr("Posledních 7 dní"), tr("Posledních 30 dní"),
+                              tr("Posledních 12 měsíců"), tr("Celá historie")});
     ComboBoxObdobi->setCurrentIndex(kOpeningPeriod);
     periodCaption->setBuddy(ComboBoxObdobi);
-    btnUlozitCsv = new QPushButton(QStringLiteral("&Uložit CSV…"));
+    btnUlozitCsv = new QPushButton(tr("&Uložit CSV…"));
     btnUlozitCsv->setObjectName(QStringLiteral("btnUlozitCsv"));
-    btnUlozitCsv->setToolTip(QStringLiteral("Uloží dny zvoleného období jako tabulku pro "
-                                            "tabulkový procesor"));
+    btnUlozitCsv->setToolTip(tr("Uloží dny zvoleného období jako tabulku pro "
+                                "tabulkový procesor"));
     top->addWidget(periodCaption);
     top->addWidget(ComboBoxObdobi);
     top->addStretch();
@@ -108,10 +107,10 @@ void TfrmGraf::buildControls() {
 
     CasovaOsa = new TimelineView(in_.locale);
     CasovaOsa->setObjectName(QStringLiteral("CasovaOsa"));
-    CasovaOsa->setAccessibleName(QStringLiteral("Časová osa běhů po dnech"));
+    CasovaOsa->setAccessibleName(tr("Časová osa běhů po dnech"));
     CasovaOsa->setAccessibleDescription(
-        QStringLiteral("Každý den je jeden řádek od 0 do 24 hodin. Časy běhů obsahuje záložka "
-                       "Tabulka dní."));
+        tr("Každý den je jeden řádek od 0 do 24 hodin. Časy běhů obsahuje záložka "
+           "Tabulka dní."));
     ScrollCasovaOsa = new QScrollArea;
     ScrollCasovaOsa->setObjectName(QStringLiteral("ScrollCasovaOsa"));
     ScrollCasovaOsa->setAccessibleName(tr("Časová osa"));
@@ -120,21 +119,21 @@ void TfrmGraf::buildControls() {
     // The hour axis stays on top of what is in sight: a scroll paints the view anew.
     connect(ScrollCasovaOsa->verticalScrollBar(), &QScrollBar::valueChanged, CasovaOsa,
             qOverload<>(&QWidget::update));
-    PageControlGraf->addTab(ScrollCasovaOsa, QStringLiteral("Časová osa"));
+    PageControlGraf->addTab(ScrollCasovaOsa, tr("Časová osa"));
 
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(2, 6, 2, 2));
     chart->setBackgroundRoundness(0);
-    hours_ = new QBarSet(QStringLiteral("Hodiny"));
+    hours_ = new QBarSet(tr("Hodiny"));
     auto* series = new QBarSeries;
     series->append(hours_);
     chart->addSeries(series);
     axisX_ = new QBarCategoryAxis;
     axisX_->setGridLineVisible(false);
     axisY_ = new QValueAxis;
-    axisY_->setTitleText(QStringLiteral("hodiny"));
+    axisY_->setTitleText(tr("hodiny"));
     axisY_->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
@@ -143,10 +142,10 @@ void TfrmGraf::buildControls() {
     GrafHodin = new QChartView(chart);
     GrafHodin->setObjectName(QStringLiteral("GrafHodin"));
     GrafHodin->setRenderHint(QPainter::Antialiasing);
-    GrafHodin->setAccessibleName(QStringLiteral("Graf hodin běhu"));
+    GrafHodin->setAccessibleName(tr("Graf hodin běhu"));
     GrafHodin->setAccessibleDescription(
-        QStringLiteral("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná "
-                       "čísla obsahuje záložka Tabulka dní."));
+        tr("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná "
+           "čísla obsahuje záložka Tabulka dní."));
     connect(hours_, &QBarSet::hovered, this, [this](bool over, int index) {
         const QList<ChartBar> bars = days_.bars(range_);
         if (!over || index >= bars.size())
@@ -157,26 +156,25 @@ void TfrmGraf::buildControls() {
             when += QStringLiteral(" – ") + shortDateText(bar.last, in_.locale);
         QToolTip::showText(QCursor::pos(), when + QStringLiteral(": ") + hoursText(bar.seconds));
     });
-    PageControlGraf->addTab(GrafHodin, QStringLiteral("Graf hodin"));
+    PageControlGraf->addTab(GrafHodin, tr("Graf hodin"));
 
     TabulkaDni = new QTableWidget(0, 3);
     TabulkaDni->setObjectName(QStringLiteral("TabulkaDni"));
-    TabulkaDni->setAccessibleName(QStringLiteral("Tabulka dní"));
-    TabulkaDni->setHorizontalHeaderLabels(
-        {QStringLiteral("Datum"), QStringLiteral("Doba běhu"), QStringLiteral("Běhy")});
+    TabulkaDni->setAccessibleName(tr("Tabulka dní"));
+    TabulkaDni->setHorizontalHeaderLabels({tr("Datum"), tr("Doba běhu"), tr("Běhy")});
     TabulkaDni->verticalHeader()->hide();
     TabulkaDni->horizontalHeader()->setStretchLastSection(true);
     TabulkaDni->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabulkaDni->setSelectionBehavior(QAbstractItemView::SelectRows);
-    PageControlGraf->addTab(TabulkaDni, QStringLiteral("Tabulka dní"));
+    PageControlGraf->addTab(TabulkaDni, tr("Tabulka dní"));
 
-    auto* sumsBox = new QGroupBox(QStringLiteral("Součty za období"));
+    auto* sumsBox = new QGroupBox(tr("Součty za období"));
     auto* form = new QFormLayout(sumsBox);
-    lblCelkem = valueLabel(form, "lblCelkem", QStringLiteral("Celkem"));
-    lblDnuSBehem = valueLabel(form, "lblDnuSBehem", QStringLiteral("Dnů s během"));
-    lblPrumer = valueLabel(form, "lblPrumer", QStringLiteral("Průměr na den s během"));
-    lblNejdelsiBeh = valueLabel(form, "lblNejdelsiBeh", QStringLiteral("Nejdelší běh"));
-    lblNejvetsiDen = valueLabel(form, "lblNejvetsiDen", QStringLiteral("Den s nejdelší dobou"));
+    lblCelkem = valueLabel(form, "lblCelkem", tr("Celkem"));
+    lblDnuSBehem = valueLabel(form, "lblDnuSBehem", tr("Dnů s během"));
+    lblPrumer = valueLabel(form, "lblPrumer", tr("Průměr na den s během"));
+    lblNejdelsiBeh = valueLabel(form, "lblNejdelsiBeh", tr("Nejdelší běh"));
+    lblNejvetsiDen = valueLabel(form, "lblNejvetsiDen", tr("Den s nejdelší dobou"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(sumsBox);
@@ -189,9 +187,8 @@ void TfrmGraf::buildControls() {
     lblVynechano->setObjectName(QStringLiteral("lblVynechano"));
     lblVynechano->setWordWrap(true);
     if (days_.skippedLines() > 0)
-        lblVynechano->setText(
-            QStringLiteral("Vynechané řádky historie, které nejsou záznamem běhu: %1")
-                .arg(days_.skippedLines()));
+        lblVynechano->setText(tr("Vynechané řádky historie, které nejsou záznamem běhu: %1")
+                                  .arg(days_.skippedLines()));
     else
         lblVynechano->hide();
 
@@ -280,11 +277,10 @@ void TfrmGraf::showValues(bool whole) {
         hours_->remove(0, hours_->count());
         axisX_->clear();
         axisX_->append(labels);
-        axisX_->setTitleText(
-            QStringLiteral("%1 – %2 (sloupec = %3)")
-                .arg(shortDateText(range_.first, in_.locale),
-                     shortDateText(range_.last, in_.locale),
-                     range_.byMonth ? QStringLiteral("měsíc") : QStringLiteral("den")));
+        axisX_->setTitleText(tr("%1 – %2 (sloupec = %3)")
+                                 .arg(shortDateText(range_.first, in_.locale),
+                                      shortDateText(range_.last, in_.locale),
+                                      range_.byMonth ? tr("měsíc") : tr("den")));
         hours_->append(values);
     } else {
         for (int i = 0; i < bars.size() && i < hours_->count(); ++i) {
@@ -332,7 +328,7 @@ void TfrmGraf::showSums() {
     lblPrumer->setText(sums.daysWithRun > 0 ? hoursText(sums.averageSeconds) : none);
     const QDateTime longestStart = sums.longestRunStart.toTimeZone(in_.zone);
     lblNejdelsiBeh->setText(sums.longestRunStart.isValid()
-                                ? QStringLiteral("%1\nod %2 %3")
+                                ? tr("%1\nod %2 %3")
                                       .arg(hoursText(sums.longestRunSeconds),
                                            shortDateText(longestStart.date(), in_.locale),
                                            longTimeText(longestStart.time(), in_.locale))
@@ -349,8 +345,8 @@ void TfrmGraf::btnUlozitCsvClick() {
     const QString proposed = QDir::homePath() + QStringLiteral("/doba-behu-%1_%2.csv")
                                                     .arg(range_.first.toString(Qt::ISODate),
                                                          range_.last.toString(Qt::ISODate));
-    const QString path = in_.dialogs->saveFile(
-        {QStringLiteral("Uložit CSV"), proposed, QStringLiteral("Soubory CSV (*.csv)|*.csv")});
+    const QString path =
+        in_.dialogs->saveFile({tr("Uložit CSV"), proposed, tr("Soubory CSV (*.csv)|*.csv")});
     if (path.isEmpty())
         return;
     QStringList lines = days_.csvLines(range_);

@@ -32,7 +32,7 @@ QString TimelineView::runsText(const QList<DayPiece>& pieces) {
     QStringList runs;
     for (const DayPiece& piece : pieces)
         runs.append(clockText(piece.fromSecond) + QStringLiteral("–") + clockText(piece.toSecond) +
-                    (piece.current ? QStringLiteral(" (běží)") : QString()));
+                    (piece.current ? tr(" (běží)") : QString()));
     return runs.join(QStringLiteral(", "));
 }
 

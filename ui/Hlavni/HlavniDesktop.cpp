@@ -6,28 +6,32 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include "desktop/Autostart.h"
+#include "desktop/HelpPage.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
+#include "platform/Translations.h"
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QUrl>
 
 void TfrmHlavni::btnPridejDoRegClick() {
     Autostart::add(services_.executable);
-    services_.dialogs->message(QStringLiteral("Údaj byl přidán do registru"));
+    services_.dialogs->message(tr("Údaj byl přidán do registru"));
 }
 
 void TfrmHlavni::btnOdebratZRegClick() {
     Autostart::remove();
-    services_.dialogs->message(QStringLiteral("Údaj byl odebrán z registru"));
+    services_.dialogs->message(tr("Údaj byl odebrán z registru"));
 }
 
 void TfrmHlavni::Npovdakprogramu1Click() {
-    // The page ships with the program.
-    QDir::setCurrent(dataFiles_->shippedFolder());
-    services_.opener->openUrl(
-        QUrl::fromLocalFile(dataFiles_->shippedFolder() + QStringLiteral("Help.html")));
+    // The page ships with the program, one for each language it speaks.
+    const QString shipped = dataFiles_->shippedFolder();
+    QDir::setCurrent(shipped);
+    services_.opener->openUrl(QUrl::fromLocalFile(
+        helpPagePath(shipped, Translations::programLanguage(QLocale::system().uiLanguages()))));
 }
 
 void TfrmHlavni::Oaplikaci1Click() {

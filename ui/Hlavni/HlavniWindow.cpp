@@ -134,9 +134,9 @@ void TfrmHlavni::Skrt1Click() {
 }
 
 void TfrmHlavni::Konec1Click() {
-    if (services_.dialogs->warningYesNo(QStringLiteral(
-            "Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program "
-            "běží. Opravdu si tedy přejete program ukončit?"))) {
+    if (services_.dialogs->warningYesNo(
+            tr("Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program "
+               "běží. Opravdu si tedy přejete program ukončit?"))) {
         present(WindowPresence::State::Quitting);
         close();
     }

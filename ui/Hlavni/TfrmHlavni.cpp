@@ -180,11 +180,10 @@ void TfrmHlavni::buildShell() {
     TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
     TrayIkona1->setPopupMenu(PopupMenu1);
 
-    OpenPictureDlgSkin = {QStringLiteral("Data/Skiny"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"),
-                          true};
+    OpenPictureDlgSkin = {QStringLiteral("Data/Skiny"), tr("Bitmaps (*.bmp)|*.bmp"), true};
     OpenDlgMelodie = {QString(),
-                      QStringLiteral("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
-                                     "MIDI|*.mid"),
+                      tr("Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|"
+                         "MIDI|*.mid"),
                       false};
     move(294, 171);
 }
@@ -199,12 +198,12 @@ void TfrmHlavni::buildControls() {
     // The tab bar takes the focus for it; assistive technology still lists it as focusable.
     PageControl1->setAccessibleName(tr("Záložky"));
 
-    TabSheet2 = sheet(PageControl1, "TabSheet2", QStringLiteral("Hodiny"));
-    Stopky = sheet(PageControl1, "Stopky", QStringLiteral("Stopky"));
-    Alarm = sheet(PageControl1, "Alarm", QStringLiteral("Alarm"));
-    Vypnout = sheet(PageControl1, "Vypnout", QStringLiteral("Vypínač PC"));
-    Historie = sheet(PageControl1, "Historie", QStringLiteral("Historie spuštění programu"));
-    Nastaveni = sheet(PageControl1, "Nastaveni", QStringLiteral("Nastavení"));
+    TabSheet2 = sheet(PageControl1, "TabSheet2", tr("Hodiny"));
+    Stopky = sheet(PageControl1, "Stopky", tr("Stopky"));
+    Alarm = sheet(PageControl1, "Alarm", tr("Alarm"));
+    Vypnout = sheet(PageControl1, "Vypnout", tr("Vypínač PC"));
+    Historie = sheet(PageControl1, "Historie", tr("Historie spuštění programu"));
+    Nastaveni = sheet(PageControl1, "Nastaveni", tr("Nastavení"));
     setFontOf(Alarm, Font::A);
     setFontOf(Vypnout, Font::G);
     setFontOf(Historie, Font::A);
@@ -249,15 +248,13 @@ void TfrmHlavni::buildHodiny() {
 
     lblSpusteneWin = tickLabel(PanelHodiny, "lblSpusteneWin", QStringLiteral("000 : 00 : 00 : 00"),
                                286, 230, 147, 18, Font::D);
-    lblDobaSpustenychWin =
-        label(PanelHodiny, "lblDobaSpustenychWin",
-              QStringLiteral("Doba po kterou dnes běží program:"), 7, 230, 255, 16, Font::E);
-    lblCelkemBeziWin =
-        label(PanelHodiny, "lblCelkemBeziWin", QStringLiteral("Celková doba naměřená programem:"),
-              7, 262, 270, 16, Font::E);
+    lblDobaSpustenychWin = label(PanelHodiny, "lblDobaSpustenychWin",
+                                 tr("Doba po kterou dnes běží program:"), 7, 230, 255, 16, Font::E);
+    lblCelkemBeziWin = label(PanelHodiny, "lblCelkemBeziWin",
+                             tr("Celková doba naměřená programem:"), 7, 262, 270, 16, Font::E);
     lblSpustenehoPC = tickLabel(PanelHodiny, "lblSpustenehoPC",
                                 QStringLiteral("000 : 00 : 00 : 00"), 286, 261, 147, 18, Font::D);
-    lblSpustenehoPC->setToolTip(QStringLiteral("dny:hod:min:sek"));
+    lblSpustenehoPC->setToolTip(tr("dny:hod:min:sek"));
 
     Image1 = place(new ClickableImage(PanelHodiny), "Image1", 67, 184, 60, 24);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -266,7 +263,7 @@ void TfrmHlavni::buildHodiny() {
         try {
             Image1->setPixmap(QPixmap::fromImage(decodeJpeg(p2.readAll())));
         } catch (const std::exception&) {
-            Image1->setText(QStringLiteral("Skiny"));
+            Image1->setText(tr("Skiny"));
         }
     }
     Image1->setCursor(Qt::PointingHandCursor);
@@ -289,35 +286,32 @@ void TfrmHlavni::buildStopky() {
     lblH = digits("lblH", QStringLiteral("00:"), 13, 45);
     lblM = digits("lblM", QStringLiteral("00:"), 61, 45);
     lblSMS = digits("lblSMS", QStringLiteral("00,0"), 109, 63);
-    Label1 = label(PanelStopky, "Label1", QStringLiteral("Čas"), 85, 73, 19, 14, Font::G);
-    Label2 = label(PanelStopky, "Label2", QStringLiteral("Datum"), 8, 73, 30, 14, Font::G);
-    Label3 = label(PanelStopky, "Label3", QStringLiteral("Poznámky"), 157, 73, 49, 14, Font::G);
+    Label1 = label(PanelStopky, "Label1", tr("Čas"), 85, 73, 19, 14, Font::G);
+    Label2 = label(PanelStopky, "Label2", tr("Datum"), 8, 73, 30, 14, Font::G);
+    Label3 = label(PanelStopky, "Label3", tr("Poznámky"), 157, 73, 49, 14, Font::G);
 
     BitBtnSave = button(PanelStopky, "BitBtnSave", QString(), 275, 24, 25, 25);
     const QImage glyph = withTransparentColour(tryLoadPicture(QStringLiteral(":/P3.bmp")));
     BitBtnSave->setIcon(QIcon(QPixmap::fromImage(glyph)));
     BitBtnSave->setIconSize(glyph.size());
-    BitBtnSave->setToolTip(QStringLiteral("Otevře okno pro uložení času"));
+    BitBtnSave->setToolTip(tr("Otevře okno pro uložení času"));
     BitBtnSave->setAccessibleName(tr("Uložit čas…"));
 
-    btnStopky = button(PanelStopky, "btnStopky", QStringLiteral("Start"), 195, 16, 49, 20);
+    btnStopky = button(PanelStopky, "btnStopky", tr("Start"), 195, 16, 49, 20);
     setFontOf(btnStopky, Font::H);
     lbxStopky = place(new QListWidget(PanelStopky), "lbxStopky", 5, 90, 440, 169);
     setFontOf(lbxStopky, Font::G);
     lbxStopky->setAccessibleName(tr("Uložené časy"));
     lbxStopky->setUniformItemSizes(true);
-    btnUpravit = button(PanelStopky, "btnUpravit", QStringLiteral("Upravit"), 131, 263, 65, 22);
-    btnUpravit->setToolTip(QStringLiteral("Otevře okno pro úpravu dané položky"));
-    btnSmazat = button(PanelStopky, "btnSmazat", QStringLiteral("Smazat"), 208, 263, 65, 22);
-    btnSmazat->setToolTip(QStringLiteral("Smaže vybranou položku"));
-    btnSmazatVse =
-        button(PanelStopky, "btnSmazatVse", QStringLiteral("Smazat vše"), 280, 263, 81, 22);
-    btnSmazatVse->setToolTip(QStringLiteral("Vymaže celý seznam"));
-    btnStopkyReset =
-        button(PanelStopky, "btnStopkyReset", QStringLiteral("Reset"), 195, 40, 49, 20);
+    btnUpravit = button(PanelStopky, "btnUpravit", tr("Upravit"), 131, 263, 65, 22);
+    btnUpravit->setToolTip(tr("Otevře okno pro úpravu dané položky"));
+    btnSmazat = button(PanelStopky, "btnSmazat", tr("Smazat"), 208, 263, 65, 22);
+    btnSmazat->setToolTip(tr("Smaže vybranou položku"));
+    btnSmazatVse = button(PanelStopky, "btnSmazatVse", tr("Smazat vše"), 280, 263, 81, 22);
+    btnSmazatVse->setToolTip(tr("Vymaže celý seznam"));
+    btnStopkyReset = button(PanelStopky, "btnStopkyReset", tr("Reset"), 195, 40, 49, 20);
     setFontOf(btnStopkyReset, Font::H);
-    btnNacist =
-        button(PanelStopky, "btnNacist", QStringLiteral("Načíst do stopek"), 8, 263, 113, 22);
+    btnNacist = button(PanelStopky, "btnNacist", tr("Načíst do stopek"), 8, 263, 113, 22);
     for (QPushButton* b : {btnUpravit, btnSmazat, btnSmazatVse, btnNacist})
         setFontOf(b, Font::B);
     for (QPushButton* b : {btnUpravit, btnSmazat, btnNacist})
@@ -327,9 +321,9 @@ void TfrmHlavni::buildStopky() {
 }
 
 void TfrmHlavni::buildAlarm() {
-    RGroupAlarm = new RadioGroup(
-        QStringLiteral("Vyberte způsob zapnutí alarmu: "),
-        {QStringLiteral("Zapnout v zadaný čas"), QStringLiteral("Zapnout pomocí časovače")}, Alarm);
+    RGroupAlarm =
+        new RadioGroup(tr("Vyberte způsob zapnutí alarmu: "),
+                       {tr("Zapnout v zadaný čas"), tr("Zapnout pomocí časovače")}, Alarm);
     place(RGroupAlarm, "RGroupAlarm", 0, 8, 440, 73);
     RGroupAlarm->setItemIndex(0);
     setFontOf(RGroupAlarm, Font::G);
@@ -337,21 +331,19 @@ void TfrmHlavni::buildAlarm() {
     MediaPlayer1 = place(new QWidget(Alarm), "MediaPlayer1", 184, 264, 253, 20);
     MediaPlayer1->hide();
 
-    CheckBoxPouzitMelodii =
-        place(new QCheckBox(QStringLiteral("Při spuštění alarmu použít melodii"), Alarm),
-              "CheckBoxPouzitMelodii", 11, 139, 185, 17);
+    CheckBoxPouzitMelodii = place(new QCheckBox(tr("Při spuštění alarmu použít melodii"), Alarm),
+                                  "CheckBoxPouzitMelodii", 11, 139, 185, 17);
     CheckBoxPouzitMelodii->setChecked(true);
     setFontOf(CheckBoxPouzitMelodii, Font::G);
 
-    btnZmenitMelodii =
-        button(Alarm, "btnZmenitMelodii", QStringLiteral("Změnit melodii"), 4, 90, 93, 22);
+    btnZmenitMelodii = button(Alarm, "btnZmenitMelodii", tr("Změnit melodii"), 4, 90, 93, 22);
     setFontOf(btnZmenitMelodii, Font::A);
 
     DateTimePicker3 = datePicker(Alarm, "DateTimePicker3", services_.locale);
     DateTimePicker3->setAccessibleName(tr("Datum alarmu"));
     setFontOf(DateTimePicker3, Font::A);
 
-    btnAlarm = button(Alarm, "btnAlarm", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
+    btnAlarm = button(Alarm, "btnAlarm", tr("Zapnout časovač"), 332, 90, 104, 22);
     setFontOf(btnAlarm, Font::J);
 
     DateTimePicker4 = place(new QTimeEdit(Alarm), "DateTimePicker4", 248, 90, 73, 22);
@@ -359,17 +351,16 @@ void TfrmHlavni::buildAlarm() {
     DateTimePicker4->setAccessibleName(tr("Čas alarmu"));
     setFontOf(DateTimePicker4, Font::A);
 
-    Label11 = label(Alarm, "Label11", QStringLiteral("Melodie:"), 11, 122, 39, 14, Font::G);
+    Label11 = label(Alarm, "Label11", tr("Melodie:"), 11, 122, 39, 14, Font::G);
     lblMelodie = label(Alarm, "lblMelodie", QStringLiteral("Alarm.mid"), 54, 122, 47, 14, Font::G);
-    Label12 = label(Alarm, "Label12", QStringLiteral("Do spuštění alarmu zbývá:"), 8, 160, 194, 16,
-                    Font::I);
+    Label12 = label(Alarm, "Label12", tr("Do spuštění alarmu zbývá:"), 8, 160, 194, 16, Font::I);
     lblDoAlarmu =
         tickLabel(Alarm, "lblDoAlarmu", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
     Label12->hide();
     lblDoAlarmu->hide();
 
-    tabOrder({firstRadio(RGroupAlarm), btnZmenitMelodii, DateTimePicker3, DateTimePicker4,
-              btnAlarm, CheckBoxPouzitMelodii});
+    tabOrder({firstRadio(RGroupAlarm), btnZmenitMelodii, DateTimePicker3, DateTimePicker4, btnAlarm,
+              CheckBoxPouzitMelodii});
 }
 
 void TfrmHlavni::buildVypnout() {
@@ -377,20 +368,19 @@ void TfrmHlavni::buildVypnout() {
     DateTimePicker1->setAccessibleName(tr("Datum vypnutí"));
     setFontOf(DateTimePicker1, Font::G);
 
-    RGroupVypnout = new RadioGroup(
-        QStringLiteral("Vyberte způsob vypnutí"),
-        {QStringLiteral("Vypnout v zadaný čas"), QStringLiteral("Vypnout pomocí časovače")},
-        Vypnout);
+    RGroupVypnout =
+        new RadioGroup(tr("Vyberte způsob vypnutí"),
+                       {tr("Vypnout v zadaný čas"), tr("Vypnout pomocí časovače")}, Vypnout);
     place(RGroupVypnout, "RGroupVypnout", 0, 8, 440, 73);
     RGroupVypnout->setItemIndex(0);
     setFontOf(RGroupVypnout, Font::G);
 
-    CheckBoxJisteneVyp = place(new QCheckBox(QStringLiteral("Jištěné vypnutí"), Vypnout),
-                               "CheckBoxJisteneVyp", 32, 200, 97, 17);
+    CheckBoxJisteneVyp =
+        place(new QCheckBox(tr("Jištěné vypnutí"), Vypnout), "CheckBoxJisteneVyp", 32, 200, 97, 17);
     CheckBoxJisteneVyp->setToolTip(
-        QStringLiteral("U některých systémů Windows nemusí dojít k úspěšnému vypnutí PC. Proto "
-                       "pokud se tak stane, zatrhněte toto políčko a PC by se měl už určitě "
-                       "vypnout."));
+        tr("U některých systémů Windows nemusí dojít k úspěšnému vypnutí PC. Proto "
+           "pokud se tak stane, zatrhněte toto políčko a PC by se měl už určitě "
+           "vypnout."));
     CheckBoxJisteneVyp->hide();
 
     DateTimePicker2 = place(new QTimeEdit(Vypnout), "DateTimePicker2", 248, 90, 73, 22);
@@ -401,21 +391,19 @@ void TfrmHlavni::buildVypnout() {
     ComboBoxVyberVyp = place(new QComboBox(Vypnout), "ComboBoxVyberVyp", 4, 90, 113, 22);
     ComboBoxVyberVyp->setEditable(true);
     ComboBoxVyberVyp->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxVyberVyp->addItems(
-        {QStringLiteral("Vypnout"), QStringLiteral("Restartovat"), QStringLiteral("Odhlásit se")});
+    ComboBoxVyberVyp->addItems({tr("Vypnout"), tr("Restartovat"), tr("Odhlásit se")});
     ComboBoxVyberVyp->setCurrentIndex(0);
     ComboBoxVyberVyp->setAccessibleName(tr("Co provést"));
 
-    btnVypnout = button(Vypnout, "btnVypnout", QStringLiteral("Zapnout časovač"), 332, 90, 104, 22);
+    btnVypnout = button(Vypnout, "btnVypnout", tr("Zapnout časovač"), 332, 90, 104, 22);
     setFontOf(btnVypnout, Font::J);
 
-    Label13 = label(Vypnout, "Label13", QStringLiteral("Do vypnutí počítače zbývá:"), 8, 160, 196,
-                    16, Font::I);
+    Label13 = label(Vypnout, "Label13", tr("Do vypnutí počítače zbývá:"), 8, 160, 196, 16, Font::I);
     lblDoVypnuti =
         tickLabel(Vypnout, "lblDoVypnuti", QStringLiteral("0:00:00"), 216, 160, 55, 16, Font::I);
-    Label9 = label(Vypnout, "Label9",
-                   QStringLiteral("- použijte jen v případě, když normální vypínání nefunguje"), 60,
-                   218, 245, 12, Font::K);
+    Label9 =
+        label(Vypnout, "Label9", tr("- použijte jen v případě, když normální vypínání nefunguje"),
+              60, 218, 245, 12, Font::K);
     Label13->hide();
     lblDoVypnuti->hide();
     Label9->hide();
@@ -426,8 +414,8 @@ void TfrmHlavni::buildVypnout() {
 
 void TfrmHlavni::buildHistorie() {
     Label5 = label(Historie, "Label5",
-                   QStringLiteral("Spuštěno                         Ukončeno                   "
-                                  "      Naměřeno (celkem / za den)"),
+                   tr("Spuštěno                         Ukončeno                   "
+                      "      Naměřeno (celkem / za den)"),
                    3, 8, 379, 14, Font::G);
     LBoxHistorie = place(new QListWidget(Historie), "LBoxHistorie", 0, 24, 443, 257);
     LBoxHistorie->setUniformItemSizes(true);
@@ -437,32 +425,29 @@ void TfrmHlavni::buildHistorie() {
 }
 
 void TfrmHlavni::buildNastaveni() {
-    GBAutoSpousteni =
-        place(new QGroupBox(QStringLiteral("Spouštění programu při startu Windows"), Nastaveni),
-              "GBAutoSpousteni", 0, 8, 440, 105);
+    GBAutoSpousteni = place(new QGroupBox(tr("Spouštění programu při startu Windows"), Nastaveni),
+                            "GBAutoSpousteni", 0, 8, 440, 105);
     setFontOf(GBAutoSpousteni, Font::G);
-    btnPridejDoReg = button(GBAutoSpousteni, "btnPridejDoReg", QStringLiteral("Přidat do registru"),
-                            7, 24, 97, 25);
+    btnPridejDoReg =
+        button(GBAutoSpousteni, "btnPridejDoReg", tr("Přidat do registru"), 7, 24, 97, 25);
     Label7 = label(GBAutoSpousteni, "Label7",
-                   QStringLiteral("Přidá odkaz do registru tak, že se program bude spouštět sám "
-                                  "při"),
+                   tr("Přidá odkaz do registru tak, že se program bude spouštět sám "
+                      "při"),
                    110, 23, 314, 14, Font::G);
-    Label8 = label(GBAutoSpousteni, "Label8", QStringLiteral("startu Windows"), 110, 35, 77, 14,
-                   Font::G);
-    btnOdebratZReg = button(GBAutoSpousteni, "btnOdebratZReg", QStringLiteral("Odebrat z registru"),
-                            7, 64, 97, 25);
-    btnOdebratZReg->setToolTip(QStringLiteral("Pokud jste přidali do registru odkaz na tento "
-                                              "program, tak tímto tlačítkem jej opět odeberete"));
+    Label8 = label(GBAutoSpousteni, "Label8", tr("startu Windows"), 110, 35, 77, 14, Font::G);
+    btnOdebratZReg =
+        button(GBAutoSpousteni, "btnOdebratZReg", tr("Odebrat z registru"), 7, 64, 97, 25);
+    btnOdebratZReg->setToolTip(tr("Pokud jste přidali do registru odkaz na tento "
+                                  "program, tak tímto tlačítkem jej opět odeberete"));
     Label10 = label(GBAutoSpousteni, "Label10",
-                    QStringLiteral("Odebere odkaz tohoto programu z registru systému Windows"), 110,
-                    69, 298, 14, Font::G);
+                    tr("Odebere odkaz tohoto programu z registru systému Windows"), 110, 69, 298,
+                    14, Font::G);
 
-    GBZavirani = place(new QGroupBox(QStringLiteral("Uzavírání aplikace"), Nastaveni), "GBZavirani",
-                       0, 114, 440, 39);
+    GBZavirani =
+        place(new QGroupBox(tr("Uzavírání aplikace"), Nastaveni), "GBZavirani", 0, 114, 440, 39);
     setFontOf(GBZavirani, Font::G);
     CheckBoxZavirani =
-        place(new QCheckBox(QStringLiteral(
-                                "Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat"),
+        place(new QCheckBox(tr("Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat"),
                             GBZavirani),
               "CheckBoxZavirani", 8, 17, 401, 17);
     CheckBoxZavirani->setChecked(true);
@@ -471,37 +456,37 @@ void TfrmHlavni::buildNastaveni() {
 }
 
 void TfrmHlavni::buildMenus() {
-    Soubor1 = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    Soubor1 = menuBar()->addMenu(tr("&Soubor"));
     Soubor1->setObjectName(QStringLiteral("Soubor1"));
-    GrafDobyBehu1 = Soubor1->addAction(QStringLiteral("&Graf doby běhu…"));
+    GrafDobyBehu1 = Soubor1->addAction(tr("&Graf doby běhu…"));
     GrafDobyBehu1->setObjectName(QStringLiteral("GrafDobyBehu1"));
     LBoxHistorie->addAction(GrafDobyBehu1);
     LBoxHistorie->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Skrt1 = Soubor1->addAction(QStringLiteral("&Minimalizovat"));
+    Skrt1 = Soubor1->addAction(tr("&Minimalizovat"));
     Skrt1->setObjectName(QStringLiteral("Skrt1"));
     Soubor1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Konec1 = Soubor1->addAction(QStringLiteral("&Ukončit program"));
+    Konec1 = Soubor1->addAction(tr("&Ukončit program"));
     Konec1->setObjectName(QStringLiteral("Konec1"));
 
-    Napoveda = menuBar()->addMenu(QStringLiteral("&Nápověda"));
+    Napoveda = menuBar()->addMenu(tr("&Nápověda"));
     Napoveda->setObjectName(QStringLiteral("Napoveda"));
-    Npovdakprogramu1 = Napoveda->addAction(QStringLiteral("&Nápověda k programu"));
+    Npovdakprogramu1 = Napoveda->addAction(tr("&Nápověda k programu"));
     Npovdakprogramu1->setObjectName(QStringLiteral("Npovdakprogramu1"));
     Napoveda->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Oaplikaci1 = Napoveda->addAction(QStringLiteral("&O aplikaci..."));
+    Oaplikaci1 = Napoveda->addAction(tr("&O aplikaci..."));
     Oaplikaci1->setObjectName(QStringLiteral("Oaplikaci1"));
 }
 
 void TfrmHlavni::buildTrayMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Zobrazit1 = PopupMenu1->addAction(QStringLiteral("Zobrazit"));
+    Zobrazit1 = PopupMenu1->addAction(tr("Zobrazit"));
     Zobrazit1->setObjectName(QStringLiteral("Zobrazit1"));
-    ZrusitVypnuti1 = PopupMenu1->addAction(QStringLiteral("Zrušit vypnutí"));
+    ZrusitVypnuti1 = PopupMenu1->addAction(tr("Zrušit vypnutí"));
     ZrusitVypnuti1->setObjectName(QStringLiteral("ZrusitVypnuti1"));
     ZrusitVypnuti1->setVisible(false);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Konec2 = PopupMenu1->addAction(QStringLiteral("Ukončit program"));
+    Konec2 = PopupMenu1->addAction(tr("Ukončit program"));
     Konec2->setObjectName(QStringLiteral("Konec2"));
 }
 

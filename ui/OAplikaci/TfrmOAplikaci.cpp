@@ -34,7 +34,7 @@ using form::setTextColour;
 TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     : QDialog(owner), owner_(owner), opener_(opener) {
     setObjectName(QStringLiteral("frmOAplikaci"));
-    setWindowTitle(QStringLiteral("O aplikaci  Tempik 2.1"));
+    setWindowTitle(tr("O aplikaci  Tempik 2.1"));
     setWindowIcon(QIcon(QStringLiteral(":/about.png")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -58,12 +58,12 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setPlainText(QStringLiteral("Tempik 2.1  -  Kvarton 2.1\n"
-                                       "Autor: tým Tempik\n"
-                                       "Verze 2.1 pro Linux\n"
-                                       "E-mail:  tym@tempik.example\n"
-                                       "WWW:  ") +
-                        kHost + QStringLiteral("\nDatum: 18.9.2005"));
+    Memo1->setPlainText(tr("Tempik 2.1  -  Kvarton 2.1\n"
+                           "Autor: tým Tempik\n"
+                           "Verze 2.1 pro Linux\n"
+                           "E-mail:  tym@tempik.example\n"
+                           "WWW:  ") +
+                        kHost + tr("\nDatum: 18.9.2005"));
     // Lines 14 pixels apart, so that all six fit the memo's 89 pixels whatever the font's
     // own line spacing.
     QTextBlockFormat lines;
@@ -72,12 +72,10 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
 
-    Label1 = label(this, "Label1", QStringLiteral("Více informací se dozvíte v nápovědě,"), 24, 112,
-                   183, 13);
+    Label1 = label(this, "Label1", tr("Více informací se dozvíte v nápovědě,"), 24, 112, 183, 13);
     setTextColour(Label1, Qt::black);
 
-    Label2 =
-        label(this, "Label2", QStringLiteral("nebo na WWW stránkách autora:"), 40, 128, 161, 13);
+    Label2 = label(this, "Label2", tr("nebo na WWW stránkách autora:"), 40, 128, 161, 13);
 
     Label3 = label(this, "Label3", kHost, 72, 144, 86, 13);
     QFont linkFont = msSansSerifFont(11);

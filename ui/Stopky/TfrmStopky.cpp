@@ -67,7 +67,7 @@ void putText(QLineEdit* edit, const QString& text, int maxLength) {
 TfrmStopky::TfrmStopky(QWidget* owner, Dialogs& dialogs, StoreEntry storeEntry)
     : QDialog(owner), owner_(owner), dialogs_(dialogs), storeEntry_(std::move(storeEntry)) {
     setObjectName(QStringLiteral("frmStopky"));
-    setWindowTitle(QStringLiteral("Stopky"));
+    setWindowTitle(tr("Stopky"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // A fixed size: the window manager then offers neither resizing nor maximising.
@@ -81,24 +81,23 @@ TfrmStopky::TfrmStopky(QWidget* owner, Dialogs& dialogs, StoreEntry storeEntry)
     HeaderControl1->setBackgroundRole(QPalette::Light);
     HeaderControl1->setAutoFillBackground(true);
 
-    lblCas = caption(PanelStopkyUloz, "lblCas", QStringLiteral("Čas:"), 17, 26);
-    lblDatum = caption(PanelStopkyUloz, "lblDatum", QStringLiteral("Datum:"), 49, 44);
-    lblPoznamky = caption(PanelStopkyUloz, "lblPoznamky", QStringLiteral("Poznámky:"), 81, 69);
+    lblCas = caption(PanelStopkyUloz, "lblCas", tr("Čas:"), 17, 26);
+    lblDatum = caption(PanelStopkyUloz, "lblDatum", tr("Datum:"), 49, 44);
+    lblPoznamky = caption(PanelStopkyUloz, "lblPoznamky", tr("Poznámky:"), 81, 69);
 
     edtCas = edit(PanelStopkyUloz, "edtCas", 9, 97, kCasLength);
     edtDatum = edit(PanelStopkyUloz, "edtDatum", 41, 97, kDatumLength);
     edtPoznamky = edit(PanelStopkyUloz, "edtPoznamky", 73, 250, kPoznamkyLength);
-    edtPoznamky->setToolTip(
-        QStringLiteral("Sem si můžete vložit libovolnou poznámku (např. co jste měřili)"));
+    edtPoznamky->setToolTip(tr("Sem si můžete vložit libovolnou poznámku (např. co jste měřili)"));
 
     // A screen reader names each box by its caption.
     lblCas->setBuddy(edtCas);
     lblDatum->setBuddy(edtDatum);
     lblPoznamky->setBuddy(edtPoznamky);
 
-    btnUloz = button(PanelStopkyUloz, "btnUloz", QStringLiteral("Ulož"), 9);
+    btnUloz = button(PanelStopkyUloz, "btnUloz", tr("Ulož"), 9);
     btnUloz->setDefault(true);
-    btnStorno2 = button(PanelStopkyUloz, "btnStorno2", QStringLiteral("Storno"), 41);
+    btnStorno2 = button(PanelStopkyUloz, "btnStorno2", tr("Storno"), 41);
 
     setTabOrder(btnUloz, btnStorno2);
     setTabOrder(btnStorno2, edtCas);
