@@ -11,9 +11,11 @@
 //                   the files' names), the run meter (app/RunMeter, app/RunTime), the run
 //                   history by days for its chart (app/RunHistoryDays), Tempik.dat
 //                   (app/SettingsFile), where the main window is (app/WindowPresence), the
-//                   hands (clock/HandGeometry), the stopwatch and its saved times
-//                   (stopwatch/), the alarm's and shutdown timer's timing and when the
-//                   timers wake (schedule/), autostart and centring (desktop/), text
+//                   hands (clock/HandGeometry), the stopwatch and its saved times' list
+//                   (stopwatch/, SavedTimesList), the alarm's and shutdown timer's state
+//                   and timing (schedule/ScheduledAction, one for each; the buttons'
+//                   captions only show it), the alarm's melody (schedule/AlarmMelody) and
+//                   when the timers wake (schedule/), autostart and centring (desktop/), text
 //                   files, the tick count, the clock's sets, the handler guard and the
 //                   modules' loader (platform/). Tested without a window.
 //   tempik_media, tempik_session, tempik_tray, tempik_instance

@@ -84,3 +84,43 @@ ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left) {
     }
     return Step::Quiet;
 }
+
+void askShutdownPermission(SessionControl& session, std::optional<ShutdownAction> action) {
+    if (action == ShutdownAction::PowerOff)
+        session.canPowerOff();
+    else if (action == ShutdownAction::Reboot)
+        session.canReboot();
+}
+
+QString requestShutdown(SessionControl& session, ShutdownAction action) {
+    SessionReply reply;
+    QString what;
+    switch (action) {
+    case ShutdownAction::PowerOff:
+        reply = session.powerOff();
+        what = QCoreApplication::translate("ShutdownWarning", "Počítač se nepodařilo vypnout.");
+        break;
+    case ShutdownAction::Reboot:
+        reply = session.reboot();
+        what = QCoreApplication::translate("ShutdownWarning",
+                                           "Počítač se nepodařilo restartovat.");
+        break;
+    case ShutdownAction::LogOff:
+        reply = session.logOff();
+        what = QCoreApplication::translate("ShutdownWarning",
+                                           "Nepodařilo se odhlásit uživatele.");
+        break;
+    }
+    if (reply.ok)
+        return QString();
+    QString text = what +
+                   QCoreApplication::translate("ShutdownWarning",
+                                               "\nSystém požadavek odmítl nebo není dostupný.\n") +
+                   reply.errorName + QStringLiteral(": ") + reply.errorMessage;
+    if (inhibitorsCanExplainRefusal(action, reply)) {
+        const QString blockers = blockersText(blockingInhibitors(session.listInhibitors()));
+        if (!blockers.isEmpty())
+            text += QLatin1Char('\n') + blockers;
+    }
+    return text;
+}

@@ -37,6 +37,15 @@ QString blockersText(const QList<Inhibitor>& blockers);
 // restart while they are held, but never holds off logging off.
 bool inhibitorsCanExplainRefusal(ShutdownAction action, const SessionReply& reply);
 
+// logind has no privilege to switch on; the nearest thing is to ask whether we may. The
+// answer does not stop the request: logind refuses what is not allowed, and that refusal is
+// what the user gets told. Logging off one's own session needs no permission.
+void askShutdownPermission(SessionControl& session, std::optional<ShutdownAction> action);
+
+// Asks logind for the action; empty when it agreed, else the refusal to show, with the
+// programs that hold it up when they can explain it.
+QString requestShutdown(SessionControl& session, ShutdownAction action);
+
 // When the warning shows: from 60 s before the target (at once when less is left) until the
 // target; withdrawn when the target passes unfired or the time left grows past 60 s again
 // (the clock was set back).

@@ -4,6 +4,7 @@
 #include "stopwatch/StopwatchEngine.h"
 
 void StopwatchEngine::start(quint64 tick) {
+    running_ = true;
     if (StopkyElapsed == 0)
         StopkyStartTick = tick;
     else
@@ -43,6 +44,7 @@ void StopwatchEngine::onTimer(quint64 tick) {
 }
 
 void StopwatchEngine::reset() {
+    running_ = false;
     StopkyElapsed = 0;
     StopkyPaused = 0;
     StopkyHours = StopkyMinutes = StopkySeconds = StopkyTenths = 0;
@@ -50,6 +52,7 @@ void StopwatchEngine::reset() {
 }
 
 void StopwatchEngine::load(const StopwatchTime& base) {
+    running_ = false;
     StopkyElapsed = 0;
     StopkyPaused = 0;
     StopkyHours = StopkyMinutes = StopkySeconds = StopkyTenths = 0;

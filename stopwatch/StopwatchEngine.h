@@ -28,14 +28,18 @@ public:
     // Recomputes the reading: ticks since the fresh start minus standing time, split into
     // fields, the base time added with one carry per field.
     void onTimer(quint64 tick);
-    // Back to zero; the base time is cleared too.
+    // Halts the running; the reading stands until the next start.
+    void stop() { running_ = false; }
+    // Back to zero and halted; the base time is cleared too.
     void reset();
-    // A saved time becomes the base that every later reading is added to. Nothing is
+    // A saved time becomes the base that every later reading is added to, halted. Nothing is
     // measured afterwards until the next (fresh) start.
     void load(const StopwatchTime& base);
 
     // What the display shows: the base time until the first reading after a fresh start.
     StopwatchTime reading() const;
+    // Between a start and a stop, reset or load: the button offers "Stop".
+    bool running() const { return running_; }
 
     quint64 StopkyStartTick = 0;
     quint64 StopkyLastTick = 0;
@@ -43,6 +47,9 @@ public:
     quint64 StopkyElapsed = 0; // 0: nothing measured since reset or load
     qint32 StopkyHours = 0, StopkyMinutes = 0, StopkySeconds = 0, StopkyTenths = 0;
     qint32 StopkyBaseHours = 0, StopkyBaseMinutes = 0, StopkyBaseSeconds = 0, StopkyBaseTenths = 0;
+
+private:
+    bool running_ = false;
 };
 
 // The three display captions: "01:", "07:", "09,4". Hours take as many digits as they need

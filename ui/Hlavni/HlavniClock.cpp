@@ -77,9 +77,9 @@ void TfrmHlavni::wake(WakeSource source) {
     }
 
     runTimeStep(now);
-    if (alarmAt_)
+    if (alarm_.isArmed())
         measureAlarm(now.date());
-    if (shutdownAt_)
+    if (shutdown_.isArmed())
         measureShutdown(now.date());
     // What only the window shows is drawn while it is shown, and again when it appears:
     // a clock hidden in the tray costs no more than its count and its tip.
@@ -121,7 +121,7 @@ void TfrmHlavni::arm(const QDateTime& now) {
     if (!watched && tipRefresh() == TipRefresh::EveryMinute)
         msToTipText = meter_.msToNextMinute(tick);
     const WakePlan plan = WakeTimes::planWakes(
-        {now, watched, alarmAt_, shutdownAt_, meter_.msToCheckpoint(tick), msToTipText});
+        {now, watched, alarm_.armedAt(), shutdown_.armedAt(), meter_.msToCheckpoint(tick), msToTipText});
     startOrStop(TimerHodiny, plan.tick);
     startOrStop(TimerAlarm, plan.alarm);
     startOrStop(TimerVypnout, plan.shutdown);

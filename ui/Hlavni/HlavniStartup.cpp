@@ -54,7 +54,7 @@ void TfrmHlavni::FormCreate() {
     // All the file work, the run kept in its checkpoint, before the first box below.
     DataFiles::StartResult files = dataFiles_->start(meter_, services_.locale);
     startHistory_ = std::move(files.history);
-    startStopky_ = std::move(files.savedTimes);
+    savedTimes_.setLines(std::move(files.savedTimes));
     SkinFile = files.settings.skinFile;
     MelodyFile = files.settings.melodyFile;
     FirstRunFlag = files.settings.firstRunFlag;
@@ -98,7 +98,7 @@ void TfrmHlavni::showStartState() {
     DateTimePicker2->setTime(StartTime.time());
     DateTimePicker4->setTime(StartTime.time());
     fillList(LBoxHistorie, std::exchange(startHistory_, {}));
-    fillList(lbxStopky, std::exchange(startStopky_, {}));
+    fillList(lbxStopky, savedTimes_.lines());
     // 16.-17.
     lblMelodie->setText(MelodyFile);
     lblMelodie->setToolTip(MelodyFile);

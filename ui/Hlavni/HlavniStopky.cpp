@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The "Stopky" tab: the stopwatch and the list of saved times behind Stopky.txt.
+// The "Stopky" tab: the stopwatch and the list of saved times behind Stopky.txt. Their state
+// is the stopwatch's engine and savedTimes_ (stopwatch/SavedTimesList); the controls mirror it.
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
@@ -20,9 +21,6 @@
 
 namespace {
 
-const QString kStart = QStringLiteral("Start");
-const QString kStop = QStringLiteral("Stop");
-
 // The selected entry, or -1. Edit, delete and load act only on a selected entry.
 int selectedRow(const QListWidget* list) {
     const QList<QListWidgetItem*> items = list->selectedItems();
@@ -39,21 +37,25 @@ void clearSelection(QListWidget* list) {
 } // namespace
 
 void TfrmHlavni::btnStopkyClick() {
-    if (btnStopky->text() != kStart) {
+    if (stopwatch.running()) {
+        stopwatch.stop();
         TimerStopky->stop();
-        btnStopky->setText(kStart);
-        return;
+    } else {
+        stopwatch.start(services_.ticks->tickCount());
+        TimerStopky->start();
     }
-    stopwatch.start(services_.ticks->tickCount());
-    TimerStopky->start();
-    btnStopky->setText(kStop);
+    showStopwatchButton();
 }
 
 void TfrmHlavni::btnStopkyResetClick() {
     stopwatch.reset();
     TimerStopky->stop();
-    btnStopky->setText(kStart);
+    showStopwatchButton();
     showStopwatchReading();
+}
+
+void TfrmHlavni::showStopwatchButton() {
+    btnStopky->setText(stopwatch.running() ? tr("Stop") : tr("Start"));
 }
 
 void TfrmHlavni::TimerStopkyTimer() {
@@ -67,7 +69,7 @@ void TfrmHlavni::TimerStopkyTimer() {
 void TfrmHlavni::stopwatchDisplayFollows(bool windowShown) {
     if (!windowShown) {
         TimerStopky->stop();
-    } else if (btnStopky->text() == kStop && !TimerStopky->isActive()) {
+    } else if (stopwatch.running() && !TimerStopky->isActive()) {
         guarded(&TfrmHlavni::TimerStopkyTimer);
         TimerStopky->start();
     }
@@ -84,36 +86,29 @@ void TfrmHlavni::BitBtnSaveClick() {
     // The stopwatch goes on running behind the dialog; the dialog keeps the time of the click.
     frmStopky->setTexts(stopwatchTimeText(stopwatch.reading()),
                         savedTimeDateText(services_.clock->today()), QString());
-    StopkyNewEntry = true;
+    savedTimes_.beginNew();
     frmStopky->exec();
 }
 
 void TfrmHlavni::btnUpravitClick() {
     const int row = selectedRow(lbxStopky);
-    if (row < 0)
+    if (!savedTimes_.beginEdit(row))
         return;
-    StopkyEditIndex = row;
-    const SavedTimeEntry entry = splitSavedTimeLine(lbxStopky->item(row)->text());
+    const SavedTimeEntry entry = *savedTimes_.entryAt(row);
     frmStopky->setTexts(entry.time, entry.date, entry.note);
-    StopkyNewEntry = false;
     frmStopky->exec();
 }
 
 void TfrmHlavni::storeStopkyEntry(const QString& line) {
+    const SavedTimesList::Stored stored = savedTimes_.store(line);
     {
         const QSignalBlocker blocker(lbxStopky);
-        QListWidgetItem* edited = StopkyNewEntry ? nullptr : lbxStopky->item(StopkyEditIndex);
-        if (edited) {
-            edited->setText(line); // in place: the entry keeps its position
-        } else {
-            lbxStopky->insertItem(0, line);
-            // Should the write fail, "Ulož" again replaces this entry instead of adding a
-            // second copy.
-            StopkyNewEntry = false;
-            StopkyEditIndex = 0;
-        }
+        if (stored.inserted)
+            lbxStopky->insertItem(stored.row, line);
+        else
+            lbxStopky->item(stored.row)->setText(line);
     }
-    dataFiles_->writeSavedTimes(itemTexts(lbxStopky));
+    dataFiles_->writeSavedTimes(savedTimes_.lines());
     clearSelection(lbxStopky);
     setSelectionButtonsEnabled(false);
 }
@@ -124,7 +119,7 @@ void TfrmHlavni::lbxStopkyClick() {
 
 void TfrmHlavni::btnSmazatClick() {
     const int row = selectedRow(lbxStopky);
-    if (row < 0)
+    if (!savedTimes_.remove(row))
         return;
     {
         const QSignalBlocker blocker(lbxStopky);
@@ -132,27 +127,27 @@ void TfrmHlavni::btnSmazatClick() {
     }
     // Nothing stays selected, even when the write below fails.
     clearSelection(lbxStopky);
-    dataFiles_->writeSavedTimes(itemTexts(lbxStopky));
+    dataFiles_->writeSavedTimes(savedTimes_.lines());
     setSelectionButtonsEnabled(false);
 }
 
 void TfrmHlavni::btnSmazatVseClick() {
-    if (!services_.dialogs->confirmYesNo(QStringLiteral("Opravdu si přejete vymazat celý seznam?")))
+    if (!services_.dialogs->confirmYesNo(SavedTimesList::clearQuestion()))
         return;
+    savedTimes_.clear();
     {
         const QSignalBlocker blocker(lbxStopky);
         lbxStopky->clear();
     }
-    dataFiles_->writeSavedTimes(itemTexts(lbxStopky));
+    dataFiles_->writeSavedTimes(savedTimes_.lines());
     setSelectionButtonsEnabled(false);
 }
 
 void TfrmHlavni::btnNacistClick() {
-    const int row = selectedRow(lbxStopky);
-    if (row < 0)
+    const std::optional<SavedTimeEntry> entry = savedTimes_.entryAt(selectedRow(lbxStopky));
+    if (!entry)
         return;
-    const SavedTimeEntry entry = splitSavedTimeLine(lbxStopky->item(row)->text());
-    const StopwatchTimeParse parsed = parseStopwatchTime(entry.time);
+    const StopwatchTimeParse parsed = parseStopwatchTime(entry->time);
     if (!parsed.time) {
         // The stopwatch stays exactly as it was.
         services_.dialogs->message(parsed.error);
@@ -160,12 +155,12 @@ void TfrmHlavni::btnNacistClick() {
     }
     stopwatch.load(*parsed.time);
     TimerStopky->stop();
-    btnStopky->setText(kStart);
+    showStopwatchButton();
     showStopwatchReading();
 }
 
 void TfrmHlavni::setSelectionButtonsEnabled(bool enabled) {
-    btnUpravit->setEnabled(enabled);
-    btnNacist->setEnabled(enabled);
-    btnSmazat->setEnabled(enabled);
+    savedTimes_.setSelectionActs(enabled);
+    for (QPushButton* button : {btnUpravit, btnNacist, btnSmazat})
+        button->setEnabled(savedTimes_.selectionActs());
 }

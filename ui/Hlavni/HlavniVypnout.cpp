@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The "Vypínač PC" tab: powers off, restarts or logs off at a time or after a countdown.
-// The caption of btnVypnout is the state: exactly "Zapnout časovač" means idle.
+// The timer's state is shutdown_ (schedule/ScheduledAction); the button's caption shows it.
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
@@ -25,25 +25,11 @@
 
 namespace {
 
-// The combo box is editable: an action counts only when the text is one of its items
-// letter for letter; anything else is no action at all.
+// The combo box is editable: an action counts only when the text is one of its own
+// (translated) items letter for letter, by that item's index; anything else is no action.
 std::optional<ShutdownAction> selectedAction(const QComboBox* combo) {
     return shutdownActionAt(
         combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
-// The label sizes itself to its text, so "123:04:05" and "-01:59:59" show whole.
-void showTimeLeft(QLabel* label, const TimeLeft& left) {
-    setLabelText(label, remainingTimeText(left));
-}
-
-QString refusalText(ShutdownAction action, const SessionReply& reply) {
-    const QString what =
-        action == ShutdownAction::Reboot ? QStringLiteral("Počítač se nepodařilo restartovat.")
-        : action == ShutdownAction::LogOff ? QStringLiteral("Nepodařilo se odhlásit uživatele.")
-                                           : QStringLiteral("Počítač se nepodařilo vypnout.");
-    return what + QStringLiteral("\nSystém požadavek odmítl nebo není dostupný.\n") +
-           reply.errorName + QStringLiteral(": ") + reply.errorMessage;
 }
 
 } // namespace
@@ -55,27 +41,20 @@ void TfrmHlavni::RGroupVypnoutClick() {
 void TfrmHlavni::btnVypnoutClick() {
     btnVypnout->setAccessibleDescription(QString()); // the alert is answered
     const QDate today = services_.clock->today();
-    const bool idle = shutdownControls_.isIdle();
-
-    // The target is taken on every press, also on one that cancels.
-    ShutdownTarget = shutdownControls_.takeTarget(Now, today);
-    const TimeLeft left = remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, today);
-
-    if (idle && left.isPast()) {
-        services_.dialogs->message(QStringLiteral("Tento čas už uplynul."));
+    const ScheduledAction::Press pressed = shutdownControls_.press(shutdown_, Now, today);
+    if (pressed == ScheduledAction::Press::AlreadyPassed) {
+        services_.dialogs->message(ScheduledAction::passedText());
         return;
     }
-    showTimeLeft(lblDoVypnuti, left);
+    setLabelText(lblDoVypnuti, shutdown_.leftText());
 
-    if (idle) {
+    if (pressed == ScheduledAction::Press::Armed) {
         shutdownControls_.showArmed();
-        shutdownAt_ = QDateTime(DateTimePicker1->date(), toQTime(ShutdownTarget));
         ZrusitVypnuti1->setVisible(true);
         shutdownWarning_.reset();
-        updateShutdownWarning(left); // at once when less than its lead is left
+        updateShutdownWarning(shutdown_.left()); // at once when less than its lead is left
     } else {
         shutdownControls_.showIdle();
-        shutdownAt_.reset();
         endShutdownWarning();
     }
     arm(services_.clock->now()); // a target in this very second wakes at once
@@ -84,61 +63,27 @@ void TfrmHlavni::btnVypnoutClick() {
 // The tick measures the armed shutdown timer against the second it read: its warning, then
 // its target.
 void TfrmHlavni::measureShutdown(const QDate& today) {
-    const TimeLeft left =
-        remainingTime(timeOfDay(shutdownAt_->time()), shutdownAt_->date(), Now, today);
-    showTimeLeft(lblDoVypnuti, left);
-    updateShutdownWarning(left);
-    // Only exactly zero fires: a tick that missed the target second never catches up.
-    if (left.isZero())
+    const bool fires = shutdown_.measure(Now, today);
+    setLabelText(lblDoVypnuti, shutdown_.leftText());
+    updateShutdownWarning(shutdown_.left());
+    if (fires)
         fireShutdown();
 }
 
 // Saves and closes nothing itself: logind ends the session, and the close request that
 // brings runs the normal exit save, which the presence of quitting lets through.
 void TfrmHlavni::fireShutdown() {
-    shutdownAt_.reset();
     ZrusitVypnuti1->setVisible(false);
     present(WindowPresence::State::Quitting);
     QDir::setCurrent(dataFiles_->dataFolder());
-    EnableShutdownPrivilege();
-
     const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);
+    askShutdownPermission(*services_.session, action);
     if (!action)
         return;
-    SessionReply reply;
-    switch (*action) {
-    case ShutdownAction::PowerOff:
-        reply = services_.session->powerOff();
-        break;
-    case ShutdownAction::Reboot:
-        reply = services_.session->reboot();
-        break;
-    case ShutdownAction::LogOff:
-        reply = services_.session->logOff();
-        break;
-    }
     // The tab stays fired either way; a press returns it to idle.
-    if (reply.ok)
-        return;
-    QString text = refusalText(*action, reply);
-    if (inhibitorsCanExplainRefusal(*action, reply)) {
-        const QString blockers =
-            blockersText(blockingInhibitors(services_.session->listInhibitors()));
-        if (!blockers.isEmpty())
-            text += QLatin1Char('\n') + blockers;
-    }
-    services_.dialogs->message(text);
-}
-
-// logind has no privilege to switch on; the nearest thing is to ask whether we may. The
-// answer does not stop the request: logind refuses what is not allowed, and that refusal is
-// what the user gets told. Logging off one's own session needs no permission.
-void TfrmHlavni::EnableShutdownPrivilege() {
-    const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);
-    if (action == ShutdownAction::PowerOff)
-        services_.session->canPowerOff();
-    else if (action == ShutdownAction::Reboot)
-        services_.session->canReboot();
+    const QString refusal = requestShutdown(*services_.session, *action);
+    if (!refusal.isEmpty())
+        services_.dialogs->message(refusal);
 }
 
 // The warning before the timer fires: a desktop notification naming the action, the time
@@ -154,7 +99,7 @@ void TfrmHlavni::updateShutdownWarning(const TimeLeft& left) {
         TrayIkona1->setHint(text);
         services_.notifier->show(
             {text, blockersText(blockingInhibitors(services_.session->listInhibitors())),
-             QStringLiteral("Zrušit")});
+             tr("Zrušit")});
         break;
     case ShutdownWarning::Step::Count:
         TrayIkona1->setHint(text);
@@ -184,8 +129,7 @@ void TfrmHlavni::shutdownWarningUnavailable() {
     showFromTray();
     PageControl1->setCurrentWidget(Vypnout);
     const std::optional<ShutdownAction> action = selectedAction(ComboBoxVyberVyp);
-    const TimeLeft left =
-        remainingTime(ShutdownTarget, DateTimePicker1->date(), Now, services_.clock->today());
+    const TimeLeft left = shutdown_.leftAt(Now, services_.clock->today());
     if (action)
         alertOn(btnVypnout, shutdownWarningText(*action, secondsLeft(left)));
 }
@@ -193,6 +137,6 @@ void TfrmHlavni::shutdownWarningUnavailable() {
 // "Zrušit vypnutí" in the tray menu and "Zrušit" in the notification: the press of the tab's
 // button that cancels.
 void TfrmHlavni::ZrusitVypnuti1Click() {
-    if (btnVypnout->text() != kIdleCaption)
+    if (!shutdown_.isIdle())
         btnVypnoutClick();
 }

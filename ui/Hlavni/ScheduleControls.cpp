@@ -16,10 +16,6 @@ constexpr int kCountdownMode = 1;
 
 } // namespace
 
-bool ScheduleControls::isIdle() const {
-    return button->text() == kIdleCaption;
-}
-
 void ScheduleControls::switchMode(const WallClock& clock) const {
     date->setDate(clock.today());
     if (mode->ItemIndex() == kCountdownMode) {
@@ -32,18 +28,20 @@ void ScheduleControls::switchMode(const WallClock& clock) const {
     }
 }
 
-TimeOfDay ScheduleControls::takeTarget(TimeOfDay now, const QDate& today) const {
-    if (mode->ItemIndex() != kCountdownMode)
-        return timeOfDay(time->time());
-    const CountdownTarget target = countdownTarget(now, timeOfDay(time->time()));
-    date->setDate(target.tomorrow ? today.addDays(1) : today);
-    return target.time;
+ScheduledAction::Press ScheduleControls::press(ScheduledAction& action, TimeOfDay now,
+                                               const QDate& today) const {
+    const bool countdown = mode->ItemIndex() == kCountdownMode;
+    const ScheduledAction::Press pressed =
+        action.press({countdown, timeOfDay(time->time()), date->date()}, now, today);
+    if (countdown)
+        date->setDate(action.targetDate());
+    return pressed;
 }
 
 void ScheduleControls::showArmed() const {
     for (QWidget* w : QList<QWidget*>{mode, date, time} + lockedWhileArmed)
         w->setEnabled(false);
-    button->setText(kArmedCaption);
+    button->setText(ScheduledAction::armedCaption());
     for (QWidget* w : shownWhileArmed)
         w->show();
 }
@@ -52,7 +50,7 @@ void ScheduleControls::showIdle() const {
     for (QWidget* w : QList<QWidget*>{mode, time} + lockedWhileArmed)
         w->setEnabled(true);
     date->setEnabled(mode->ItemIndex() != kCountdownMode);
-    button->setText(kIdleCaption);
+    button->setText(ScheduledAction::idleCaption());
     for (QWidget* w : shownWhileArmed)
         w->hide();
 }

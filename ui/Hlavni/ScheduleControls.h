@@ -3,11 +3,11 @@
 
 #pragma once
 
-// What the alarm and the shutdown timer do alike with their controls: the mode switch, the
-// target taken on every press of their button, and the armed and idle states. The caption
-// of the button is the state: exactly kIdleCaption means idle.
+// What the alarm and the shutdown timer do alike with their controls: the mode switch, what
+// the pickers hold at a press, and the armed and idle looks. The state itself is held by
+// schedule/ScheduledAction; the button's caption only shows it.
 
-#include "schedule/TimingRules.h"
+#include "schedule/ScheduledAction.h"
 
 #include <QList>
 #include <QString>
@@ -19,10 +19,6 @@ class QWidget;
 class RadioGroup;
 class WallClock;
 
-// The caption of an idle button; any other caption means armed or fired.
-inline const QString kIdleCaption = QStringLiteral("Zapnout časovač");
-inline const QString kArmedCaption = QStringLiteral("Zrušit časovač");
-
 struct ScheduleControls {
     RadioGroup* mode = nullptr; // 0: at a date and time, 1: after a countdown
     QDateEdit* date = nullptr;
@@ -31,15 +27,14 @@ struct ScheduleControls {
     QList<QWidget*> lockedWhileArmed; // besides the mode and the pickers
     QList<QWidget*> shownWhileArmed;  // the time left and its caption
 
-    bool isIdle() const;
-
     // Mode 0: today and the current time, the date enabled. Mode 1: today, the date
     // disabled, a countdown of 0:30:00.
     void switchMode(const WallClock& clock) const;
 
-    // Mode 0: the picker's time on the picker's date. Mode 1: now + the picker's duration,
-    // the date picker set to today or tomorrow.
-    TimeOfDay takeTarget(TimeOfDay now, const QDate& today) const;
+    // The press of the button: the action takes the pickers' target, and after a countdown
+    // the date picker shows the day it falls on.
+    ScheduledAction::Press press(ScheduledAction& action, TimeOfDay now,
+                                 const QDate& today) const;
 
     // Armed: only the button stays usable, the time left shows.
     void showArmed() const;

@@ -16,8 +16,9 @@
 #include "app/WindowPresence.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureLoader.h"
+#include "schedule/AlarmMelody.h"
 #include "schedule/ShutdownWarning.h"
-#include "schedule/TimingRules.h"
+#include "stopwatch/SavedTimesList.h"
 #include "stopwatch/StopwatchEngine.h"
 #include "ui/Hlavni/HlavniServices.h"
 #include "ui/Hlavni/ScheduleControls.h"
@@ -274,12 +275,11 @@ private:
     void askForTheFocus();
     void setSelectionButtonsEnabled(bool enabled);
     void showStopwatchReading();
+    void showStopwatchButton();
     void stopwatchDisplayFollows(bool windowShown);
     void fireAlarm();
     void prepareMelody();
-    void releaseMelody();
     void fireShutdown();
-    void EnableShutdownPrivilege();
     void updateShutdownWarning(const TimeLeft& left);
     void endShutdownWarning();
     void shutdownWarningUnavailable();
@@ -296,22 +296,13 @@ private:
     QDateTime StartTime;    // the present of the start, which the clock and pickers first show
     TimeOfDay Now;          // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
 
-    // Stopwatch and its saved times
     StopwatchEngine stopwatch;
-    bool StopkyNewEntry = true;
-    int StopkyEditIndex = -1;
-
-    // Alarm
-    TimeOfDay AlarmTarget; // AlarmHour, AlarmMinute, AlarmSecond
-    std::optional<QDateTime> alarmAt_; // its second, while it is armed
-    bool MelodyPlaying = false;
-    QString PreparedMelody; // the melody the player holds open, ready to start
-
-    // Shutdown timer
-    TimeOfDay ShutdownTarget;
-    std::optional<QDateTime> shutdownAt_; // its second, while it is armed
+    SavedTimesList savedTimes_; // the saved times' list, which lbxStopky mirrors
 
     HlavniServices services_;
+    ScheduledAction alarm_;
+    AlarmMelody alarmMelody_{services_.player};
+    ScheduledAction shutdown_;
     RunMeter meter_;
     ScheduleControls alarmControls_;
     ScheduleControls shutdownControls_;
@@ -333,5 +324,4 @@ private:
     std::unique_ptr<DataFiles> dataFiles_; // the data folder's files, from start-up
     // The lines start-up read for the lists, kept until the window is built and shows them.
     QStringList startHistory_;
-    QStringList startStopky_;
 };
