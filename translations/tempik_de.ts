@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="cs">
 <context>
+    <name>AlarmMelody</name>
+    <message>
+        <source>Nelze najít soubor </source>
+        <translation>Datei nicht gefunden: </translation>
+    </message>
+    <message>
+        <source>. Změňte tedy melodii pro alarm.</source>
+        <translation>. Bitte wählen Sie eine andere Melodie für den Alarm.</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Failed to create key %1</source>
@@ -359,6 +370,28 @@
     </message>
 </context>
 <context>
+    <name>SavedTimesList</name>
+    <message>
+        <source>Opravdu si přejete vymazat celý seznam?</source>
+        <translation>Möchten Sie wirklich die gesamte Liste leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledAction</name>
+    <message>
+        <source>Zapnout časovač</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Zrušit časovač</source>
+        <translation>Timer abbrechen</translation>
+    </message>
+    <message>
+        <source>Tento čas už uplynul.</source>
+        <translation>Diese Zeit ist bereits vergangen.</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownWarning</name>
     <message>
         <source>Počítač se za %1 s restartuje.</source>
@@ -375,6 +408,26 @@
     <message>
         <source>Vypnutí zdržuje: </source>
         <translation>Das Ausschalten verzögert: </translation>
+    </message>
+    <message>
+        <source>Počítač se nepodařilo vypnout.</source>
+        <translation>Der Computer konnte nicht ausgeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>Počítač se nepodařilo restartovat.</source>
+        <translation>Der Computer konnte nicht neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se odhlásit uživatele.</source>
+        <translation>Der Benutzer konnte nicht abgemeldet werden.</translation>
+    </message>
+    <message>
+        <source>
+Systém požadavek odmítl nebo není dostupný.
+</source>
+        <translation>
+Das System hat die Anforderung abgelehnt oder ist nicht erreichbar.
+</translation>
     </message>
 </context>
 <context>
@@ -830,6 +883,14 @@ ab %2 %3</translation>
     <message>
         <source>Ukončit program</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

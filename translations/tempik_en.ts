@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>AlarmMelody</name>
+    <message>
+        <source>Nelze najít soubor </source>
+        <translation>Cannot find the file </translation>
+    </message>
+    <message>
+        <source>. Změňte tedy melodii pro alarm.</source>
+        <translation>. Please choose another alarm melody.</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Failed to create key %1</source>
@@ -359,6 +370,28 @@
     </message>
 </context>
 <context>
+    <name>SavedTimesList</name>
+    <message>
+        <source>Opravdu si přejete vymazat celý seznam?</source>
+        <translation>Do you really want to clear the whole list?</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledAction</name>
+    <message>
+        <source>Zapnout časovač</source>
+        <translation>Start timer</translation>
+    </message>
+    <message>
+        <source>Zrušit časovač</source>
+        <translation>Cancel timer</translation>
+    </message>
+    <message>
+        <source>Tento čas už uplynul.</source>
+        <translation>This time has already passed.</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownWarning</name>
     <message>
         <source>Počítač se za %1 s restartuje.</source>
@@ -375,6 +408,26 @@
     <message>
         <source>Vypnutí zdržuje: </source>
         <translation>Shutdown is delayed by: </translation>
+    </message>
+    <message>
+        <source>Počítač se nepodařilo vypnout.</source>
+        <translation>The computer could not be shut down.</translation>
+    </message>
+    <message>
+        <source>Počítač se nepodařilo restartovat.</source>
+        <translation>The computer could not be restarted.</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se odhlásit uživatele.</source>
+        <translation>The user could not be logged out.</translation>
+    </message>
+    <message>
+        <source>
+Systém požadavek odmítl nebo není dostupný.
+</source>
+        <translation>
+The system refused the request or is not available.
+</translation>
     </message>
 </context>
 <context>
@@ -830,6 +883,14 @@ from %2 %3</translation>
     <message>
         <source>Ukončit program</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
