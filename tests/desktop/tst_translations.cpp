@@ -67,7 +67,7 @@ QMap<QString, QByteArray> writeEveryFile(const QString& folder) {
 }
 
 void removeTranslators() {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, ours);
         QFETCH(QString, qts);
-        QVERIFY(Translations::install(*qApp, language));
+        QVERIFY(Translations::install(*QCoreApplication::instance(), language));
         QCOMPARE(QCoreApplication::translate("MessageTexts", "Přístup odepřen."), ours);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qts);
     }
@@ -148,7 +148,7 @@ private slots:
     void storedFilesDoNotDependOnTheLanguage() {
         QTemporaryDir czech, german;
         const QMap<QString, QByteArray> inCzech = writeEveryFile(czech.path());
-        QVERIFY(Translations::install(*qApp, QStringLiteral("de")));
+        QVERIFY(Translations::install(*QCoreApplication::instance(), QStringLiteral("de")));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QMap<QString, QByteArray> inGerman = writeEveryFile(german.path());
         for (auto it = inCzech.cbegin(); it != inCzech.cend(); ++it) {
