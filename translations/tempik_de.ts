@@ -929,6 +929,10 @@ Datum: 18.9.2005</translation>
         <source>nebo na WWW stránkách autora:</source>
         <translation>oder auf der Website des Autors:</translation>
     </message>
+    <message>
+        <source>Otevře WWW stránky autora v prohlížeči</source>
+        <translation>Öffnet die Webseite des Autors im Browser</translation>
+    </message>
 </context>
 <context>
     <name>TfrmStopky</name>

@@ -929,6 +929,10 @@ Date: 2005-09-18</translation>
         <source>nebo na WWW stránkách autora:</source>
         <translation>or on the author&apos;s website:</translation>
     </message>
+    <message>
+        <source>Otevře WWW stránky autora v prohlížeči</source>
+        <translation>Opens the author&apos;s web site in the browser</translation>
+    </message>
 </context>
 <context>
     <name>TfrmStopky</name>

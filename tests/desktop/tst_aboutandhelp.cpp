@@ -100,6 +100,45 @@ private slots:
                  QList<QUrl>{QUrl(QStringLiteral("http://www.tempik.example/"))});
     }
 
+    // Without a mouse: Tab leaves the memo for the link, which shows the focus and opens
+    // the site on Enter or Space.
+    void label3OpensTheWebSiteFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void label3OpensTheWebSiteFromTheKeyboard() {
+        QFETCH(int, key);
+        TestRig rig;
+        Program program = rig.start();
+        TfrmHlavni& w = *program.frmHlavni;
+        w.show();
+        QWidget* focused = nullptr;
+        QString name, tabs;
+        QPalette::ColorRole shownFocused = QPalette::NoRole;
+        bool active = false;
+        withDialog([&] { control<QAction>(&w, "Oaplikaci1")->trigger(); },
+                   [&](QWidget* about) {
+                       active = QTest::qWaitForWindowActive(about);
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                       focused = QApplication::focusWidget();
+                       name = focused ? focused->accessibleName() : QString();
+                       shownFocused = focused ? focused->foregroundRole() : QPalette::NoRole;
+                       tabs = control<QTextEdit>(about, "Memo1")->toPlainText();
+                       if (focused)
+                           QTest::keyClick(focused, Qt::Key(key));
+                   });
+        auto* link = control<QLabel>(program.frmOAplikaci, "Label3");
+        QVERIFY(active);
+        QCOMPARE(focused, link);
+        QVERIFY(!tabs.contains(QLatin1Char('\t')));
+        QCOMPARE(name, QStringLiteral("www.tempik.example"));
+        QCOMPARE(shownFocused, QPalette::HighlightedText);
+        QCOMPARE(link->foregroundRole(), QPalette::WindowText);
+        QCOMPARE(rig.opener.opened,
+                 QList<QUrl>{QUrl(QStringLiteral("http://www.tempik.example/"))});
+    }
+
     void helpOpensThePageInTheDataFolder_data() {
         QTest::addColumn<bool>("pagePresent");
         QTest::newRow("page present") << true;

@@ -115,13 +115,34 @@ start_desktop() {
     wait_for 10 test -s "$W/display" || die "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$W/display")"
     start_bus DBUS_SESSION_BUS_ADDRESS
-    _bg openbox --sm-disable >"$W/openbox.log" 2>&1
-    wait_for 30 wmctrl -m || die "no window manager"
+    start_window_manager
     case "${1:-trayer}" in
     trayer) start_trayer ;;
     xfce) start_xfce_panel ;;
     none) ;;
     esac
+}
+
+# start_window_manager: openbox on the test's display. One that ends before it manages the
+# screen (seen once on a loaded machine, the screen still unmanaged after 30 s) is started
+# again; the logs tell why when none comes up.
+start_window_manager() {
+    local attempt pid end
+    for attempt in 1 2 3; do
+        _bg openbox --sm-disable >>"$W/openbox.log" 2>&1
+        pid=${_PIDS[-1]}
+        end=$((SECONDS + 30))
+        until wmctrl -m >/dev/null 2>&1; do
+            if ! kill -0 "$pid" 2>/dev/null || [ $SECONDS -ge $end ]; then
+                kill "$pid" 2>/dev/null || true
+                echo "openbox (attempt $attempt) did not manage the screen" >>"$W/openbox.log"
+                continue 2
+            fi
+            sleep 0.1
+        done
+        return 0
+    done
+    die "no window manager: $(tail -5 "$W/openbox.log") / Xvfb: $(tail -3 "$W/xvfb.log")"
 }
 
 start_trayer() {

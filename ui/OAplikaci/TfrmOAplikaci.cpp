@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "ui/FormBuilder.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextBlockFormat>
@@ -58,6 +59,7 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true); // Tab leads on to the link, as in any dialog
     Memo1->setPlainText(tr("Tempik 2.1  -  Kvarton 2.1\n"
                            "Autor: tým Tempik\n"
                            "Verze 2.1 pro Linux\n"
@@ -84,6 +86,10 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
     Label3->adjustSize();
     setTextColour(Label3, QColor(0, 0, 255));
     Label3->setCursor(Qt::PointingHandCursor);
+    // The link is reached with Tab and opened with Enter or Space as well as by a click.
+    Label3->setFocusPolicy(Qt::StrongFocus);
+    Label3->setAccessibleName(kHost);
+    Label3->setAccessibleDescription(tr("Otevře WWW stránky autora v prohlížeči"));
     Label3->installEventFilter(this);
 
     Memo1->setFocus();
@@ -95,14 +101,41 @@ void TfrmOAplikaci::showEvent(QShowEvent* event) {
 }
 
 bool TfrmOAplikaci::eventFilter(QObject* watched, QEvent* event) {
-    // A click is a left-button release over the label, as with a button.
-    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != Label3)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        // A click is a left-button release over the label, as with a button.
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
             Label3->rect().contains(mouse->position().toPoint())) {
             Label3Click();
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Label3Click();
+            return true;
+        default:
+            break;
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The focused link shows selected, as a browser shows the link it would open.
+        const bool focused = event->type() == QEvent::FocusIn;
+        Label3->setAutoFillBackground(focused);
+        Label3->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
+        Label3->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
+        break;
+    }
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
