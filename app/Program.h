@@ -84,11 +84,13 @@ class TfrmOAplikaci;
 class TfrmStopky;
 
 // Start-up order: the main window's creation makes the tray icon, its menu and the timers
-// first, then runs the start-up sequence: DataFiles::start does all the file work and has the
-// run kept in its checkpoint, and only then does the window show the notices it returned, in
-// their order (TfrmHlavni::FormCreate); the six tabs and
-// the menu bar are built when the window first shows (TfrmHlavni::buildWindow), so a start
-// hidden in the tray puts up its icon without them.
+// first, then runs the start-up sequence: the icon asks the tray to dock it, its pictures
+// and the window's are read (TfrmHlavni::putUpPictures: the first picture read loads Qt's
+// picture plugins, which the docking does not wait for), DataFiles::start does all the file
+// work and has the run kept in its checkpoint, and only then does the window show the
+// notices it returned, in their order (TfrmHlavni::FormCreate); the six tabs and the menu
+// bar are built when the window first shows (TfrmHlavni::buildWindow), so a start hidden in
+// the tray puts up its icon without them.
 //
 // The program's three windows, created in this order: the main window (whose creation runs
 // the start-up sequence), the about box, the stopwatch-entry dialog.

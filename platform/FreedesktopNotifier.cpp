@@ -56,7 +56,15 @@ FreedesktopNotifier::FreedesktopNotifier(const QImage& icon, const QString& icon
     : QObject(parent), bus_(std::move(bus)), iconName_(iconName) {
     qDBusRegisterMetaType<ImageData>();
     setIcon(icon);
-    // Matched by the service's name, so only the service's own signals count.
+}
+
+// Matched by the service's name, so only the service's own signals count. Subscribed at
+// the first notice, which is the first that can have answers: matching by name asks the
+// bus who owns it and waits for the reply, which a start has no need to wait for.
+void FreedesktopNotifier::listenToService() {
+    if (listening_)
+        return;
+    listening_ = true;
     bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(onActionInvoked(uint, QString)));
     bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
@@ -74,6 +82,7 @@ void FreedesktopNotifier::show(const DesktopNotice& notice) {
         reportUnavailable();
         return;
     }
+    listenToService();
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2))); // critical: stays
     hints.insert(QStringLiteral("desktop-entry"), iconName_);

@@ -97,6 +97,13 @@ void TestStartup::secondStartIsSilentAndHidden() {
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QVERIFY(w.closeAllowed());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 0);
+    // The icon goes up before its pictures are read, and has them before anything draws it.
+    const auto premultiplied = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QCOMPARE(premultiplied(control<TTrayIkona>(&w, "TrayIkona1")->Icon().pixmap(16).toImage()),
+             premultiplied(QImage(QStringLiteral(":/icons/16/tempik.png"))));
+    QVERIFY(!w.windowIcon().isNull());
 }
 
 void TestStartup::onlyTrueExactlyIsAFirstRun_data() {

@@ -37,6 +37,7 @@ void fillList(QListWidget* list, const QStringList& lines) {
 void TfrmHlavni::FormCreate() {
     // 1. Hidden in the tray.
     present(WindowPresence::State::InTray);
+    putUpPictures();
     // 2.-3.
     const quint64 startTick = services_.ticks->tickCount();
     dataFiles_ = std::make_unique<DataFiles>(services_.executable);

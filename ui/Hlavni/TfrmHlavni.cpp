@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -140,8 +141,6 @@ void TfrmHlavni::guarded(void (TfrmHlavni::*handler)()) {
 // The window without its contents, the timers, the tray icon and its menu.
 void TfrmHlavni::buildShell() {
     setWindowTitle(QStringLiteral("Tempik 2.1"));
-    const QIcon icon(QStringLiteral(":/P4.png"));
-    setWindowIcon(icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -166,17 +165,11 @@ void TfrmHlavni::buildShell() {
     TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
                                                               : std::unique_ptr<TrayShell>());
     TrayIkona1->setObjectName(QStringLiteral("TrayIkona1"));
-    // The desktop's theme draws the installed icon at the size its tray wants; our own
-    // pictures stand in where the icon is not installed. They go up at once: looking through
-    // the theme's folders takes longer than the rest of a hidden start, so the theme is
-    // asked from the event loop, once the icon is in the tray.
-    QIcon own;
-    for (int size : {16, 22, 32, 48, 64})
-        own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
-    TrayIkona1->setIcon(withKeptPixmaps(own));
-    QTimer::singleShot(0, this, [this, own] {
-        TrayIkona1->setIcon(withKeptPixmaps(QIcon::fromTheme(QStringLiteral("tempik"), own)));
-    });
+    // A blank picture till the icon is on its way to the tray (putUpPictures); nothing
+    // draws the icon before the event loop runs, which it reaches with its own pictures.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    TrayIkona1->setIcon(QIcon(blank));
     TrayIkona1->setHint(QStringLiteral("Tempik 2.1"));
     TrayIkona1->setPopupMenu(PopupMenu1);
 
@@ -186,6 +179,22 @@ void TfrmHlavni::buildShell() {
                          "MIDI|*.mid"),
                       false};
     move(294, 171);
+}
+
+// The window's and the tray icon's pictures. Read once the icon has asked the tray to
+// dock it: the first picture read makes Qt load its picture plugins, which the docking
+// does not wait for. The desktop's theme draws the installed icon at the size its tray
+// wants, our own pictures stand in where it is not installed; looking through the theme's
+// folders takes longer than the rest of a hidden start, so that waits for the event loop.
+void TfrmHlavni::putUpPictures() {
+    setWindowIcon(QIcon(QStringLiteral(":/P4.png")));
+    QIcon own;
+    for (int size : {16, 22, 32, 48, 64})
+        own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
+    TrayIkona1->setIcon(withKeptPixmaps(own));
+    QTimer::singleShot(0, this, [this, own] {
+        TrayIkona1->setIcon(withKeptPixmaps(QIcon::fromTheme(QStringLiteral("tempik"), own)));
+    });
 }
 
 // The tabs and the menu bar.

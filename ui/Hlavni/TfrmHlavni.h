@@ -203,6 +203,7 @@ protected:
 private:
     // ---- handlers, bound to their controls, menus and timers by bindHandlers() -------
     void FormCreate();
+    void putUpPictures();
     bool FormCloseQuery();
     void Image1Click();
     void btnStopkyClick();
