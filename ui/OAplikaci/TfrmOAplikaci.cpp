@@ -7,10 +7,10 @@
 #include "platform/DesktopOpener.h"
 #include "platform/Fonts.h"
 #include "ui/FormBuilder.h"
+#include "ui/Hlavni/Controls.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -79,18 +79,20 @@ TfrmOAplikaci::TfrmOAplikaci(QWidget* owner, DesktopOpener& opener)
 
     Label2 = label(this, "Label2", tr("nebo na WWW stránkách autora:"), 40, 128, 161, 13);
 
-    Label3 = label(this, "Label3", kHost, 72, 144, 86, 13);
+    // The link is a button to the keyboard and to a screen reader as well: Tab reaches it,
+    // Enter or Space opens the site, as a click does.
+    Label3 = form::place(new ClickableImage(this), "Label3", 72, 144, 86, 13);
+    Label3->setText(kHost);
     QFont linkFont = msSansSerifFont(11);
     linkFont.setUnderline(true);
     Label3->setFont(linkFont);
     Label3->adjustSize();
     setTextColour(Label3, QColor(0, 0, 255));
     Label3->setCursor(Qt::PointingHandCursor);
-    // The link is reached with Tab and opened with Enter or Space as well as by a click.
-    Label3->setFocusPolicy(Qt::StrongFocus);
     Label3->setAccessibleName(kHost);
     Label3->setAccessibleDescription(tr("Otevře WWW stránky autora v prohlížeči"));
     Label3->installEventFilter(this);
+    connect(Label3, &ClickableImage::clicked, this, &TfrmOAplikaci::Label3Click);
 
     Memo1->setFocus();
 }
@@ -101,41 +103,13 @@ void TfrmOAplikaci::showEvent(QShowEvent* event) {
 }
 
 bool TfrmOAplikaci::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Label3)
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease: {
-        // A click is a left-button release over the label, as with a button.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            Label3->rect().contains(mouse->position().toPoint())) {
-            Label3Click();
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress:
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            Label3Click();
-            return true;
-        default:
-            break;
-        }
-        break;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // The focused link shows selected, as a browser shows the link it would open.
+    // The focused link shows selected too, as a browser shows the link it would open.
+    if (watched == Label3 &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool focused = event->type() == QEvent::FocusIn;
         Label3->setAutoFillBackground(focused);
         Label3->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
         Label3->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
-        break;
-    }
-    default:
-        break;
     }
     return QDialog::eventFilter(watched, event);
 }

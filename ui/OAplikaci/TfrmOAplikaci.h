@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+class ClickableImage;
 class DesktopOpener;
 class QLabel;
 class QTextEdit;
@@ -24,7 +25,7 @@ private:
     QTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    ClickableImage* Label3 = nullptr;
 
 public slots:
     void FormShow();
