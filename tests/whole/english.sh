@@ -13,7 +13,10 @@ start_read_tempik
 # english_of <Czech text> <what the program reads>: its English in tempik_en.ts (the first
 # of its translations); the test fails when the file has none.
 english_of() {
-    english=$(ts_translations en "$1" | head -n1)
+    # The first line taken here, not by head: head may end before the reader has written
+    # the rest, which fails the pipe.
+    english=$(ts_translations en "$1")
+    english=${english%%$'\n'*}
     [ -n "$english" ] || die "tempik_en.ts has no English for \"$1\"; the program reads: $2"
 }
 
