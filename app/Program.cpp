@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 
+#include "app/TempikSession.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 #include "ui/Stopky/TfrmStopky.h"
@@ -17,7 +18,20 @@ Program createProgram(HlavniServices services) {
 
 Program createMainWindow(HlavniServices services) {
     Program program;
-    program.frmHlavni = std::make_unique<TfrmHlavni>(std::move(services));
+    SessionServices core;
+    core.ticks = services.ticks;
+    core.clock = services.clock;
+    core.clockJumps = services.clockJumps;
+    core.dialogs = services.dialogs;
+    core.player = services.player;
+    core.session = services.session;
+    core.opener = services.opener;
+    core.notifier = services.notifier;
+    core.executable = services.executable;
+    core.locale = services.locale;
+    program.session = std::make_unique<TempikSession>(std::move(core));
+    program.frmHlavni = std::make_unique<TfrmHlavni>(*program.session, std::move(services));
+    program.session->start();
     return program;
 }
 

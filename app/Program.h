@@ -75,10 +75,12 @@
 // place (TfrmHlavni::present), which shows or hides the window and the tray icon and arms
 // the timers once; whether a close ends the program (closeAllowed) is read from the state.
 
+#include "app/TempikSession.h"
 #include "ui/Hlavni/HlavniServices.h"
 
 #include <memory>
 
+class TempikSession;
 class TfrmHlavni;
 class TfrmOAplikaci;
 class TfrmStopky;
@@ -95,6 +97,7 @@ class TfrmStopky;
 // The program's three windows, created in this order: the main window (whose creation runs
 // the start-up sequence), the about box, the stopwatch-entry dialog.
 struct Program {
+    std::unique_ptr<TempikSession> session; // runs Tempik; the windows show it
     std::unique_ptr<TfrmHlavni> frmHlavni;
     TfrmOAplikaci* frmOAplikaci = nullptr; // owned by frmHlavni
     TfrmStopky* frmStopky = nullptr;       // owned by frmHlavni

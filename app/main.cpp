@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/TempikSession.h"
 #include "platform/ClockJumps.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopOpener.h"
@@ -133,15 +134,15 @@ int main(int argc, char* argv[]) {
     // is saved at once. One that comes while start-up still runs is carried out as soon as
     // start-up (which then shows no more boxes) has finished.
     SystemCloseRequests closeRequests;
-    TfrmHlavni* window = nullptr;
+    TempikSession* running = nullptr;
     bool closePending = false;
     // tempik --quit ends the program the same way: the client waits for the lock, which is
     // let go once the exit save is done.
     const auto closeAsTheSystemAsks = [&] {
         dialogs.beginSystemClose();
         closeModalWindows();
-        if (window)
-            window->systemCloseRequest();
+        if (running)
+            running->systemCloseRequest();
         else
             closePending = true;
     };
@@ -151,6 +152,7 @@ int main(int argc, char* argv[]) {
 
     Program program = createMainWindow(services);
     TfrmHlavni& main = *program.frmHlavni;
+    TempikSession& tempik = *program.session;
     // The about box and the stopwatch-entry dialog come with the window's tabs: a start
     // hidden in the tray makes neither.
     auto addFormsOnce = [&program, &dialogs, &opener] {
@@ -162,30 +164,32 @@ int main(int argc, char* argv[]) {
     else
         QObject::connect(&main, &TfrmHlavni::windowBuilt, &app, addFormsOnce);
     dialogs.setParentWidget(&main);
-    if (!main.startupSucceeded())
+    if (!tempik.startupSucceeded())
         return 1;
     notifier.setIcon(QImage(QStringLiteral(":/P4.png")));
-    window = &main;
-    QObject::connect(&main, &TfrmHlavni::programEnded, &app, &QCoreApplication::quit,
+    running = &tempik;
+    QObject::connect(&tempik, &TempikSession::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // A program that is ending hands over to nobody: a start now waits for the lock.
-    QObject::connect(&main, &TfrmHlavni::programEnded, &instance, &SingleInstance::stopListening);
-    QObject::connect(&instance, &SingleInstance::showRequested, &main,
-                     [&main](const QString& activationToken) {
+    QObject::connect(&tempik, &TempikSession::programEnded, &instance,
+                     &SingleInstance::stopListening);
+    QObject::connect(&instance, &SingleInstance::showRequested, &tempik,
+                     [&tempik](const QString& activationToken) {
                          // Qt takes the desktop's permission to take the focus from here.
                          if (!activationToken.isEmpty())
                              qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-                         main.bringToFront();
+                         tempik.bringToFront();
                      });
     // A computer that sleeps may never wake (a flat battery): the run is kept before it sleeps.
     SleepGuard sleepGuard;
-    QObject::connect(&sleepGuard, &SleepGuard::aboutToSleep, &main,
-                     &TfrmHlavni::keepRunBeforeSleep);
+    QObject::connect(&sleepGuard, &SleepGuard::aboutToSleep, &tempik,
+                     &TempikSession::keepRunBeforeSleep);
     // Timers stood still while it slept: the clock catches up at once.
     QObject::connect(&sleepGuard, &SleepGuard::wokeUp, &clockJumps, &SystemClockJumps::resumed);
     if (closePending)
-        QMetaObject::invokeMethod(&main, &TfrmHlavni::systemCloseRequest, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&tempik, &TempikSession::systemCloseRequest,
+                                  Qt::QueuedConnection);
     else if (action == CommandLine::Action::Show)
-        main.bringToFront();
+        tempik.bringToFront();
     return app.exec();
 }

@@ -52,13 +52,13 @@ class TestAlarmTab : public QObject, WindowFixture {
     // The clock shows `time` today, and its tick decodes it.
     void clockAt(const QTime& time) {
         rig_->clock.value = QDateTime(kToday, time);
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
     }
     // One second on the clock, seen by both ticks of the alarm.
     void secondAt(const QTime& time) {
         clockAt(time);
-        for (int tick = 0; tick < 2 && control<QTimer>(w_, "TimerAlarm")->isActive(); ++tick)
-            fire(w_, "TimerAlarm");
+        for (int tick = 0; tick < 2 && control<QTimer>(session_, "TimerAlarm")->isActive(); ++tick)
+            fire(session_, "TimerAlarm");
     }
     void chooseMode(int index) { chooseRadio(control<RadioGroup>(w_, "RGroupAlarm"), index); }
     void press() { QTest::mouseClick(control<QPushButton>(w_, "btnAlarm"), Qt::LeftButton); }
@@ -68,11 +68,11 @@ class TestAlarmTab : public QObject, WindowFixture {
         control<QDateEdit>(w_, "DateTimePicker3")->setDate(kToday);
         control<QTimeEdit>(w_, "DateTimePicker4")->setTime(target);
         press();
-        QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
+        QVERIFY(control<QTimer>(session_, "TimerAlarm")->isActive());
     }
     void verifyIdle(bool dateEnabled) {
         QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(), kIdle);
-        QVERIFY(!control<QTimer>(w_, "TimerAlarm")->isActive());
+        QVERIFY(!control<QTimer>(session_, "TimerAlarm")->isActive());
         QVERIFY(control<RadioGroup>(w_, "RGroupAlarm")->isEnabled());
         QVERIFY(control<QTimeEdit>(w_, "DateTimePicker4")->isEnabled());
         QCOMPARE(control<QDateEdit>(w_, "DateTimePicker3")->isEnabled(), dateEnabled);
@@ -91,10 +91,10 @@ class TestAlarmTab : public QObject, WindowFixture {
     }
     // Fired: the window is up on the "Alarm" tab with the tray icon gone.
     void verifyFiredWindow() {
-        QVERIFY(!control<QTimer>(w_, "TimerAlarm")->isActive());
+        QVERIFY(!control<QTimer>(session_, "TimerAlarm")->isActive());
         QVERIFY(w_->isVisible());
         QVERIFY(!control<TTrayIkona>(w_, "TrayIkona1")->IconVisible());
-        QVERIFY(!w_->closeAllowed());
+        QVERIFY(!session_->closeAllowed());
         QCOMPARE(control<QTabWidget>(w_, "PageControl1")->currentIndex(), 2);
         verifyLocked(QStringLiteral("00:00:00"));
     }
@@ -139,7 +139,7 @@ private slots:
         press();
         QCOMPARE(control<QDateEdit>(w_, "DateTimePicker3")->date(), kToday);
         verifyLocked(QStringLiteral("00:30:00"));
-        QVERIFY(control<QTimer>(w_, "TimerAlarm")->isActive());
+        QVERIFY(control<QTimer>(session_, "TimerAlarm")->isActive());
         control<QAction>(w_, "Skrt1")->trigger();
         QVERIFY(control<TTrayIkona>(w_, "TrayIkona1")->IconVisible());
 
@@ -206,7 +206,7 @@ private slots:
 
     void targetThisSecondFiresOnTheFirstTick() {
         armAt(QTime(10, 0, 0), QTime(10, 0, 0));
-        fire(w_, "TimerAlarm");
+        fire(session_, "TimerAlarm");
         verifyFiredWindow();
         QVERIFY(melodySounds());
     }
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(control<QLabel>(w_, "lblDoAlarmu")->text(), QStringLiteral("-01:59:58"));
         // Still armed, with nothing ahead to wake for.
         QCOMPARE(control<QPushButton>(w_, "btnAlarm")->text(), kArmed);
-        QVERIFY(!control<QTimer>(w_, "TimerAlarm")->isActive());
+        QVERIFY(!control<QTimer>(session_, "TimerAlarm")->isActive());
         rig_->player.calls.clear();
 
         press(); // cancels; nothing plays, so the melody is only let go

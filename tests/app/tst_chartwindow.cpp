@@ -17,6 +17,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -213,7 +214,7 @@ void TestChartWindow::opensFromTheMenuAndTheHistoryList() {
     auto* item = control<QAction>(w_, "GrafDobyBehu1");
     QCOMPARE(menu->actions().value(0), item);
     QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Graf doby běhu…"));
-    auto* list = control<QListWidget>(w_, "LBoxHistorie");
+    auto* list = control<QListView>(w_, "LBoxHistorie");
     QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(list->actions().contains(item));
 
@@ -258,7 +259,7 @@ void TestChartWindow::aModuleThatCannotBeLoadedIsReported() {
         QVERIFY2(errors.last().contains(QStringLiteral("No such file")), qPrintable(errors.last()));
         QVERIFY(!chartWindow());
     }
-    QVERIFY(w_->startupSucceeded());
+    QVERIFY(session_->startupSucceeded());
     closeWindow();
 }
 

@@ -32,7 +32,7 @@ const QString kRunTip = QStringLiteral("Tempik 2.1; dnes program běží: ");
 class TestClockTick : public QObject, WindowFixture {
     Q_OBJECT
 
-    QTimer* timer(const char* name) { return control<QTimer>(w_, name); }
+    QTimer* timer(const char* name) { return control<QTimer>(session_, name); }
     QString label(const char* name) { return control<QLabel>(w_, name)->text(); }
     QString tip() { return control<TTrayIkona>(w_, "TrayIkona1")->Hint(); }
     // Both clocks go on by `ms`, as they do between two wake-ups.
@@ -49,7 +49,7 @@ class TestClockTick : public QObject, WindowFixture {
                 rig.trayKeepsTip = trayKeepsTip;
             },
             now, sheet);
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
     }
     void armAlarmAt(const QDate& date, const QTime& time) {
         control<QTabWidget>(w_, "PageControl1")->setCurrentWidget(control<QWidget>(w_, "Alarm"));
@@ -87,7 +87,7 @@ class TestClockTick : public QObject, WindowFixture {
                 break;
             at += timer(due)->interval();
             advance(timer(due)->interval());
-            fire(w_, due);
+            fire(session_, due);
             if (QByteArray(due) != "TimerHodiny" || !w_->isVisible())
                 out.append(QStringLiteral("%1 %2").arg(QLatin1String(due)).arg(at / 1000.0));
             for (; sent < rig_->trayCalls.size(); ++sent)
@@ -115,7 +115,7 @@ private slots:
         QFETCH(int, phase);
         start(QDateTime(kToday, QTime(10, 0, 0)), true, "TabSheet2");
         rig_->clock.value = QDateTime(kToday, QTime(10, 0, 5, phase));
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
         QVERIFY(timer("TimerHodiny")->isActive());
         QCOMPARE(timer("TimerHodiny")->interval(), 1000 - phase);
         QCOMPARE(label("lblTime"), QStringLiteral("10:00:05"));
@@ -221,7 +221,7 @@ private slots:
         // Armed at once for the run's next minute: the cancel came at 62 s.
         QCOMPARE(timer("TimerHodiny")->interval(), 58000);
         advance(timer("TimerHodiny")->interval());
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
         QCOMPARE(tip(), kRunTip + QStringLiteral("0 h 2 min"));
         QCOMPARE(timer("TimerHodiny")->interval(), 60000);
     }
@@ -238,20 +238,20 @@ private slots:
         QCOMPARE(timer("TimerVypnout")->interval(), 19 * 60000); // the warning, 10:19:00
 
         advance(19 * 60000 + 4);
-        fire(w_, "TimerVypnout");
+        fire(session_, "TimerVypnout");
         QCOMPARE(rig_->notifier.shown.size(), 1);
         QCOMPARE(tip(), QStringLiteral("Počítač se za 60 s vypne."));
         QCOMPARE(timer("TimerVypnout")->interval(), 60000 - 4);
         QVERIFY(!timer("TimerHodiny")->isActive());
 
         advance(60000 - 2);
-        fire(w_, "TimerVypnout");
+        fire(session_, "TimerVypnout");
         QVERIFY(rig_->session.calls.contains(QStringLiteral("PowerOff")));
         QVERIFY(!timer("TimerVypnout")->isActive());
         QCOMPARE(timer("TimerAlarm")->interval(), 10 * 60000 - 2);
 
         advance(10 * 60000 - 1);
-        fire(w_, "TimerAlarm");
+        fire(session_, "TimerAlarm");
         QVERIFY(rig_->player.sounding);
         QVERIFY(w_->isVisible());
         QCOMPARE(timer("TimerHodiny")->interval(), 999);
@@ -270,13 +270,13 @@ private slots:
         QVERIFY(timer("TimerHodiny")->isActive());
 
         advance(1000);
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
         QCOMPARE(tip(), kRunTip + QStringLiteral("000 : 00 : 01 : 11"));
         QCOMPARE(rig_->trayCalls.last().tip, tip());
 
         rig_->trayShell->tipUp = false; // the pointer left the icon
         advance(1000);
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
         QVERIFY(!timer("TimerHodiny")->isActive());
         QVERIFY(timer("TimerBeh")->isActive());
     }
@@ -285,7 +285,7 @@ private slots:
     void exitSaveCountsTheRunTheClockSleptThrough() {
         start(QDateTime(kToday, QTime(10, 0, 0)), false);
         advance(70000);
-        w_->systemCloseRequest();
+        session_->systemCloseRequest();
         QVERIFY(rig_->readData(QStringLiteral("Historie.txt"))
                     .value(0)
                     .endsWith(QStringLiteral("||| 000 : 00 : 01 : 10")));

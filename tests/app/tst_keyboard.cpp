@@ -246,15 +246,15 @@ void TestKeyboard::clockFaceIsAPictureThatTellsTheTime() {
     openWindow([](TestRig& rig) { rig.writeInstalled(); },
                QDateTime(QDate(2026, 12, 16), QTime(22, 7, 6)), "TabSheet2");
     auto* face = control<ClockFaceView>(w_, "Image");
-    fire(w_, "TimerHodiny");
+    fire(session_, "TimerHodiny");
     QCOMPARE(accessibleRole(face), QAccessible::Graphic);
     QCOMPARE(accessibleText(face, QAccessible::Name), QStringLiteral("Hodiny"));
     QCOMPARE(accessibleText(face, QAccessible::Description), QStringLiteral("Ukazuje 10:07:06"));
     rig_->clock.value = QDateTime(QDate(2026, 12, 17), QTime(0, 59, 59));
-    fire(w_, "TimerHodiny");
+    fire(session_, "TimerHodiny");
     QCOMPARE(accessibleText(face, QAccessible::Description), QStringLiteral("Ukazuje 12:59:59"));
     rig_->clock.value = QDateTime(QDate(2026, 12, 17), QTime(11, 30, 0));
-    fire(w_, "TimerHodiny");
+    fire(session_, "TimerHodiny");
     QCOMPARE(accessibleText(face, QAccessible::Description), QStringLiteral("Ukazuje 11:30:00"));
 }
 
@@ -269,7 +269,7 @@ void TestKeyboard::alarmFiringIsAnnounced() {
     QTest::mouseClick(button, Qt::LeftButton);
     pages()->setCurrentIndex(0); // the focus goes with the tab
     rig_->clock.value = QDateTime(QDate(2026, 12, 16), QTime(10, 0, 2));
-    fire(w_, "TimerAlarm");
+    fire(session_, "TimerAlarm");
     QVERIFY(w_->isVisible());
     QCOMPARE(w_->focusWidget(), button);
     QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("Nastal čas alarmu"));
@@ -292,7 +292,7 @@ void TestKeyboard::shutdownWarningInTheWindowIsAnnounced() {
     QTest::mouseClick(button, Qt::LeftButton);
     pages()->setCurrentIndex(0);
     rig_->clock.value = QDateTime(today, QTime(10, 0, 1));
-    fire(w_, "TimerVypnout");
+    fire(session_, "TimerVypnout");
     QCOMPARE(pages()->currentWidget(), control<QWidget>(w_, "Vypnout"));
     QCOMPARE(w_->focusWidget(), button);
     QCOMPARE(accessibleText(button, QAccessible::Description),

@@ -195,11 +195,11 @@ void TestLayout::tabsMenusAndTimers() {
     };
     // Hidden on a tray that keeps a copy of the tip: the clock wakes at the run's next minute,
     // the run's first checkpoint is due at once.
-    for (const T& t : {T{control<QTimer>(w_, "TimerHodiny"), 60000, true},
-                       T{control<QTimer>(w_, "TimerStopky"), 100, false},
-                       T{control<QTimer>(w_, "TimerAlarm"), 500, false},
-                       T{control<QTimer>(w_, "TimerVypnout"), 500, false},
-                       T{control<QTimer>(w_, "TimerBeh"), 0, true}}) {
+    for (const T& t : {T{control<QTimer>(session_, "TimerHodiny"), 60000, true},
+                       T{control<QTimer>(session_, "TimerStopky"), 100, false},
+                       T{control<QTimer>(session_, "TimerAlarm"), 500, false},
+                       T{control<QTimer>(session_, "TimerVypnout"), 500, false},
+                       T{control<QTimer>(session_, "TimerBeh"), 0, true}}) {
         QCOMPARE(t.timer->interval(), t.interval);
         QCOMPARE(t.timer->isActive(), t.active);
     }

@@ -32,8 +32,9 @@ bool waitsInTheTaskbar(const TfrmHlavni& w) {
     return w.isVisible() && w.isMinimized() && !tray(w)->IconVisible();
 }
 
-bool hiddenInTheTray(const TfrmHlavni& w) {
-    return !w.isVisible() && tray(w)->IconVisible() && w.closeAllowed();
+bool hiddenInTheTray(const Program& p) {
+    const TfrmHlavni& w = *p.frmHlavni;
+    return !w.isVisible() && tray(w)->IconVisible() && p.session->closeAllowed();
 }
 
 } // namespace
@@ -47,7 +48,7 @@ private slots:
         TfrmHlavni& w = *p.frmHlavni;
         QVERIFY(w.isVisible());
         QVERIFY(!tray(w)->IconVisible());
-        QVERIFY(!w.closeAllowed());
+        QVERIFY(!p.session->closeAllowed());
         QVERIFY(rig.dialogs.shown.isEmpty());
     }
 
@@ -72,8 +73,8 @@ private slots:
         Desktop rig(false);
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
-        QSignalSpy ended(&w, &TfrmHlavni::programEnded);
-        fire(&w, "TimerHodiny");
+        QSignalSpy ended(p.session.get(), &TempikSession::programEnded);
+        fire(p.session.get(), "TimerHodiny");
         if (how == QLatin1String("close")) {
             QVERIFY(!w.close());
         } else if (how == QLatin1String("menu")) {
@@ -84,11 +85,11 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(waitsInTheTaskbar(w));
-        QVERIFY(!w.closeAllowed());
+        QVERIFY(!p.session->closeAllowed());
         QCOMPARE(ended.size(), 0);
         QCOMPARE(rig.readData("Historie.txt"), QStringList());
         // "Zobrazit" (from the running program's hand-over) brings it back.
-        w.bringToFront();
+        p.session->bringToFront();
         QVERIFY(w.isVisible() && !w.isMinimized());
     }
 
@@ -111,10 +112,10 @@ private slots:
         if (before == QLatin1String("minimise"))
             control<QAction>(&w, "Skrt1")->trigger();
         else if (before == QLatin1String("show"))
-            w.bringToFront();
+            p.session->bringToFront();
         rig.trayShell->setAvailable(true);
         if (taken) {
-            QVERIFY(hiddenInTheTray(w));
+            QVERIFY(hiddenInTheTray(p));
             rig.trayShell->press(Qt::LeftButton);
         } else {
             QVERIFY(!tray(w)->IconVisible());
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 3);
         // From now on the usual tray life: the close button hides into the tray.
         QVERIFY(!w.close());
-        QVERIFY(hiddenInTheTray(w));
+        QVERIFY(hiddenInTheTray(p));
     }
 
     // Where the desktop's theme lacks the icon, our own pictures serve every tray size.
@@ -140,11 +141,11 @@ private slots:
         Desktop rig(true);
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
-        QVERIFY(hiddenInTheTray(w));
+        QVERIFY(hiddenInTheTray(p));
         rig.trayShell->setAvailable(false);
         QVERIFY(waitsInTheTaskbar(w));
         rig.trayShell->setAvailable(true);
-        QVERIFY(hiddenInTheTray(w));
+        QVERIFY(hiddenInTheTray(p));
     }
 };
 

@@ -36,7 +36,8 @@ class TestPresence : public QObject {
     Q_OBJECT
 
     // One step of the user, the tray or the system.
-    static void step(const QString& what, TestRig& rig, TfrmHlavni& w) {
+    static void step(const QString& what, TestRig& rig, Program& p) {
+        TfrmHlavni& w = *p.frmHlavni;
         if (what == QLatin1String("tray comes")) {
             rig.trayShell->setAvailable(true);
         } else if (what == QLatin1String("tray goes")) {
@@ -61,7 +62,7 @@ class TestPresence : public QObject {
             rig.dialogs.answers.enqueue(true);
             control<QAction>(&w, "Konec2")->trigger();
         } else if (what == QLatin1String("system close")) {
-            w.systemCloseRequest();
+            p.session->systemCloseRequest();
         } else {
             QFAIL(qPrintable(QStringLiteral("no step ") + what));
         }
@@ -135,15 +136,15 @@ private slots:
             rig.writeSettings("000 : 00 : 00 : 00", "True");
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
-        QSignalSpy ended(&w, &TfrmHlavni::programEnded);
-        fire(&w, "TimerHodiny"); // the first tick binds the minimise button to the tray
+        QSignalSpy ended(p.session.get(), &TempikSession::programEnded);
+        fire(p.session.get(), "TimerHodiny"); // the first tick binds the minimise button to the tray
         for (const QString& s : steps) {
-            step(s, rig, w);
+            step(s, rig, p);
             if (QTest::currentTestFailed())
                 return;
         }
         QCOMPARE(::look(w, ended), look);
-        QCOMPARE(w.closeAllowed(), closeAllowed);
+        QCOMPARE(p.session->closeAllowed(), closeAllowed);
     }
 
     // A hide arms the timers once, for the clock that then sleeps: hidden in an XEmbed tray
@@ -155,14 +156,14 @@ private slots:
         rig.trayKeepsTip = false;
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
-        fire(&w, "TimerHodiny");
-        QVERIFY(control<QTimer>(&w, "TimerHodiny")->isActive());
+        fire(p.session.get(), "TimerHodiny");
+        QVERIFY(control<QTimer>(p.session.get(), "TimerHodiny")->isActive());
         control<QAction>(&w, "Skrt1")->trigger();
-        QVERIFY(!control<QTimer>(&w, "TimerHodiny")->isActive());
-        QVERIFY(control<QTimer>(&w, "TimerBeh")->isActive());
+        QVERIFY(!control<QTimer>(p.session.get(), "TimerHodiny")->isActive());
+        QVERIFY(control<QTimer>(p.session.get(), "TimerBeh")->isActive());
         rig.trayShell->press(Qt::LeftButton);
-        QVERIFY(control<QTimer>(&w, "TimerHodiny")->isActive());
-        QVERIFY(!control<QTimer>(&w, "TimerBeh")->isActive());
+        QVERIFY(control<QTimer>(p.session.get(), "TimerHodiny")->isActive());
+        QVERIFY(!control<QTimer>(p.session.get(), "TimerBeh")->isActive());
     }
 };
 

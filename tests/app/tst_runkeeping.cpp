@@ -10,6 +10,7 @@
 #include "tests/support/TestRig.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 
+#include <QListView>
 #include <QListWidget>
 #include <QtTest>
 
@@ -28,10 +29,10 @@ struct Installed : TestRig {
         writeData("Historie.txt", history);
     }
     // Both clocks go on; the window's one-second tick runs once.
-    void tick(TfrmHlavni& w, quint64 ms) {
+    void tick(Program& p, quint64 ms) {
         ticks.advance(ms);
         clock.advance(qint64(ms));
-        fire(&w, "TimerHodiny");
+        fire(p.session.get(), "TimerHodiny");
     }
     // The eight lines of the checkpoint the file holds; {"<missing>"} without a file.
     QStringList checkpoint() {
@@ -42,8 +43,8 @@ struct Installed : TestRig {
     }
 };
 
-QListWidget* history(TfrmHlavni& w) {
-    return control<QListWidget>(&w, "LBoxHistorie");
+QStringList history(TfrmHlavni& w) {
+    return shownTexts(control<QListView>(&w, "LBoxHistorie"));
 }
 
 } // namespace
@@ -65,19 +66,18 @@ private slots:
 void TestRunKeeping::checkpointFollowsTheRunAndGoesWithTheExitSave() {
     Installed rig;
     Program p = rig.start();
-    TfrmHlavni& w = *p.frmHlavni;
     QCOMPARE(rig.readData("Beh.txt"), QStringList{"<missing>"});
-    rig.tick(w, kSecond);
+    rig.tick(p, kSecond);
     const QStringList first = rig.checkpoint();
     QCOMPARE(first, (QStringList{"18.09.2005", "09:05:03", "001 : 23 : 59 : 58",
                                  "000 : 00 : 00 : 01", "18.09.2005", "09:05:04", "False", kOlder}));
     for (int i = 0; i < 49; ++i)
-        rig.tick(w, kSecond);
+        rig.tick(p, kSecond);
     QCOMPARE(rig.checkpoint(), first); // not written every second
-    rig.tick(w, kSecond);
+    rig.tick(p, kSecond);
     QCOMPARE(rig.checkpoint().value(3), QStringLiteral("000 : 00 : 00 : 51"));
 
-    w.systemCloseRequest();
+    p.session->systemCloseRequest();
     QCOMPARE(rig.readData("Beh.txt"), QStringList{"<missing>"});
     QCOMPARE(rig.readData("Historie.txt"),
              (QStringList{"18.09.2005---09:05:03 ||| 18.09.2005---09:05:54 ||| "
@@ -115,18 +115,17 @@ void TestRunKeeping::exitSaveReadsTheRunOnceAndEndsTheCheckpoint() {
     QFETCH(QString, line);
     Installed rig;
     Program p = rig.start();
-    TfrmHlavni& w = *p.frmHlavni;
     for (int i = 0; i < ticks; ++i)
-        rig.tick(w, kSecond);
+        rig.tick(p, kSecond);
     rig.ticks.advance(afterLastTick);
     rig.clock.advance(qint64(afterLastTick));
-    w.systemCloseRequest();
+    p.session->systemCloseRequest();
     // Timeouts already due before the program is gone still come, the clock's and the
     // checkpoint's, though the save has stopped their timers.
     for (const char* name : {"TimerHodiny", "TimerBeh"}) {
         rig.ticks.advance(60 * kSecond);
         rig.clock.advance(60 * qint64(kSecond));
-        QVERIFY(QMetaObject::invokeMethod(control<QTimer>(&w, name), "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(control<QTimer>(p.session.get(), name), "timeout"));
     }
     QCOMPARE(rig.readData("Historie.txt"), (QStringList{line, kOlder}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), line.split(" ||| ").value(2));
@@ -136,14 +135,13 @@ void TestRunKeeping::exitSaveReadsTheRunOnceAndEndsTheCheckpoint() {
 void TestRunKeeping::checkpointIsWrittenBeforeTheComputerSleeps() {
     Installed rig;
     Program p = rig.start();
-    TfrmHlavni& w = *p.frmHlavni;
     for (int i = 0; i < 21; ++i)
-        rig.tick(w, kSecond);
+        rig.tick(p, kSecond);
     QCOMPARE(rig.checkpoint().value(3), QStringLiteral("000 : 00 : 00 : 01"));
     // Announced between two ticks.
     rig.ticks.advance(2 * kSecond);
     rig.clock.advance(2 * qint64(kSecond));
-    w.keepRunBeforeSleep();
+    p.session->keepRunBeforeSleep();
     QCOMPARE(rig.checkpoint().value(3), QStringLiteral("000 : 00 : 00 : 23"));
     QCOMPARE(rig.checkpoint().value(5), QStringLiteral("09:05:26"));
 }
@@ -153,13 +151,12 @@ void TestRunKeeping::aRunOf60DaysIs60Days() {
     Installed rig("010 : 00 : 00 : 00");
     rig.ticks.value = 0xFFFF0000ull; // the machine has been up for 49.7 days already
     Program p = rig.start();
-    TfrmHlavni& w = *p.frmHlavni;
     for (int day = 0; day < 60; ++day)
-        rig.tick(w, kDay);
-    rig.tick(w, 30 * kSecond);
-    QCOMPARE(w.runMeter().runText(), QStringLiteral("060 : 00 : 00 : 30"));
-    QCOMPARE(w.runMeter().totalText(), QStringLiteral("070 : 00 : 00 : 30"));
-    w.systemCloseRequest();
+        rig.tick(p, kDay);
+    rig.tick(p, 30 * kSecond);
+    QCOMPARE(p.session->runMeter().runText(), QStringLiteral("060 : 00 : 00 : 30"));
+    QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("070 : 00 : 00 : 30"));
+    p.session->systemCloseRequest();
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("070 : 00 : 00 : 30"));
     QVERIFY(rig.readData("Historie.txt").value(0).endsWith(" ||| 060 : 00 : 00 : 30"));
 }
@@ -186,8 +183,8 @@ void TestRunKeeping::startRecordsTheRunOfAKilledProgram() {
                               "002 : 09 : 44 : 08 ||| 000 : 09 : 44 : 10";
     QCOMPARE(rig.readData("Historie.txt"), (QStringList{recovered, kOlder}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("002 : 09 : 44 : 08"));
-    QCOMPARE(w.runMeter().totalText(), QStringLiteral("002 : 09 : 44 : 08"));
-    QCOMPARE(history(w)->item(0)->text(), recovered);
+    QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("002 : 09 : 44 : 08"));
+    QCOMPARE(history(w).value(0), recovered);
     QVERIFY(rig.dialogs.shown.isEmpty()); // no box waits for the user
     QCOMPARE(rig.trayMessages.size(), 1);
     QVERIFY2(rig.trayMessages.at(0).contains("Běh od 18.09.2005 08:00:00 do 18.09.2005 17:44:10 "
@@ -196,10 +193,10 @@ void TestRunKeeping::startRecordsTheRunOfAKilledProgram() {
     QCOMPARE(rig.readData("Beh.txt"), QStringList{"<missing>"});
 
     // The new run keeps its own checkpoint, above the recovered line, and saves once.
-    rig.tick(w, kSecond);
+    rig.tick(p, kSecond);
     QCOMPARE(rig.checkpoint().value(7), recovered);
-    w.systemCloseRequest();
-    w.systemCloseRequest();
+    p.session->systemCloseRequest();
+    p.session->systemCloseRequest();
     QCOMPARE(rig.readData("Historie.txt").size(), 3);
     QCOMPARE(rig.readData("Historie.txt").value(1), recovered);
 }
@@ -223,16 +220,16 @@ void TestRunKeeping::damagedSettingsTakeTheTotalFromTheHistory() {
     rig.writeData("Tempik.dat", rig.dataFile("Skiny/Hodiny.bmp").toUtf8() + "\r\n");
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    QCOMPARE(w.runMeter().totalText(), QStringLiteral("001 : 23 : 59 : 58"));
+    QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("001 : 23 : 59 : 58"));
     QCOMPARE(rig.dialogs.texts().value(1),
              QStringLiteral("V souboru %1 chybí 3. řádek s celkovou dobou běhu. Celková doba "
                             "se proto obnoví z posledního záznamu historie: 001 : 23 : 59 : 58.")
                  .arg(rig.dataFile("Tempik.dat")));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("001 : 23 : 59 : 58"));
-    QCOMPARE(history(w)->item(1)->text(), QStringLiteral("starý"));
-    QCOMPARE(history(w)->item(2)->text(), QStringLiteral("z\u0102"));
-    rig.tick(w, kSecond);
-    w.systemCloseRequest();
+    QCOMPARE(history(w).value(1), QStringLiteral("starý"));
+    QCOMPARE(history(w).value(2), QStringLiteral("z\u0102"));
+    rig.tick(p, kSecond);
+    p.session->systemCloseRequest();
     // Every line goes back with the text it was read as; the UTF-8 line byte for byte.
     QCOMPARE(rig.readData("Historie.txt").mid(1), (QStringList{kOlder, "starý", "z\u0102"}));
     QFile history(rig.dataFile("Historie.txt"));
@@ -250,7 +247,7 @@ void TestRunKeeping::hugeLinesAreQuotedShort() {
         lines[line] = "\x01" + QString(1 << 20, QLatin1Char(line == 2 ? '7' : 'x'));
         rig.writeData("Tempik.dat", lines.join("\r\n").toUtf8());
         Program p = rig.start();
-        QVERIFY(p.frmHlavni->startupSucceeded());
+        QVERIFY(p.session->startupSucceeded());
         for (const QString& text : rig.dialogs.texts())
             QVERIFY2(text.size() < 600 && text.contains("␁"), qPrintable(text.left(300)));
         QCOMPARE(rig.dialogs.texts().size(), line == 3 ? 0 : 1);

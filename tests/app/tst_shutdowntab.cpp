@@ -37,20 +37,20 @@ class TestShutdownTab : public QObject, WindowFixture {
     // The clock shows `time` today (or `days` later), and its tick decodes it.
     void clockAt(const QTime& time, int days = 0) {
         rig_->clock.value = QDateTime(kToday.addDays(days), time);
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
     }
     // One second on the clock, seen by both ticks of the shutdown timer.
     void secondAt(const QTime& time) {
         clockAt(time);
-        for (int tick = 0; tick < 2 && control<QTimer>(w_, "TimerVypnout")->isActive(); ++tick)
-            fire(w_, "TimerVypnout");
+        for (int tick = 0; tick < 2 && control<QTimer>(session_, "TimerVypnout")->isActive(); ++tick)
+            fire(session_, "TimerVypnout");
     }
     void chooseMode(int index) { chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), index); }
     void press() { QTest::mouseClick(control<QPushButton>(w_, "btnVypnout"), Qt::LeftButton); }
     // Idle look; in mode 1 the date picker stays disabled.
     void verifyIdle(bool dateEnabled) {
         QCOMPARE(control<QPushButton>(w_, "btnVypnout")->text(), kIdle);
-        QVERIFY(!control<QTimer>(w_, "TimerVypnout")->isActive());
+        QVERIFY(!control<QTimer>(session_, "TimerVypnout")->isActive());
         QVERIFY(control<RadioGroup>(w_, "RGroupVypnout")->isEnabled());
         QVERIFY(control<QComboBox>(w_, "ComboBoxVyberVyp")->isEnabled());
         QVERIFY(control<QTimeEdit>(w_, "DateTimePicker2")->isEnabled());
@@ -76,14 +76,14 @@ class TestShutdownTab : public QObject, WindowFixture {
         control<QComboBox>(w_, "ComboBoxVyberVyp")->lineEdit()->setText(action);
         control<QTimeEdit>(w_, "DateTimePicker2")->setTime(QTime(0, 0, 0).addSecs(seconds));
         press();
-        QVERIFY(control<QTimer>(w_, "TimerVypnout")->isActive());
+        QVERIFY(control<QTimer>(session_, "TimerVypnout")->isActive());
     }
 
 private slots:
     void init() {
         cwd_ = QDir::currentPath();
         openWindow({}, QDateTime(kToday, QTime(10, 0, 0)), "Vypnout");
-        QVERIFY(!w_->closeAllowed()); // the window shows
+        QVERIFY(!session_->closeAllowed()); // the window shows
     }
     void cleanup() {
         closeWindow();
@@ -109,13 +109,13 @@ private slots:
         secondAt(QTime(10, 0, 1));
         secondAt(QTime(10, 0, 2));
         QVERIFY(rig_->session.calls.isEmpty());
-        QVERIFY(control<QTimer>(w_, "TimerVypnout")->isActive());
+        QVERIFY(control<QTimer>(session_, "TimerVypnout")->isActive());
 
         secondAt(QTime(10, 0, 3));
         QCOMPARE(rig_->session.calls, calls);
-        QVERIFY(w_->closeAllowed());
+        QVERIFY(session_->closeAllowed());
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), rig_->dataFolder());
-        QVERIFY(!control<QTimer>(w_, "TimerVypnout")->isActive());
+        QVERIFY(!control<QTimer>(session_, "TimerVypnout")->isActive());
         verifyLocked(QStringLiteral("00:00:00"));
         QVERIFY(rig_->dialogs.shown.isEmpty());
         // The forced-shutdown option is not offered, and no file is opened.
@@ -193,8 +193,8 @@ private slots:
         verifyLocked(left);
         // One second before the target the timer says so.
         rig_->clock.value = QDateTime(kToday, now).addSecs(30 * 60 - 1);
-        fire(w_, "TimerHodiny");
-        fire(w_, "TimerVypnout");
+        fire(session_, "TimerHodiny");
+        fire(session_, "TimerVypnout");
         QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("00:00:01"));
         QVERIFY(rig_->session.calls.isEmpty());
     }
@@ -216,9 +216,9 @@ private slots:
         QCOMPARE(control<QLabel>(w_, "lblDoVypnuti")->text(), QStringLiteral("-01:59:58"));
         // Still armed, with nothing ahead to wake for.
         QCOMPARE(control<QPushButton>(w_, "btnVypnout")->text(), kArmed);
-        QVERIFY(!control<QTimer>(w_, "TimerVypnout")->isActive());
+        QVERIFY(!control<QTimer>(session_, "TimerVypnout")->isActive());
         QVERIFY(rig_->session.calls.isEmpty());
-        QVERIFY(!w_->closeAllowed());
+        QVERIFY(!session_->closeAllowed());
 
         press();
         verifyIdle(true);

@@ -40,16 +40,16 @@ class TestShutdownWarningTab : public QObject, WindowFixture {
     Q_OBJECT
 
     QPushButton* button() { return control<QPushButton>(w_, "btnVypnout"); }
-    QTimer* timer() { return control<QTimer>(w_, "TimerVypnout"); }
+    QTimer* timer() { return control<QTimer>(session_, "TimerVypnout"); }
     QAction* trayCancel() { return control<QAction>(w_, "ZrusitVypnuti1"); }
     QString tip() { return control<TTrayIkona>(w_, "TrayIkona1")->Hint(); }
 
     // The clock shows 10:00:00 + `seconds` and both timers tick, as in one second.
     void secondAt(int seconds) {
         rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0).addSecs(seconds));
-        fire(w_, "TimerHodiny");
+        fire(session_, "TimerHodiny");
         for (int tick = 0; tick < 2 && timer()->isActive(); ++tick)
-            fire(w_, "TimerVypnout");
+            fire(session_, "TimerVypnout");
     }
     // Arms a countdown of `seconds` at 10:00:00 with the combo box showing `action`.
     void armCountdown(int seconds, const QString& action = QStringLiteral("Vypnout")) {

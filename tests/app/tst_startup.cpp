@@ -11,6 +11,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -64,7 +65,7 @@ void TestStartup::firstStartCreatesFilesAndOpensSettings() {
     TestRig rig;
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    QVERIFY(w.startupSucceeded());
+    QVERIFY(p.session->startupSucceeded());
     QCOMPARE(rig.dialogs.texts(), (QStringList{kStopkyNotice, firstRunNotice()}));
     QCOMPARE(QFileInfo(rig.dataFile("Historie.txt")).size(), 0);
     QCOMPARE(QFileInfo(rig.dataFile("Stopky.txt")).size(), 0);
@@ -73,12 +74,12 @@ void TestStartup::firstStartCreatesFilesAndOpensSettings() {
                           "000 : 00 : 00 : 00", "True"}));
     QVERIFY(w.isVisible());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 5);
-    QVERIFY(!w.closeAllowed());
+    QVERIFY(!p.session->closeAllowed());
     QVERIFY(!control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QVERIFY(!QFileInfo::exists(rig.userDataHome())); // a writable copy keeps it all beside it
     QCOMPARE(skinChooserFolder(w, rig.dialogs), rig.dataFolder() + QStringLiteral("Skiny"));
     // This run was the first: the next start is not.
-    w.systemCloseRequest();
+    p.session->systemCloseRequest();
     QCOMPARE(rig.readData("Tempik.dat").value(3), QStringLiteral("False"));
 }
 
@@ -86,7 +87,7 @@ void TestStartup::secondStartIsSilentAndHidden() {
     TestRig rig;
     {
         Program first = rig.start();
-        first.frmHlavni->systemCloseRequest(); // exit save
+        first.session->systemCloseRequest(); // exit save
     }
     QCOMPARE(rig.readData("Tempik.dat").value(3), QStringLiteral("False"));
     rig.dialogs.clear();
@@ -95,7 +96,7 @@ void TestStartup::secondStartIsSilentAndHidden() {
     QVERIFY(rig.dialogs.shown.isEmpty());
     QVERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(w.closeAllowed());
+    QVERIFY(p.session->closeAllowed());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 0);
     // The icon goes up before its pictures are read, and has them before anything draws it.
     const auto premultiplied = [](const QImage& image) {
@@ -124,7 +125,7 @@ void TestStartup::onlyTrueExactlyIsAFirstRun() {
     Program p = rig.start();
     QCOMPARE(p.frmHlavni->isVisible(), firstRun);
     QCOMPARE(rig.dialogs.texts().contains(firstRunNotice()), firstRun);
-    p.frmHlavni->systemCloseRequest(); // the exit save keeps the flag, but for a first run
+    p.session->systemCloseRequest(); // the exit save keeps the flag, but for a first run
     QCOMPARE(rig.readData("Tempik.dat").value(3),
              firstRun ? QStringLiteral("False") : QString(flag));
 }
@@ -152,13 +153,13 @@ void TestStartup::shortOrDamagedSettingsFile() {
                                     rig.dataFile("Alarm.mid").toUtf8());
     {
         Program p = rig.start();
-        QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 00 : 00"));
+        QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("000 : 00 : 00 : 00"));
         QVERIFY(!rig.dialogs.texts().contains(kStopkyNotice));
         QCOMPARE(rig.dialogs.texts().value(1),
                  QStringLiteral("V souboru %1 chybí 3. řádek s celkovou dobou běhu. Celková "
                                 "doba se proto bude počítat od nuly.")
                      .arg(rig.dataFile("Tempik.dat")));
-        p.frmHlavni->systemCloseRequest(); // the defaults made it a first run
+        p.session->systemCloseRequest(); // the defaults made it a first run
         QCOMPARE(rig.readData("Tempik.dat").value(3), QStringLiteral("False"));
     }
     rig.writeData("Historie.txt", {}); // still no history to take the total from
@@ -171,13 +172,13 @@ void TestStartup::shortOrDamagedSettingsFile() {
                                         "„12 dni“. Celková doba se proto bude počítat od nuly.")
                              .arg(rig.dataFile("Tempik.dat"))});
     rig.ticks.advance(61000);
-    fire(p.frmHlavni.get(), "TimerHodiny");
-    QCOMPARE(p.frmHlavni->runMeter().totalText(), QStringLiteral("000 : 00 : 01 : 01"));
-    p.frmHlavni->systemCloseRequest(); // one run at a time in a data folder
+    fire(p.session.get(), "TimerHodiny");
+    QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("000 : 00 : 01 : 01"));
+    p.session->systemCloseRequest(); // one run at a time in a data folder
     // Totals of 1000 days and more are read by their separators.
     rig.writeSettings("1234 : 05 : 06 : 07", "False");
     Program big = rig.start();
-    QCOMPARE(big.frmHlavni->runMeter().savedTotal(), (Duration{1234, 5, 6, 7}));
+    QCOMPARE(big.session->runMeter().savedTotal(), (Duration{1234, 5, 6, 7}));
 }
 
 void TestStartup::historyAndSavedTimesLoadInFileOrder() {
@@ -189,9 +190,9 @@ void TestStartup::historyAndSavedTimesLoadInFileOrder() {
                                 "ek\r\n\r\nlast");
     rig.writeSettings("000 : 00 : 00 : 00", "False");
     Program p = rig.start();
-    QListWidget* history = control<QListWidget>(p.frmHlavni.get(), "LBoxHistorie");
-    QCOMPARE(history->count(), 2);
-    QCOMPARE(history->item(0)->text(), QStringLiteral("b"));
+    const QStringList history = shownTexts(control<QListView>(p.frmHlavni.get(), "LBoxHistorie"));
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history.at(0), QStringLiteral("b"));
     QListWidget* times = control<QListWidget>(p.frmHlavni.get(), "lbxStopky");
     QCOMPARE(times->count(), 3);
     QCOMPARE(times->item(0)->text(), QStringLiteral("2005.09.18  |||||  00:01:23,4  |||||  šašek"));
@@ -211,7 +212,7 @@ void TestStartup::hiddenStartBuildsTheTabsAtTheFirstShowing() {
         Program unseen = createProgram(rig.services());
         QVERIFY(control<TTrayIkona>(unseen.frmHlavni.get(), "TrayIkona1")->IconVisible());
         QVERIFY(!unseen.frmHlavni->findChild<QCalendarWidget*>());
-        unseen.frmHlavni->systemCloseRequest();
+        unseen.session->systemCloseRequest();
         QVERIFY(!unseen.frmHlavni->findChild<QCalendarWidget*>());
     }
     const QStringList history = rig.readData("Historie.txt");
@@ -225,10 +226,10 @@ void TestStartup::hiddenStartBuildsTheTabsAtTheFirstShowing() {
     QVERIFY(!w.findChild<QCalendarWidget*>());
     rig.ticks.advance(3000);
     rig.clock.advance(3000); // past midnight, unseen
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     rig.trayShell->press(Qt::LeftButton);
     QVERIFY(w.isVisible());
-    QCOMPARE(itemTexts(control<QListWidget>(&w, "LBoxHistorie")), history);
+    QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")), history);
     QCOMPARE(itemTexts(control<QListWidget>(&w, "lbxStopky")), QStringList{"saved time"});
     QCOMPARE(control<QLabel>(&w, "lblMelodie")->text(), rig.dataFile("Alarm.mid"));
     QCOMPARE(control<QLabel>(&w, "lblTime")->text(), longTimeText(QTime(0, 0, 1), rig.locale));
@@ -264,7 +265,7 @@ void TestStartup::unwritableCopyKeepsFilesInTheUserFolder() {
 
     {
         Program p = rig.start();
-        QVERIFY(p.frmHlavni->startupSucceeded());
+        QVERIFY(p.session->startupSucceeded());
         // The defaults still name the shipped face and melody.
         QCOMPARE(userLines(QStringLiteral("Tempik.dat")).mid(0, 4),
                  (QStringList{rig.dataFile("Skiny/Hodiny.bmp"), rig.dataFile("Alarm.mid"),
@@ -279,7 +280,7 @@ void TestStartup::unwritableCopyKeepsFilesInTheUserFolder() {
         QCOMPARE(rig.dialogs.texts(), notices);
         QCOMPARE(skinChooserFolder(*p.frmHlavni, rig.dialogs),
                  rig.dataFolder() + QStringLiteral("Skiny"));
-        p.frmHlavni->systemCloseRequest(); // exit save
+        p.session->systemCloseRequest(); // exit save
     }
     QCOMPARE(userLines(QStringLiteral("Historie.txt")).size(), 2); // one line and its CR LF
     QCOMPARE(userLines(QStringLiteral("Tempik.dat")).value(3), QStringLiteral("False"));
@@ -299,7 +300,7 @@ void TestStartup::unusableDataFolderEndsWithoutWriting() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Program p = rig.start();
-    QVERIFY(!p.frmHlavni->startupSucceeded());
+    QVERIFY(!p.session->startupSucceeded());
     QCOMPARE(rig.dialogs.shown.size(), 1);
     QCOMPARE(rig.dialogs.shown.first().kind, QStringLiteral("error"));
     QVERIFY(rig.dialogs.shown.first().text.contains(rig.userDataHome() + "/tempik/"));
@@ -311,7 +312,7 @@ void TestStartup::unusableDataFolderEndsWithoutWriting() {
     QDir(locked.dataFolder()).mkdir(QStringLiteral("Tempik.dat"));
     locked.writeData("Stopky.txt", "");
     Program q = locked.start();
-    QVERIFY(!q.frmHlavni->startupSucceeded());
+    QVERIFY(!q.session->startupSucceeded());
     QVERIFY(locked.dialogs.texts(QStringLiteral("error"))
                 .value(0)
                 .contains(QStringLiteral("Tempik.dat")));
@@ -335,7 +336,7 @@ void TestStartup::installedProgramCarriesTheFilesLeftBesideItOnce() {
     {
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
-        QVERIFY(w.startupSucceeded());
+        QVERIFY(p.session->startupSucceeded());
         QCOMPARE(rig.dialogs.texts(),
                  QStringList{QStringLiteral("Složka %1 patří nainstalovanému programu a data "
                                             "uživatelů se v ní už neukládají. Soubory "
@@ -345,13 +346,13 @@ void TestStartup::installedProgramCarriesTheFilesLeftBesideItOnce() {
                                             "změny.")
                                  .arg(rig.dataFolder(), user)});
         QVERIFY(!w.isVisible()); // no first run
-        QCOMPARE(w.runMeter().totalText(), QStringLiteral("012 : 03 : 00 : 00"));
-        QCOMPARE(control<QListWidget>(&w, "LBoxHistorie")->item(0)->text(), line);
+        QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("012 : 03 : 00 : 00"));
+        QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")).value(0), line);
         QCOMPARE(control<QListWidget>(&w, "lbxStopky")->count(), 1);
         rig.ticks.advance(5000);
         rig.clock.advance(5000);
-        fire(&w, "TimerHodiny");
-        w.systemCloseRequest();
+        fire(p.session.get(), "TimerHodiny");
+        p.session->systemCloseRequest();
     }
     QCOMPARE(
         (QStringList{readFile(rig.dataFile("Tempik.dat")), readFile(rig.dataFile("Historie.txt")),
@@ -366,8 +367,8 @@ void TestStartup::installedProgramCarriesTheFilesLeftBesideItOnce() {
     rig.dialogs.shown.clear();
     Program again = rig.start();
     QVERIFY(rig.dialogs.texts().isEmpty());
-    QCOMPARE(again.frmHlavni->runMeter().totalText(), QStringLiteral("012 : 03 : 00 : 05"));
-    QCOMPARE(control<QListWidget>(again.frmHlavni.get(), "LBoxHistorie")->count(), 2);
+    QCOMPARE(again.session->runMeter().totalText(), QStringLiteral("012 : 03 : 00 : 05"));
+    QCOMPARE(shownTexts(control<QListView>(again.frmHlavni.get(), "LBoxHistorie")).size(), 2);
 }
 
 QTEST_MAIN(TestStartup)

@@ -127,7 +127,7 @@ private slots:
         startWith(crlf(kLines));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(83400);
-        fire(w_, "TimerStopky");
+        fire(session_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("00:01:23,4"));
 
         QString cas, datum, poznamky;
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(selectionButtons(), QStringLiteral("---"));
         QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(),
                  QStringLiteral("Stop")); // it ran on behind the dialog
-        QVERIFY(control<QTimer>(w_, "TimerStopky")->isActive());
+        QVERIFY(control<QTimer>(session_, "TimerStopky")->isActive());
     }
 
     // Centred over the main window at every showing, wherever that window stands now.
@@ -289,24 +289,24 @@ private slots:
         startWith(crlf(kLines));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(5000);
-        fire(w_, "TimerStopky");
+        fire(session_, "TimerStopky");
         select(1);
         click(control<QPushButton>(w_, "btnNacist"));
         QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(), QStringLiteral("Start"));
-        QVERIFY(!control<QTimer>(w_, "TimerStopky")->isActive());
+        QVERIFY(!control<QTimer>(session_, "TimerStopky")->isActive());
         QCOMPARE(display(), QStringLiteral("01:02:03,4"));
         QCOMPARE(selectionButtons(), QStringLiteral("+++")); // a load leaves the list as it is
 
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(700);
-        fire(w_, "TimerStopky");
+        fire(session_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("01:02:04,1"));
 
         click(control<QPushButton>(w_, "btnStopkyReset"));
         QCOMPARE(display(), QStringLiteral("00:00:00,0"));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(700);
-        fire(w_, "TimerStopky");
+        fire(session_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("00:00:00,7"));
     }
 
@@ -314,16 +314,16 @@ private slots:
         startWith(crlf({QStringLiteral("2005.09.18  |||||  1:02:03.4  |||||  ručně")}));
         click(control<QPushButton>(w_, "btnStopky"));
         rig_->ticks.advance(2500);
-        fire(w_, "TimerStopky");
+        fire(session_, "TimerStopky");
         select(0);
         click(control<QPushButton>(w_, "btnNacist"));
         QCOMPARE(
             rig_->dialogs.texts(QStringLiteral("message")),
             QStringList{QStringLiteral("Čas \"1:02:03.4\" není platný čas stopek (HH:MM:SS,T).")});
         QCOMPARE(control<QPushButton>(w_, "btnStopky")->text(), QStringLiteral("Stop"));
-        QVERIFY(control<QTimer>(w_, "TimerStopky")->isActive());
+        QVERIFY(control<QTimer>(session_, "TimerStopky")->isActive());
         rig_->ticks.advance(500);
-        fire(w_, "TimerStopky");
+        fire(session_, "TimerStopky");
         QCOMPARE(display(), QStringLiteral("00:00:03,0")); // no base crept in
     }
 
@@ -385,7 +385,7 @@ private slots:
     // timer sleeps; showing the window brings it up to date from the tick count at once.
     void runningDisplaySleepsWhileNobodySeesIt() {
         startWith(QByteArray());
-        auto* timer = w_->findChild<QTimer*>(QStringLiteral("TimerStopky"));
+        auto* timer = session_->findChild<QTimer*>(QStringLiteral("TimerStopky"));
         auto* startStop = w_->findChild<QPushButton*>(QStringLiteral("btnStopky"));
         click(startStop);
         QVERIFY(timer->isActive());

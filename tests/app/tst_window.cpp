@@ -14,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,9 +63,9 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     TfrmHlavni& w = *p.frmHlavni;
     rig.ticks.advance(3723000); // 1:02:03
     rig.clock.advance(3723000);
-    fire(&w, "TimerHodiny"); // hidden in the tray: the count and the tip
-    QCOMPARE(w.runMeter().totalText(), QStringLiteral("002 : 01 : 02 : 01"));
-    QCOMPARE(w.runMeter().runText(), QStringLiteral("000 : 01 : 02 : 03"));
+    fire(p.session.get(), "TimerHodiny"); // hidden in the tray: the count and the tip
+    QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("002 : 01 : 02 : 01"));
+    QCOMPARE(p.session->runMeter().runText(), QStringLiteral("000 : 01 : 02 : 03"));
     QCOMPARE(control<TTrayIkona>(&w, "TrayIkona1")->Hint(),
              QStringLiteral("Tempik 2.1; dnes program běží: 1 h 2 min")); // a kept tip
     rig.trayShell->press(Qt::LeftButton); // the window shows what the last tick counted at once
@@ -74,7 +75,7 @@ void TestWindow::tickCountsTheRunAndTheTotal() {
     // A late tick shows the true time: the count follows the tick count, not the ticks.
     rig.ticks.advance(5500);
     rig.clock.advance(5500);
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QCOMPARE(control<QLabel>(&w, "lblSpusteneWin")->text(), QStringLiteral("000 : 01 : 02 : 08"));
     QCOMPARE(control<QLabel>(&w, "lblTime")->text(), QStringLiteral("10:07:11"));
 }
@@ -85,11 +86,11 @@ void TestWindow::closeButtonHidesWhileTheOptionIsTicked() {
     TfrmHlavni& w = *p.frmHlavni;
     rig.trayShell->press(Qt::LeftButton);
     QVERIFY(w.isVisible());
-    QVERIFY(!w.closeAllowed());
+    QVERIFY(!p.session->closeAllowed());
     QVERIFY(!w.close());
     QVERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(w.closeAllowed());
+    QVERIFY(p.session->closeAllowed());
     QCOMPARE(QFileInfo(rig.dataFile("Historie.txt")).size(), 0);
 }
 
@@ -97,13 +98,13 @@ void TestWindow::closeButtonEndsWithExitSaveWithoutTheOption() {
     Installed rig;
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
-    QSignalSpy ended(&w, &TfrmHlavni::programEnded);
+    QSignalSpy ended(p.session.get(), &TempikSession::programEnded);
     rig.trayShell->press(Qt::LeftButton);
     control<QTabWidget>(&w, "PageControl1")->setCurrentIndex(5);
     QTest::mouseClick(control<QCheckBox>(&w, "CheckBoxZavirani"), Qt::LeftButton, {}, QPoint(5, 8));
     QVERIFY(!control<QCheckBox>(&w, "CheckBoxZavirani")->isChecked());
     rig.ticks.advance(1000);
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QVERIFY(w.close());
     QCOMPARE(ended.count(), 1);
     QVERIFY(rig.dialogs.shown.isEmpty());
@@ -142,7 +143,7 @@ void TestWindow::quitAsksFirst() {
     QCOMPARE(rig.dialogs.shown.value(0).kind, QStringLiteral("warning"));
     QCOMPARE(rig.dialogs.shown.value(0).text, kQuitQuestion);
     QCOMPARE(w.isVisible(), !yes);
-    QCOMPARE(w.closeAllowed(), yes);
+    QCOMPARE(p.session->closeAllowed(), yes);
     QCOMPARE(rig.readData("Historie.txt").size(), yes ? 1 : 0);
 }
 
@@ -195,7 +196,7 @@ void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
         Program p = rig.start();
         rig.ticks.advance(31207000); // 8:40:07
         rig.clock.value = QDateTime(QDate(2005, 9, 18), QTime(17, 45, 10));
-        fire(p.frmHlavni.get(), "TimerHodiny");
+        fire(p.session.get(), "TimerHodiny");
         QVERIFY(p.frmHlavni->close());
     }
     QCOMPARE(rig.readData("Historie.txt"),
@@ -203,18 +204,17 @@ void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
                          "000 : 08 : 40 : 07 ||| 000 : 08 : 40 : 07"});
     rig.clock.value = QDateTime(QDate(2005, 9, 19), QTime(10, 0, 0));
     Program p = rig.start();
-    QCOMPARE(p.frmHlavni->runMeter().savedTotal(), (Duration{0, 8, 40, 7}));
+    QCOMPARE(p.session->runMeter().savedTotal(), (Duration{0, 8, 40, 7}));
     rig.ticks.advance(60000);
     rig.clock.advance(60000);
-    fire(p.frmHlavni.get(), "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QVERIFY(p.frmHlavni->close());
     const QStringList lines = rig.readData("Historie.txt");
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.first(), QStringLiteral("19.09.2005---10:00:00 ||| 19.09.2005---10:01:00 ||| "
                                            "000 : 08 : 41 : 07 ||| 000 : 00 : 01 : 00"));
     QStringList shown;
-    for (int i = 0; i < control<QListWidget>(p.frmHlavni.get(), "LBoxHistorie")->count(); ++i)
-        shown << control<QListWidget>(p.frmHlavni.get(), "LBoxHistorie")->item(i)->text();
+    shown = shownTexts(control<QListView>(p.frmHlavni.get(), "LBoxHistorie"));
     QCOMPARE(shown, lines);
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("000 : 08 : 41 : 07"));
 }
@@ -241,7 +241,7 @@ void TestWindow::failedExitSaveKeepsRunning() {
     QCOMPARE(rig.dialogs.shown.first().text,
              QStringLiteral("Cannot create file \"%1\". Soubor nebo složka neexistuje.")
                  .arg(rig.dataFile("Historie.txt")));
-    QCOMPARE(control<QListWidget>(&w, "LBoxHistorie")->count(), 1);
+    QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")).size(), 1);
     // Back in place, the next quit stores the run once.
     QVERIFY(QDir().rename(moved, rig.dataFolder()));
     QVERIFY(w.close());
@@ -252,11 +252,10 @@ void TestWindow::failedExitSaveKeepsRunning() {
 void TestWindow::systemRequestIsAlwaysAllowedAndSavesOnce() {
     Installed rig;
     Program p = rig.start();
-    TfrmHlavni& w = *p.frmHlavni;
-    QSignalSpy ended(&w, &TfrmHlavni::programEnded);
+    QSignalSpy ended(p.session.get(), &TempikSession::programEnded);
     rig.trayShell->press(Qt::LeftButton); // shown, option ticked: a close button would only hide
-    w.systemCloseRequest();
-    w.systemCloseRequest(); // the SIGHUP after SIGTERM
+    p.session->systemCloseRequest();
+    p.session->systemCloseRequest(); // the SIGHUP after SIGTERM
     QCOMPARE(ended.count(), 1);
     QCOMPARE(rig.readData("Historie.txt").size(), 1);
     QVERIFY(rig.dialogs.shown.isEmpty());
@@ -265,10 +264,9 @@ void TestWindow::systemRequestIsAlwaysAllowedAndSavesOnce() {
 void TestWindow::systemRequestEndsEvenWhenTheSaveFails() {
     Installed rig;
     Program p = rig.start();
-    TfrmHlavni& w = *p.frmHlavni;
-    QSignalSpy ended(&w, &TfrmHlavni::programEnded);
+    QSignalSpy ended(p.session.get(), &TempikSession::programEnded);
     QVERIFY(QDir().rename(rig.dataFolder(), rig.folder() + QStringLiteral("/gone")));
-    w.systemCloseRequest(); // nobody can answer a box now: the program ends
+    p.session->systemCloseRequest(); // nobody can answer a box now: the program ends
     QCOMPARE(ended.count(), 1);
     QVERIFY(rig.dialogs.shown.isEmpty());
 }
@@ -287,7 +285,7 @@ void TestWindow::trayClickShowsTheSameTab() {
     control<QAction>(&w, "Zobrazit1")->trigger();
     QVERIFY(w.isVisible());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 3);
-    QVERIFY(!w.closeAllowed());
+    QVERIFY(!p.session->closeAllowed());
 }
 
 void TestWindow::minimisingHidesOnlyAfterTheFirstTick() {
@@ -298,14 +296,14 @@ void TestWindow::minimisingHidesOnlyAfterTheFirstTick() {
     w.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     QVERIFY(w.isVisible());
-    QVERIFY(!w.closeAllowed());
-    fire(&w, "TimerHodiny");
+    QVERIFY(!p.session->closeAllowed());
+    fire(p.session.get(), "TimerHodiny");
     w.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     w.setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(w.closeAllowed());
+    QVERIFY(p.session->closeAllowed());
 }
 
 void TestWindow::calendarMovesOnlyAtMidnight() {
@@ -317,10 +315,10 @@ void TestWindow::calendarMovesOnlyAtMidnight() {
     control<QCalendarWidget>(&w, "MonthCalendar")
         ->setCurrentPage(2026, 6); // the user browses to June
     rig.clock.advance(1000);
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->monthShown(), 6);
     rig.clock.advance(1000); // midnight
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->selectedDate(), QDate(2027, 1, 1));
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->monthShown(), 1);
     QCOMPARE(control<QCalendarWidget>(&w, "MonthCalendar")->yearShown(), 2027);
@@ -332,7 +330,7 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     Program p = rig.start();
     TfrmHlavni& w = *p.frmHlavni;
     rig.trayShell->press(Qt::LeftButton);
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     const QImage face = control<ClockFaceView>(&w, "Image")->picture();
     QCOMPARE(face.size(), QSize(160, 160));
     QCOMPARE(QColor(face.pixel(0, 159)), QColor(252, 254, 252)); // the skin's corner
@@ -350,7 +348,7 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     rig.dialogs.files.enqueue(rig.dataFile("bad.bmp"));
     QTest::mouseClick(control<ClickableImage>(&w, "Image1"), Qt::LeftButton);
     rig.dialogs.clear();
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     const QImage circle = control<ClockFaceView>(&w, "Image")->picture();
     QCOMPARE(QColor(circle.pixel(40, 120)), QColor(Qt::white));    // inside the disc
     QCOMPARE(QColor(circle.pixel(0, 159)), QColor(252, 254, 252)); // the last skin's corner
@@ -360,7 +358,7 @@ void TestWindow::faceShowsTheSkinOrTheCircle() {
     QImage green(160, 160, QImage::Format_RGB32);
     green.fill(QColor(0, 200, 0));
     QVERIFY(green.save(rig.dataFile("bad.bmp"), "BMP"));
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QCOMPARE(QColor(control<ClockFaceView>(&w, "Image")->picture().pixel(0, 159)),
              QColor(0, 200, 0));
 }
@@ -379,13 +377,13 @@ void TestWindow::skinChooserStartsInSkinsAndTakesEffect() {
     QCOMPARE(rig.dialogs.openRequests.first().initialFolder, rig.dataFolder() + "Skiny");
     QCOMPARE(rig.dialogs.openRequests.first().filter, QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
     QVERIFY(rig.dialogs.openRequests.first().picturePreview);
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QCOMPARE(QColor(control<ClockFaceView>(&w, "Image")->picture().pixel(20, 20)),
              QColor(200, 0, 0));
     // Cancelled: nothing changes; the dialog opens in the skins folder again.
     QTest::mouseClick(control<ClickableImage>(&w, "Image1"), Qt::LeftButton);
     QCOMPARE(rig.dialogs.openRequests.last().initialFolder, rig.dataFolder() + "Skiny");
-    fire(&w, "TimerHodiny");
+    fire(p.session.get(), "TimerHodiny");
     QCOMPARE(QColor(control<ClockFaceView>(&w, "Image")->picture().pixel(20, 20)),
              QColor(200, 0, 0));
     QVERIFY(w.close() ||

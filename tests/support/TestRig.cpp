@@ -92,8 +92,16 @@ Program TestRig::start() {
     return program;
 }
 
-void fire(QObject* window, const char* name) {
-    QTimer* timer = control<QTimer>(window, name);
+QStringList shownTexts(const QAbstractItemView* view) {
+    QStringList texts;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
+
+void fire(QObject* session, const char* name) {
+    QTimer* timer = control<QTimer>(session, name);
     QVERIFY2(timer->isActive(), name);
     QVERIFY2(QMetaObject::invokeMethod(timer, "timeout"), name);
 }
@@ -108,7 +116,8 @@ void WindowFixture::openWindow(const std::function<void(TestRig&)>& prepare, con
         rig_->clock.value = now;
     program_ = rig_->start();
     w_ = program_.frmHlavni.get();
-    QVERIFY(w_->startupSucceeded());
+    session_ = program_.session.get();
+    QVERIFY(session_->startupSucceeded());
     if (sheet) {
         if (!w_->isVisible()) // a start that is not the first waits in the tray
             rig_->trayShell->press(Qt::LeftButton);
@@ -120,5 +129,6 @@ void WindowFixture::openWindow(const std::function<void(TestRig&)>& prepare, con
 void WindowFixture::closeWindow() {
     program_ = Program();
     w_ = nullptr;
+    session_ = nullptr;
     rig_.reset();
 }

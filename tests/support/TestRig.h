@@ -9,6 +9,7 @@
 #include "app/Program.h"
 #include "tests/support/Fakes.h"
 
+#include <QAbstractItemView>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -62,6 +63,9 @@ private:
     QTemporaryDir dir_;
 };
 
+// The texts a list view shows, top to bottom.
+QStringList shownTexts(const QAbstractItemView* view);
+
 // The folder of the project's sources (for the shipped files).
 QString sourceDir();
 
@@ -74,9 +78,9 @@ template <typename T> T* control(const QObject* window, const char* name) {
     return found;
 }
 
-// The window's timer `name` fires once, as the event loop lets a due timer fire; the clocks
+// The session's timer `name` fires once, as the event loop lets a due timer fire; the clocks
 // the handler reads are the rig's. A timer that is not running fails the test.
-void fire(QObject* window, const char* name);
+void fire(QObject* session, const char* name);
 
 // The fixture of the tests that click the main window: a fresh rig for every test, held in
 // std::optional, and the program started on it. A test class derives from it beside QObject
@@ -87,6 +91,7 @@ protected:
     std::optional<TestRig> rig_;
     Program program_;
     TfrmHlavni* w_ = nullptr;
+    TempikSession* session_ = nullptr;
 
     // Starts the program on a new rig whose data folder `prepare` fills (the shipped files
     // are there already), with the wall clock at `now` when it is valid. With `sheet`, the

@@ -1,40 +1,51 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The "Nastavení" tab's autostart buttons and the "Nápověda" menu.
+// The "Nastavení" tab's autostart buttons, the "Nápověda" menu and "Graf doby běhu…" in the
+// "Soubor" menu and the history list's context menu.
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
-#include "desktop/Autostart.h"
-#include "desktop/HelpPage.h"
-#include "platform/DesktopOpener.h"
-#include "platform/Dialogs.h"
-#include "platform/Translations.h"
+#include "app/RunTime.h"
+#include "ui/Graf/GrafWindowLoader.h"
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 
-#include <QDir>
-#include <QLocale>
-#include <QUrl>
-
 void TfrmHlavni::btnPridejDoRegClick() {
-    Autostart::add(services_.executable);
-    services_.dialogs->message(tr("Údaj byl přidán do registru"));
+    session_.addAutostart();
 }
 
 void TfrmHlavni::btnOdebratZRegClick() {
-    Autostart::remove();
-    services_.dialogs->message(tr("Údaj byl odebrán z registru"));
+    session_.removeAutostart();
 }
 
 void TfrmHlavni::Npovdakprogramu1Click() {
-    // The page ships with the program, one for each language it speaks.
-    const QString shipped = dataFiles_->shippedFolder();
-    QDir::setCurrent(shipped);
-    services_.opener->openUrl(QUrl::fromLocalFile(
-        helpPagePath(shipped, Translations::programLanguage(QLocale::system().uiLanguages()))));
+    session_.openHelp();
 }
 
 void TfrmHlavni::Oaplikaci1Click() {
     if (frmOAplikaci)
         frmOAplikaci->exec();
+}
+
+void TfrmHlavni::GrafDobyBehu1Click() {
+    // Made only now, so the history is read (and the chart module loaded) only by someone
+    // who wants to see it; a second choice brings the open window to the front. A module that
+    // cannot be loaded ends the handler with the error box.
+    if (!frmGraf) {
+        GrafInputs inputs;
+        inputs.history = session_.history().lines();
+        inputs.currentRun = [this] {
+            const RunMeter& meter = session_.runMeter();
+            return CurrentRunReading{meter.startedAt(), secondsOf(meter.run())};
+        };
+        inputs.clock = session_.clock();
+        inputs.dialogs = services_.dialogs;
+        inputs.locale = services_.locale;
+        frmGraf = makeGrafWindow(services_.grafModule, std::move(inputs), this);
+        frmGraf->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    frmGraf->show();
+    frmGraf->setWindowState(frmGraf->windowState() & ~Qt::WindowMinimized);
+    frmGraf->raise();
+    frmGraf->activateWindow();
 }

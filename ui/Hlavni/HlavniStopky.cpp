@@ -1,14 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The "Stopky" tab: the stopwatch and the list of saved times behind Stopky.txt. Their state
-// is the stopwatch's engine and savedTimes_ (stopwatch/SavedTimesList); the controls mirror it.
+// The "Stopky" tab: the stopwatch and the list of saved times. Both are the session's; the
+// display and the list show them.
 
 #include "ui/Hlavni/TfrmHlavni.h"
 
-#include "platform/Dialogs.h"
-#include "platform/TickSource.h"
-#include "platform/WallClock.h"
 #include "stopwatch/SavedTimes.h"
 #include "ui/Hlavni/Controls.h"
 #include "ui/Stopky/TfrmStopky.h"
@@ -17,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace {
 
@@ -37,45 +33,18 @@ void clearSelection(QListWidget* list) {
 } // namespace
 
 void TfrmHlavni::btnStopkyClick() {
-    if (stopwatch.running()) {
-        stopwatch.stop();
-        TimerStopky->stop();
-    } else {
-        stopwatch.start(services_.ticks->tickCount());
-        TimerStopky->start();
-    }
-    showStopwatchButton();
+    session_.toggleStopwatch();
 }
 
 void TfrmHlavni::btnStopkyResetClick() {
-    stopwatch.reset();
-    TimerStopky->stop();
-    showStopwatchButton();
-    showStopwatchReading();
+    session_.resetStopwatch();
 }
 
-void TfrmHlavni::showStopwatchButton() {
+void TfrmHlavni::showStopwatch() {
+    if (!windowBuilt_)
+        return;
+    const StopwatchEngine& stopwatch = session_.stopwatch();
     btnStopky->setText(stopwatch.running() ? tr("Stop") : tr("Start"));
-}
-
-void TfrmHlavni::TimerStopkyTimer() {
-    stopwatch.onTimer(services_.ticks->tickCount());
-    showStopwatchReading();
-}
-
-// The display timer only draws: the time comes from the tick count. While nobody sees the
-// window (hidden in the tray or minimised) it sleeps, and showing the window brings the
-// display up to date at once.
-void TfrmHlavni::stopwatchDisplayFollows(bool windowShown) {
-    if (!windowShown) {
-        TimerStopky->stop();
-    } else if (stopwatch.running() && !TimerStopky->isActive()) {
-        guarded(&TfrmHlavni::TimerStopkyTimer);
-        TimerStopky->start();
-    }
-}
-
-void TfrmHlavni::showStopwatchReading() {
     const StopwatchTime time = stopwatch.reading();
     setLabelText(lblSMS, stopwatchSecondsText(time.seconds, time.tenths));
     setLabelText(lblM, stopwatchMinutesText(time.minutes));
@@ -84,33 +53,53 @@ void TfrmHlavni::showStopwatchReading() {
 
 void TfrmHlavni::BitBtnSaveClick() {
     // The stopwatch goes on running behind the dialog; the dialog keeps the time of the click.
-    frmStopky->setTexts(stopwatchTimeText(stopwatch.reading()),
-                        savedTimeDateText(services_.clock->today()), QString());
-    savedTimes_.beginNew();
+    frmStopky->setTexts(stopwatchTimeText(session_.stopwatch().reading()),
+                        savedTimeDateText(session_.currentTime().date()), QString());
+    session_.beginNewSavedTime();
     frmStopky->exec();
 }
 
 void TfrmHlavni::btnUpravitClick() {
     const int row = selectedRow(lbxStopky);
-    if (!savedTimes_.beginEdit(row))
+    if (!session_.beginEditSavedTime(row))
         return;
-    const SavedTimeEntry entry = *savedTimes_.entryAt(row);
+    const SavedTimeEntry entry = *session_.savedTimes().entryAt(row);
     frmStopky->setTexts(entry.time, entry.date, entry.note);
     frmStopky->exec();
 }
 
 void TfrmHlavni::storeStopkyEntry(const QString& line) {
-    const SavedTimesList::Stored stored = savedTimes_.store(line);
-    {
-        const QSignalBlocker blocker(lbxStopky);
-        if (stored.inserted)
-            lbxStopky->insertItem(stored.row, line);
-        else
-            lbxStopky->item(stored.row)->setText(line);
-    }
-    dataFiles_->writeSavedTimes(savedTimes_.lines());
+    session_.storeSavedTime(line);
     clearSelection(lbxStopky);
     setSelectionButtonsEnabled(false);
+}
+
+void TfrmHlavni::showSavedTimeStored(int row, bool inserted) {
+    if (!windowBuilt_)
+        return;
+    const QString& line = session_.savedTimes().lines().at(row);
+    const QSignalBlocker blocker(lbxStopky);
+    if (inserted)
+        lbxStopky->insertItem(row, line);
+    else
+        lbxStopky->item(row)->setText(line);
+}
+
+void TfrmHlavni::showSavedTimeRemoved(int row) {
+    if (!windowBuilt_)
+        return;
+    {
+        const QSignalBlocker blocker(lbxStopky);
+        delete lbxStopky->takeItem(row);
+    }
+    clearSelection(lbxStopky);
+}
+
+void TfrmHlavni::showSavedTimesCleared() {
+    if (!windowBuilt_)
+        return;
+    const QSignalBlocker blocker(lbxStopky);
+    lbxStopky->clear();
 }
 
 void TfrmHlavni::lbxStopkyClick() {
@@ -119,48 +108,25 @@ void TfrmHlavni::lbxStopkyClick() {
 
 void TfrmHlavni::btnSmazatClick() {
     const int row = selectedRow(lbxStopky);
-    if (!savedTimes_.remove(row))
+    if (row < 0)
         return;
-    {
-        const QSignalBlocker blocker(lbxStopky);
-        delete lbxStopky->takeItem(row);
-    }
-    // Nothing stays selected, even when the write below fails.
-    clearSelection(lbxStopky);
-    dataFiles_->writeSavedTimes(savedTimes_.lines());
+    session_.removeSavedTime(row);
     setSelectionButtonsEnabled(false);
 }
 
 void TfrmHlavni::btnSmazatVseClick() {
     if (!services_.dialogs->confirmYesNo(SavedTimesList::clearQuestion()))
         return;
-    savedTimes_.clear();
-    {
-        const QSignalBlocker blocker(lbxStopky);
-        lbxStopky->clear();
-    }
-    dataFiles_->writeSavedTimes(savedTimes_.lines());
+    session_.clearSavedTimes();
     setSelectionButtonsEnabled(false);
 }
 
 void TfrmHlavni::btnNacistClick() {
-    const std::optional<SavedTimeEntry> entry = savedTimes_.entryAt(selectedRow(lbxStopky));
-    if (!entry)
-        return;
-    const StopwatchTimeParse parsed = parseStopwatchTime(entry->time);
-    if (!parsed.time) {
-        // The stopwatch stays exactly as it was.
-        services_.dialogs->message(parsed.error);
-        return;
-    }
-    stopwatch.load(*parsed.time);
-    TimerStopky->stop();
-    showStopwatchButton();
-    showStopwatchReading();
+    session_.loadSavedTime(selectedRow(lbxStopky));
 }
 
 void TfrmHlavni::setSelectionButtonsEnabled(bool enabled) {
-    savedTimes_.setSelectionActs(enabled);
+    session_.setSavedTimeSelected(enabled);
     for (QPushButton* button : {btnUpravit, btnNacist, btnSmazat})
-        button->setEnabled(savedTimes_.selectionActs());
+        button->setEnabled(session_.savedTimes().selectionActs());
 }

@@ -3,10 +3,10 @@
 
 #include "ui/Hlavni/ScheduleControls.h"
 
-#include "platform/WallClock.h"
 #include "ui/Hlavni/Controls.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -16,41 +16,32 @@ constexpr int kCountdownMode = 1;
 
 } // namespace
 
-void ScheduleControls::switchMode(const WallClock& clock) const {
-    date->setDate(clock.today());
+void ScheduleControls::switchMode(const QDateTime& now) const {
+    date->setDate(now.date());
     if (mode->ItemIndex() == kCountdownMode) {
         date->setEnabled(false);
         time->setTime(QTime(0, 30, 0));
     } else {
         date->setEnabled(true);
-        const QTime now = clock.time();
-        time->setTime(QTime(now.hour(), now.minute(), now.second()));
+        time->setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
     }
 }
 
-ScheduledAction::Press ScheduleControls::press(ScheduledAction& action, TimeOfDay now,
-                                               const QDate& today) const {
+SchedulePick ScheduleControls::pick() const {
+    return {mode->ItemIndex() == kCountdownMode, timeOfDay(time->time()), date->date()};
+}
+
+void ScheduleControls::show(const ScheduledAction& action) const {
     const bool countdown = mode->ItemIndex() == kCountdownMode;
-    const ScheduledAction::Press pressed =
-        action.press({countdown, timeOfDay(time->time()), date->date()}, now, today);
-    if (countdown)
+    if (countdown && action.targetDate().isValid())
         date->setDate(action.targetDate());
-    return pressed;
-}
-
-void ScheduleControls::showArmed() const {
+    setLabelText(left, action.leftText());
+    const bool idle = action.isIdle();
     for (QWidget* w : QList<QWidget*>{mode, date, time} + lockedWhileArmed)
-        w->setEnabled(false);
-    button->setText(ScheduledAction::armedCaption());
+        w->setEnabled(idle);
+    if (idle)
+        date->setEnabled(!countdown);
+    button->setText(idle ? ScheduledAction::idleCaption() : ScheduledAction::armedCaption());
     for (QWidget* w : shownWhileArmed)
-        w->show();
-}
-
-void ScheduleControls::showIdle() const {
-    for (QWidget* w : QList<QWidget*>{mode, time} + lockedWhileArmed)
-        w->setEnabled(true);
-    date->setEnabled(mode->ItemIndex() != kCountdownMode);
-    button->setText(ScheduledAction::idleCaption());
-    for (QWidget* w : shownWhileArmed)
-        w->hide();
+        w->setVisible(!idle);
 }

@@ -13,11 +13,11 @@
 #include <QString>
 
 class QDateEdit;
+class QLabel;
 class QPushButton;
 class QTimeEdit;
 class QWidget;
 class RadioGroup;
-class WallClock;
 
 struct ScheduleControls {
     RadioGroup* mode = nullptr; // 0: at a date and time, 1: after a countdown
@@ -26,18 +26,17 @@ struct ScheduleControls {
     QPushButton* button = nullptr;
     QList<QWidget*> lockedWhileArmed; // besides the mode and the pickers
     QList<QWidget*> shownWhileArmed;  // the time left and its caption
+    QLabel* left = nullptr;           // the time left
 
-    // Mode 0: today and the current time, the date enabled. Mode 1: today, the date
+    // Mode 0: the date and time of `now`, the date enabled. Mode 1: that date, the date
     // disabled, a countdown of 0:30:00.
-    void switchMode(const WallClock& clock) const;
+    void switchMode(const QDateTime& now) const;
 
-    // The press of the button: the action takes the pickers' target, and after a countdown
-    // the date picker shows the day it falls on.
-    ScheduledAction::Press press(ScheduledAction& action, TimeOfDay now,
-                                 const QDate& today) const;
+    // What the pickers hold, for a press of the button.
+    SchedulePick pick() const;
 
-    // Armed: only the button stays usable, the time left shows.
-    void showArmed() const;
-    // Idle: everything is usable again but the date in countdown mode.
-    void showIdle() const;
+    // The action as it stands: idle, everything is usable again but the date in countdown
+    // mode; armed or fired, only the button stays usable and the time left shows. After a
+    // countdown the date picker shows the day it falls on.
+    void show(const ScheduledAction& action) const;
 };

@@ -23,13 +23,13 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLayout>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
-#include <QTimer>
 
 namespace {
 
@@ -74,13 +74,6 @@ QWidget* sheet(QTabWidget* pages, const char* name, const QString& caption) {
     return page;
 }
 
-QTimer* timer(QObject* parent, const char* name, int intervalMs) {
-    auto* t = new QTimer(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setInterval(intervalMs);
-    return t;
-}
-
 void tabOrder(std::initializer_list<QWidget*> widgets) {
     QWidget* previous = nullptr;
     for (QWidget* w : widgets) {
@@ -96,15 +89,16 @@ QWidget* firstRadio(RadioGroup* group) {
 
 } // namespace
 
-TfrmHlavni::TfrmHlavni(HlavniServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+TfrmHlavni::TfrmHlavni(TempikSession& session, HlavniServices services, QWidget* parent)
+    : QMainWindow(parent), session_(session), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmHlavni"));
     // The tray icon first: a start hidden in the tray needs nothing more until the window
     // shows, and the six tabs with their fonts and calendar cost more than the rest of the
     // start together.
     buildShell();
     bindShell();
-    FormCreate();
+    bindSession();
+    session_.setShell(this);
 }
 
 void TfrmHlavni::setVisible(bool visible) {
@@ -124,9 +118,7 @@ void TfrmHlavni::buildWindow() {
 }
 
 TfrmHlavni::~TfrmHlavni() {
-    services_.notifier->setHandlers({}, {});
-    if (services_.clockJumps)
-        services_.clockJumps->setHandler({});
+    session_.setShell(nullptr);
 }
 
 void TfrmHlavni::setForms(TfrmOAplikaci* about, TfrmStopky* stopky) {
@@ -150,16 +142,6 @@ void TfrmHlavni::buildShell() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     setCentralWidget(PageControl1);
-
-    // The clock and the timers that act on its seconds are armed for the start of a second
-    // each time (see arm): precise, so that second has just begun when they wake.
-    TimerHodiny = timer(this, "TimerHodiny", 1000);
-    TimerStopky = timer(this, "TimerStopky", 100);
-    TimerAlarm = timer(this, "TimerAlarm", 500);
-    TimerVypnout = timer(this, "TimerVypnout", 500);
-    for (QTimer* t : {TimerHodiny, TimerStopky, TimerAlarm, TimerVypnout})
-        t->setTimerType(Qt::PreciseTimer);
-    TimerBeh = timer(this, "TimerBeh", int(RunCheckpointWriter::kIntervalMs));
 
     buildTrayMenu();
     TrayIkona1 = new TTrayIkona(this, services_.makeTrayShell ? services_.makeTrayShell()
@@ -192,9 +174,12 @@ void TfrmHlavni::putUpPictures() {
     for (int size : {16, 22, 32, 48, 64})
         own.addFile(QStringLiteral(":/icons/%1/tempik.png").arg(size), QSize(size, size));
     TrayIkona1->setIcon(withKeptPixmaps(own));
-    QTimer::singleShot(0, this, [this, own] {
-        TrayIkona1->setIcon(withKeptPixmaps(QIcon::fromTheme(QStringLiteral("tempik"), own)));
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [this, own] {
+            TrayIkona1->setIcon(withKeptPixmaps(QIcon::fromTheme(QStringLiteral("tempik"), own)));
+        },
+        Qt::QueuedConnection);
 }
 
 // The tabs and the menu bar.
@@ -226,10 +211,10 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
-    alarmControls_ = {RGroupAlarm, DateTimePicker3,       DateTimePicker4, btnAlarm,
-                      {},          {Label12, lblDoAlarmu}};
-    shutdownControls_ = {RGroupVypnout, DateTimePicker1,    DateTimePicker2,
-                         btnVypnout,    {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}};
+    alarmControls_ = {RGroupAlarm, DateTimePicker3, DateTimePicker4, btnAlarm, {},
+                      {Label12, lblDoAlarmu}, lblDoAlarmu};
+    shutdownControls_ = {RGroupVypnout, DateTimePicker1,        DateTimePicker2, btnVypnout,
+                         {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}, lblDoVypnuti};
 
     // The client area always equals the page control; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -426,8 +411,9 @@ void TfrmHlavni::buildHistorie() {
                    tr("Spuštěno                         Ukončeno                   "
                       "      Naměřeno (celkem / za den)"),
                    3, 8, 379, 14, Font::G);
-    LBoxHistorie = place(new QListWidget(Historie), "LBoxHistorie", 0, 24, 443, 257);
+    LBoxHistorie = place(new QListView(Historie), "LBoxHistorie", 0, 24, 443, 257);
     LBoxHistorie->setUniformItemSizes(true);
+    LBoxHistorie->setModel(&session_.history());
     LBoxHistorie->setAccessibleName(tr("Historie spuštění programu"));
     LBoxHistorie->setAccessibleDescription(Label5->text().simplified());
     setFontOf(LBoxHistorie, Font::G);
@@ -503,32 +489,52 @@ void TfrmHlavni::bindShell() {
     auto onTrigger = [this](QAction* a, void (TfrmHlavni::*handler)()) {
         connect(a, &QAction::triggered, this, [this, handler] { guarded(handler); });
     };
-    auto onTimer = [this](QTimer* t, void (TfrmHlavni::*handler)()) {
-        connect(t, &QTimer::timeout, this, [this, handler] { guarded(handler); });
-    };
-
-    onTimer(TimerStopky, &TfrmHlavni::TimerStopkyTimer);
-    // Every wake-up goes through one door. Timers armed before the wall clock was set, or
-    // before the computer slept, are out of step: the new time shows at once, and everything
-    // is armed from it.
-    auto wakes = [this] {
-        wakeGuarded(WakeSource::Clock);
-    };
-    for (QTimer* t : {TimerHodiny, TimerAlarm, TimerVypnout})
-        connect(t, &QTimer::timeout, this, wakes);
-    connect(TimerBeh, &QTimer::timeout, this, [this] { wakeGuarded(WakeSource::Checkpoint); });
-    if (services_.clockJumps)
-        services_.clockJumps->setHandler(wakes);
-
     onTrigger(Zobrazit1, &TfrmHlavni::Zobrazit1Click);
     onTrigger(Konec2, &TfrmHlavni::Konec2Click);
     onTrigger(ZrusitVypnuti1, &TfrmHlavni::ZrusitVypnuti1Click);
-    services_.notifier->setHandlers([this] { guarded(&TfrmHlavni::ZrusitVypnuti1Click); },
-                                    [this] { guarded(&TfrmHlavni::shutdownWarningUnavailable); });
     TrayIkona1->setOnClick([this](QObject*) { guarded(&TfrmHlavni::TrayIkona1Click); });
     // The tip drawn here is made current when it is about to show.
-    TrayIkona1->setOnHintRequest(wakes);
-    connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, this, &TfrmHlavni::trayCameOrWent);
+    TrayIkona1->setOnHintRequest([this] { session_.wakeNow(); });
+    connect(TrayIkona1, &TTrayIkona::trayAvailabilityChanged, &session_,
+            &TempikSession::trayCameOrWent);
+}
+
+// What the session says, shown. The tabs' parts wait for the tabs; showStartState() puts in
+// what the session holds when they are built.
+void TfrmHlavni::bindSession() {
+    TempikSession* s = &session_;
+    connect(s, &TempikSession::presenceChanged, this, &TfrmHlavni::present);
+    connect(s, &TempikSession::secondTicked, this, &TfrmHlavni::showClock);
+    connect(s, &TempikSession::dateChanged, this, [this](const QDate& date) {
+        if (MonthCalendar) // built at the first showing, with the date of then
+            MonthCalendar->setSelectedDate(date);
+    });
+    connect(s, &TempikSession::tipChanged, this,
+            [this](const QString& text) { TrayIkona1->setHint(text); });
+    connect(s, &TempikSession::trayMessage, this, [this](const QString& title, const QString& text) {
+        TrayIkona1->showMessage(title, text);
+    });
+    connect(s, &TempikSession::unminimiseWindow, this,
+            [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
+    connect(s, &TempikSession::firstRunShown, this,
+            [this] { PageControl1->setCurrentWidget(Nastaveni); });
+    connect(s, &TempikSession::stopwatchChanged, this, &TfrmHlavni::showStopwatch);
+    connect(s, &TempikSession::savedTimeStored, this, &TfrmHlavni::showSavedTimeStored);
+    connect(s, &TempikSession::savedTimeRemoved, this, &TfrmHlavni::showSavedTimeRemoved);
+    connect(s, &TempikSession::savedTimesCleared, this, &TfrmHlavni::showSavedTimesCleared);
+    connect(s, &TempikSession::alarmChanged, this, &TfrmHlavni::showAlarm);
+    connect(s, &TempikSession::alarmLeftChanged, this, [this] {
+        if (windowBuilt_)
+            setLabelText(lblDoAlarmu, session_.alarm().leftText());
+    });
+    connect(s, &TempikSession::alarmFired, this, &TfrmHlavni::showAlarmFired);
+    connect(s, &TempikSession::shutdownChanged, this, &TfrmHlavni::showShutdown);
+    connect(s, &TempikSession::shutdownLeftChanged, this, [this] {
+        if (windowBuilt_)
+            setLabelText(lblDoVypnuti, session_.shutdown().leftText());
+    });
+    connect(s, &TempikSession::shutdownAlert, this, &TfrmHlavni::showShutdownAlert);
+    connect(&s->settings(), &AppSettings::changed, this, &TfrmHlavni::showSetting);
 }
 
 void TfrmHlavni::bindControls() {
@@ -572,4 +578,19 @@ void TfrmHlavni::bindControls() {
     onTrigger(Oaplikaci1, &TfrmHlavni::Oaplikaci1Click);
     onTrigger(Skrt1, &TfrmHlavni::Skrt1Click);
     onTrigger(Konec1, &TfrmHlavni::Konec1Click);
+
+    // The options the controls show are the session's.
+    AppSettings& settings = session_.settings();
+    connect(CheckBoxZavirani, &QCheckBox::toggled, &settings,
+            [&settings](bool on) { settings.set(AppSettings::Key::MinimiseOnClose, on); });
+    connect(CheckBoxPouzitMelodii, &QCheckBox::toggled, &settings,
+            [&settings](bool on) { settings.set(AppSettings::Key::UseMelody, on); });
+    // The combo box is editable: an action counts only when the text is one of its own
+    // (translated) items letter for letter, by that item's index; anything else is none.
+    connect(ComboBoxVyberVyp, &QComboBox::currentTextChanged, &settings,
+            [this, &settings](const QString& text) {
+                settings.set(AppSettings::Key::ShutdownAction,
+                             ComboBoxVyberVyp->findText(text, Qt::MatchExactly |
+                                                                  Qt::MatchCaseSensitive));
+            });
 }

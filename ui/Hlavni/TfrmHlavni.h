@@ -4,31 +4,21 @@
 #pragma once
 
 // TfrmHlavni, the main window: six tabs (clock, stopwatch, alarm, shutdown timer, run
-// history, settings), the menu bar, five timers and the tray icon. The window only binds
-// controls to handlers; the arithmetic, formats and files live in the core library.
+// history, settings), the menu bar and the tray icon. It shows a TempikSession: what the
+// user does goes to the session as a request, and what the session says by its signals the
+// controls show. The state, the timers, the clock and the files are the session's.
 //
 // Handlers are split by tab into the HlavniXxx.cpp files beside this one. Every handler runs
 // inside runGuarded, so an error it does not catch shows the standard error box.
 
-#include "app/DataFiles.h"
-#include "app/RunMeter.h"
-#include "app/TrayTip.h"
-#include "app/WindowPresence.h"
+#include "app/TempikSession.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureLoader.h"
-#include "schedule/AlarmMelody.h"
-#include "schedule/ShutdownWarning.h"
-#include "stopwatch/SavedTimesList.h"
-#include "stopwatch/StopwatchEngine.h"
 #include "ui/Hlavni/HlavniServices.h"
 #include "ui/Hlavni/ScheduleControls.h"
 
-#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
-
-#include <memory>
-#include <optional>
 
 class QAction;
 class QCalendarWidget;
@@ -38,12 +28,12 @@ class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QListView;
 class QListWidget;
 class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimeEdit;
-class QTimer;
 class QToolButton;
 class ClockFaceView;
 class ClickableImage;
@@ -52,42 +42,23 @@ class TTrayIkona;
 class TfrmOAplikaci;
 class TfrmStopky;
 
-class TfrmHlavni : public QMainWindow {
+class TfrmHlavni : public QMainWindow, private SessionShell {
     Q_OBJECT
 public:
-    // Builds the tray icon, its menu and the timers, and runs the start-up sequence
-    // FormCreate. The tabs and the menu bar are built when the window first shows.
-    explicit TfrmHlavni(HlavniServices services, QWidget* parent = nullptr);
+    // Builds the tray icon and its menu and becomes the session's shell; the session's
+    // start then puts the icon up. The tabs and the menu bar are built when the window
+    // first shows.
+    TfrmHlavni(TempikSession& session, HlavniServices services, QWidget* parent = nullptr);
     ~TfrmHlavni() override;
 
     // Builds the tabs and the menu bar now, if they are not built yet, and puts into them
-    // what start-up read. Showing the window does it by itself.
+    // what the session holds. Showing the window does it by itself.
     void buildWindow();
     bool isWindowBuilt() const { return windowBuilt_; }
     void setVisible(bool visible) override;
 
     // The other two windows, created after this one.
     void setForms(TfrmOAplikaci* about, TfrmStopky* stopky);
-
-    // False when start-up found the data folder unusable; the program then ends.
-    bool startupSucceeded() const { return startupOk_; }
-
-    // The system asks the program to close (session end, signal): always allowed.
-    void systemCloseRequest();
-    // The computer is about to sleep: the run so far goes onto the disk now.
-    void keepRunBeforeSleep();
-
-    // Another start on the same data folder asks for the window: it comes to the front on
-    // the tab it shows.
-    void bringToFront();
-
-    // The run meter the clock tick steps: what the window and the tray tip show.
-    const RunMeter& runMeter() const { return meter_; }
-
-    // Whether a close now ends the program: while the window is hidden in the tray and once
-    // the user chose to quit. While it shows, a close only hides it, unless the option to
-    // hide on closing is off.
-    bool closeAllowed() const { return presence_.closeAllowed(); }
 
     // Stores the entry dialog's line (new at the top or in place of the edited one) and
     // writes Stopky.txt; throws TempikError when the file cannot be written.
@@ -96,9 +67,6 @@ public:
 signals:
     // buildWindow() has built the tabs.
     void windowBuilt();
-    // An allowed close has saved the run and closed the window: the program ends.
-    void programEnded();
-
 private:
     // ---- controls, named as in the window's design; tests find them by these names -----
     QTabWidget* PageControl1 = nullptr;
@@ -163,7 +131,7 @@ private:
 
     // "Historie spuštění programu"
     QLabel* Label5 = nullptr;
-    QListWidget* LBoxHistorie = nullptr;
+    QListView* LBoxHistorie = nullptr;
 
     // "Nastavení"
     QGroupBox* GBAutoSpousteni = nullptr;
@@ -176,11 +144,6 @@ private:
     QCheckBox* CheckBoxZavirani = nullptr;
 
     // Components without a place on screen
-    QTimer* TimerHodiny = nullptr;
-    QTimer* TimerStopky = nullptr;
-    QTimer* TimerAlarm = nullptr;
-    QTimer* TimerVypnout = nullptr;
-    QTimer* TimerBeh = nullptr; // the run's checkpoint while the clock tick sleeps
     TTrayIkona* TrayIkona1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* Soubor1 = nullptr;
@@ -201,14 +164,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // ---- handlers, bound to their controls, menus and timers by bindHandlers() -------
-    void FormCreate();
+    // ---- handlers, bound to their controls and menus by bindShell() and bindControls() --
     void putUpPictures();
-    bool FormCloseQuery();
     void Image1Click();
     void btnStopkyClick();
     void btnStopkyResetClick();
-    void TimerStopkyTimer();
     void BitBtnSaveClick();
     void lbxStopkyClick();
     void btnUpravitClick();
@@ -218,10 +178,8 @@ private:
     void RGroupAlarmClick();
     void btnZmenitMelodiiClick();
     void btnAlarmClick();
-    void measureAlarm(const QDate& today);
     void RGroupVypnoutClick();
     void btnVypnoutClick();
-    void measureShutdown(const QDate& today);
     void ZrusitVypnuti1Click();
     void btnPridejDoRegClick();
     void btnOdebratZRegClick();
@@ -245,84 +203,50 @@ private:
     void buildMenus();
     void buildTrayMenu();
     void bindShell();
+    void bindSession();
     void bindControls();
     void showStartState();
-    QStringList historyLines() const;
-    void addHistoryLine(const QString& line);
     void guarded(void (TfrmHlavni::*handler)());
 
-    // What woke the program: the run's checkpoint alone only steps the count; everything
-    // else (the clock's, the alarm's and the shutdown timer's timers, a set of the wall
-    // clock, a resume, the tip asked for, the window shown) runs the clock's tick.
-    enum class WakeSource { Clock, Checkpoint };
-    void wake(WakeSource source = WakeSource::Clock);
-    void wakeGuarded(WakeSource source);
-    bool clockWatched() const;
-    TipRefresh tipRefresh() const;
-    void arm(const QDateTime& now);
-    void runTimeStep(const QDateTime& now);
-    void showRunTip();
+    // ---- what the session says ------------------------------------------------------
+    void present(WindowPresence::State state, TempikSession::PresentAs as);
     void showClock();
     void drawFace();
-    void exitSave();
-    // How the window shows for a state that shows it: as it is (the window was shown or
-    // hidden elsewhere, only the state follows), normally, or minimised in the taskbar.
-    enum class PresentAs { Normal, Minimised, AsItIs };
-    void present(WindowPresence::State next, PresentAs as = PresentAs::Normal);
     void showUp();
-    void hideToTray();
-    void showFromTray();
-    void trayCameOrWent(bool available);
     void askForTheFocus();
+    void showStopwatch();
+    void showSavedTimeStored(int row, bool inserted);
+    void showSavedTimeRemoved(int row);
+    void showSavedTimesCleared();
     void setSelectionButtonsEnabled(bool enabled);
-    void showStopwatchReading();
-    void showStopwatchButton();
-    void stopwatchDisplayFollows(bool windowShown);
-    void fireAlarm();
-    void prepareMelody();
-    void fireShutdown();
-    void updateShutdownWarning(const TimeLeft& left);
-    void endShutdownWarning();
-    void shutdownWarningUnavailable();
+    void showAlarm();
+    void showAlarmFired();
+    void showShutdown();
+    void showShutdownAlert(const QString& text);
+    void showSetting(AppSettings::Key key);
 
-    // ---- state of the main window's unit ------------------------------------------------
+    // ---- the session's shell ----------------------------------------------------------
+    bool windowShown() const override;
+    bool windowMinimised() const override;
+    bool trayAvailable() const override;
+    bool iconShown() const override;
+    bool tipKeptByTray() const override;
+    bool tipShowing() const override;
+
+    // ---- the view's own state -------------------------------------------------------
+    TempikSession& session_;
+    HlavniServices services_;
     OpenFileRequest OpenPictureDlgSkin;
     OpenFileRequest OpenDlgMelodie;
-    QString SkinFile;
-    QString MelodyFile;
-    QString FirstRunFlag;
-    QString LastDateText;
-    QDate dateOfTodayText_; // the date todayText_ was made for
-    QString todayText_;     // its short date text
-    QDateTime StartTime;    // the present of the start, which the clock and pickers first show
-    TimeOfDay Now;          // NowHour, NowMinute, NowSecond: the time of day the clock tick decoded
-
-    StopwatchEngine stopwatch;
-    SavedTimesList savedTimes_; // the saved times' list, which lbxStopky mirrors
-
-    HlavniServices services_;
-    ScheduledAction alarm_;
-    AlarmMelody alarmMelody_{services_.player};
-    ScheduledAction shutdown_;
-    RunMeter meter_;
     ScheduleControls alarmControls_;
     ScheduleControls shutdownControls_;
     TfrmOAplikaci* frmOAplikaci = nullptr;
     TfrmStopky* frmStopky = nullptr;
     // The chart window, made by its module when first asked for and deleted when closed.
     QPointer<QWidget> frmGraf;
-    bool startupOk_ = true;
-    bool minimiseBound_ = false; // the first clock tick binds minimising to Skrt1Click
-    bool inTick_ = false;
-    bool exitSaved_ = false; // a run is saved once: one run, one history line
-    bool systemClosing_ = false;
-    WindowPresence presence_;
-    bool presenting_ = false;     // present() shows or hides the window
-    bool windowBuilt_ = false;    // the tabs and the menu bar, built at the first showing
-    bool labelsSized_ = false;    // labels take the size of their texts at the first showing
-    ShutdownWarning shutdownWarning_;
-    PictureCache skinPictures_;            // the clock face's skin
-    std::unique_ptr<DataFiles> dataFiles_; // the data folder's files, from start-up
-    // The lines start-up read for the lists, kept until the window is built and shows them.
-    QStringList startHistory_;
+    bool presenting_ = false;  // present() shows or hides the window
+    bool picturesUp_ = false;  // the window's and the icon's pictures, once the icon docks
+    bool windowBuilt_ = false; // the tabs and the menu bar, built at the first showing
+    bool labelsSized_ = false; // labels take the size of their texts at the first showing
+    PictureCache skinPictures_; // the clock face's skin
 };
