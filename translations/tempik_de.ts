@@ -438,6 +438,21 @@ Das System hat die Anforderung abgelehnt oder ist nicht erreichbar.
     </message>
 </context>
 <context>
+    <name>TempikSession</name>
+    <message>
+        <source>Zrušit</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Údaj byl přidán do registru</source>
+        <translation>Autostart wurde aktiviert</translation>
+    </message>
+    <message>
+        <source>Údaj byl odebrán z registru</source>
+        <translation>Autostart wurde deaktiviert</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGraf</name>
     <message>
         <source>Graf doby běhu</source>
@@ -583,14 +598,6 @@ ab %2 %3</translation>
     <message>
         <source>Nastal čas alarmu</source>
         <translation>Alarmzeit erreicht</translation>
-    </message>
-    <message>
-        <source>Údaj byl přidán do registru</source>
-        <translation>Autostart wurde aktiviert</translation>
-    </message>
-    <message>
-        <source>Údaj byl odebrán z registru</source>
-        <translation>Autostart wurde deaktiviert</translation>
     </message>
     <message>
         <source>Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program běží. Opravdu si tedy přejete program ukončit?</source>
@@ -887,10 +894,6 @@ ab %2 %3</translation>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Zrušit</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

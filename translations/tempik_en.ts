@@ -438,6 +438,21 @@ The system refused the request or is not available.
     </message>
 </context>
 <context>
+    <name>TempikSession</name>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Údaj byl přidán do registru</source>
+        <translation>Autostart has been enabled</translation>
+    </message>
+    <message>
+        <source>Údaj byl odebrán z registru</source>
+        <translation>Autostart has been disabled</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGraf</name>
     <message>
         <source>Graf doby běhu</source>
@@ -583,14 +598,6 @@ from %2 %3</translation>
     <message>
         <source>Nastal čas alarmu</source>
         <translation>Alarm time reached</translation>
-    </message>
-    <message>
-        <source>Údaj byl přidán do registru</source>
-        <translation>Autostart has been enabled</translation>
-    </message>
-    <message>
-        <source>Údaj byl odebrán z registru</source>
-        <translation>Autostart has been disabled</translation>
     </message>
     <message>
         <source>Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program běží. Opravdu si tedy přejete program ukončit?</source>
@@ -887,10 +894,6 @@ from %2 %3</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Zrušit</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
