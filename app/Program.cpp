@@ -8,6 +8,11 @@
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 #include "ui/Stopky/TfrmStopky.h"
 
+Program::Program() = default;
+Program::~Program() = default;
+Program::Program(Program&&) noexcept = default;
+Program& Program::operator=(Program&&) noexcept = default;
+
 Program createProgram(HlavniServices services) {
     Dialogs& dialogs = *services.dialogs;
     DesktopOpener& opener = *services.opener;

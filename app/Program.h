@@ -97,6 +97,12 @@ class TfrmStopky;
 // The program's three windows, created in this order: the main window (whose creation runs
 // the start-up sequence), the about box, the stopwatch-entry dialog.
 struct Program {
+    // Made and ended where the windows' classes are known (Program.cpp).
+    Program();
+    ~Program();
+    Program(Program&&) noexcept;
+    Program& operator=(Program&&) noexcept;
+
     std::unique_ptr<TempikSession> session; // runs Tempik; the windows show it
     std::unique_ptr<TfrmHlavni> frmHlavni;
     TfrmOAplikaci* frmOAplikaci = nullptr; // owned by frmHlavni

@@ -90,8 +90,7 @@ public:
     const SavedTimesList& savedTimes() const { return savedTimes_; }
     const ScheduledAction& alarm() const { return alarm_; }
     const ScheduledAction& shutdown() const { return shutdown_; }
-    WindowPresence::State presence() const { return presence_.state(); }
-    bool closeAllowed() const { return presence_.closeAllowed(); }
+    const WindowPresence& presence() const { return presence_; }
     bool clockHasTicked() const { return clockTicked_; }
     // The time of day the last tick read, and the local time of the start.
     TimeOfDay now() const { return now_; }

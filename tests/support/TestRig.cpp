@@ -106,7 +106,9 @@ void fire(QObject* session, const char* name) {
     QVERIFY2(QMetaObject::invokeMethod(timer, "timeout"), name);
 }
 
-void WindowFixture::openWindow(const std::function<void(TestRig&)>& prepare, const QDateTime& now,
+WindowTest::~WindowTest() = default;
+
+void WindowTest::openWindow(const std::function<void(TestRig&)>& prepare, const QDateTime& now,
                                const char* sheet) {
     closeWindow();
     rig_.emplace();
@@ -126,7 +128,7 @@ void WindowFixture::openWindow(const std::function<void(TestRig&)>& prepare, con
     rig_->dialogs.clear();
 }
 
-void WindowFixture::closeWindow() {
+void WindowTest::closeWindow() {
     program_ = Program();
     w_ = nullptr;
     session_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QDateTime>
+#include <QObject>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -82,11 +83,19 @@ template <typename T> T* control(const QObject* window, const char* name) {
 // the handler reads are the rig's. A timer that is not running fails the test.
 void fire(QObject* session, const char* name);
 
-// The fixture of the tests that click the main window: a fresh rig for every test, held in
-// std::optional, and the program started on it. A test class derives from it beside QObject
-// and calls openWindow() from init() (or from a test that needs other data files) and
-// closeWindow() from cleanup().
-class WindowFixture {
+// The base of the tests that click the main window: before every test, init() starts the
+// program on a fresh rig (held in std::optional) and cleanup() ends it after. A test that
+// needs other data files or another time opens the window again with openWindow(); a test
+// class that needs more at either end overrides init() or cleanup() and calls these.
+class WindowTest : public QObject {
+    Q_OBJECT
+public:
+    ~WindowTest() override;
+
+protected slots:
+    virtual void init() { openWindow(); }
+    virtual void cleanup() { closeWindow(); }
+
 protected:
     std::optional<TestRig> rig_;
     Program program_;

@@ -116,7 +116,7 @@ QString describe(const Drawn& d) {
 
 } // namespace
 
-class TestContrast : public QObject, WindowFixture {
+class TestContrast : public WindowTest {
     Q_OBJECT
 
     QString prepared_;

@@ -29,7 +29,7 @@ const QString kArmed = QStringLiteral("Zrušit časovač");
 
 } // namespace
 
-class TestShutdownTab : public QObject, WindowFixture {
+class TestShutdownTab : public WindowTest {
     Q_OBJECT
 
     QString cwd_;
@@ -80,12 +80,12 @@ class TestShutdownTab : public QObject, WindowFixture {
     }
 
 private slots:
-    void init() {
+    void init() override {
         cwd_ = QDir::currentPath();
         openWindow({}, QDateTime(kToday, QTime(10, 0, 0)), "Vypnout");
-        QVERIFY(!session_->closeAllowed()); // the window shows
+        QVERIFY(!session_->presence().closeAllowed()); // the window shows
     }
-    void cleanup() {
+    void cleanup() override {
         closeWindow();
         QDir::setCurrent(cwd_);
     }
@@ -113,7 +113,7 @@ private slots:
 
         secondAt(QTime(10, 0, 3));
         QCOMPARE(rig_->session.calls, calls);
-        QVERIFY(session_->closeAllowed());
+        QVERIFY(session_->presence().closeAllowed());
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), rig_->dataFolder());
         QVERIFY(!control<QTimer>(session_, "TimerVypnout")->isActive());
         verifyLocked(QStringLiteral("00:00:00"));
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(control<QPushButton>(w_, "btnVypnout")->text(), kArmed);
         QVERIFY(!control<QTimer>(session_, "TimerVypnout")->isActive());
         QVERIFY(rig_->session.calls.isEmpty());
-        QVERIFY(!session_->closeAllowed());
+        QVERIFY(!session_->presence().closeAllowed());
 
         press();
         verifyIdle(true);

@@ -34,7 +34,7 @@ bool waitsInTheTaskbar(const TfrmHlavni& w) {
 
 bool hiddenInTheTray(const Program& p) {
     const TfrmHlavni& w = *p.frmHlavni;
-    return !w.isVisible() && tray(w)->IconVisible() && p.session->closeAllowed();
+    return !w.isVisible() && tray(w)->IconVisible() && p.session->presence().closeAllowed();
 }
 
 } // namespace
@@ -48,7 +48,7 @@ private slots:
         TfrmHlavni& w = *p.frmHlavni;
         QVERIFY(w.isVisible());
         QVERIFY(!tray(w)->IconVisible());
-        QVERIFY(!p.session->closeAllowed());
+        QVERIFY(!p.session->presence().closeAllowed());
         QVERIFY(rig.dialogs.shown.isEmpty());
     }
 
@@ -85,7 +85,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(waitsInTheTaskbar(w));
-        QVERIFY(!p.session->closeAllowed());
+        QVERIFY(!p.session->presence().closeAllowed());
         QCOMPARE(ended.size(), 0);
         QCOMPARE(rig.readData("Historie.txt"), QStringList());
         // "Zobrazit" (from the running program's hand-over) brings it back.

@@ -36,7 +36,7 @@ enum class CancelFrom { Notification, TabButton, TrayMenu };
 
 Q_DECLARE_METATYPE(CancelFrom)
 
-class TestShutdownWarningTab : public QObject, WindowFixture {
+class TestShutdownWarningTab : public WindowTest {
     Q_OBJECT
 
     QPushButton* button() { return control<QPushButton>(w_, "btnVypnout"); }
@@ -68,8 +68,7 @@ class TestShutdownWarningTab : public QObject, WindowFixture {
     }
 
 private slots:
-    void init() { openWindow({}, QDateTime(kToday, QTime(10, 0, 0)), "Vypnout"); }
-    void cleanup() { closeWindow(); }
+    void init() override { openWindow({}, QDateTime(kToday, QTime(10, 0, 0)), "Vypnout"); }
 
     void warnsAMinuteBeforeAndCountsDownInTheTip_data() {
         QTest::addColumn<QString>("action");

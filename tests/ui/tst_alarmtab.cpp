@@ -46,7 +46,7 @@ QString missingMelodyText(const QString& path) {
 
 } // namespace
 
-class TestAlarmTab : public QObject, WindowFixture {
+class TestAlarmTab : public WindowTest {
     Q_OBJECT
 
     // The clock shows `time` today, and its tick decodes it.
@@ -94,7 +94,7 @@ class TestAlarmTab : public QObject, WindowFixture {
         QVERIFY(!control<QTimer>(session_, "TimerAlarm")->isActive());
         QVERIFY(w_->isVisible());
         QVERIFY(!control<TTrayIkona>(w_, "TrayIkona1")->IconVisible());
-        QVERIFY(!session_->closeAllowed());
+        QVERIFY(!session_->presence().closeAllowed());
         QCOMPARE(control<QTabWidget>(w_, "PageControl1")->currentIndex(), 2);
         verifyLocked(QStringLiteral("00:00:00"));
     }
@@ -112,11 +112,10 @@ class TestAlarmTab : public QObject, WindowFixture {
     bool melodySounds() const { return rig_->player.sounding; }
 
 private slots:
-    void init() {
+    void init() override {
         openAlarmTab();
         QCOMPARE(control<QLabel>(w_, "lblMelodie")->text(), shippedMelody());
     }
-    void cleanup() { closeWindow(); }
 
     void modeSwitchSetsThePickers() {
         chooseMode(1);

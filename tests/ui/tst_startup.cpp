@@ -74,7 +74,7 @@ void TestStartup::firstStartCreatesFilesAndOpensSettings() {
                           "000 : 00 : 00 : 00", "True"}));
     QVERIFY(w.isVisible());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 5);
-    QVERIFY(!p.session->closeAllowed());
+    QVERIFY(!p.session->presence().closeAllowed());
     QVERIFY(!control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
     QVERIFY(!QFileInfo::exists(rig.userDataHome())); // a writable copy keeps it all beside it
     QCOMPARE(skinChooserFolder(w, rig.dialogs), rig.dataFolder() + QStringLiteral("Skiny"));
@@ -96,7 +96,7 @@ void TestStartup::secondStartIsSilentAndHidden() {
     QVERIFY(rig.dialogs.shown.isEmpty());
     QVERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(p.session->closeAllowed());
+    QVERIFY(p.session->presence().closeAllowed());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 0);
     // The icon goes up before its pictures are read, and has them before anything draws it.
     const auto premultiplied = [](const QImage& image) {

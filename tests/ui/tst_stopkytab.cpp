@@ -39,7 +39,7 @@ QByteArray crlf(const QStringList& lines) {
 
 } // namespace
 
-class TestStopkyTab : public QObject, WindowFixture {
+class TestStopkyTab : public WindowTest {
     Q_OBJECT
 
     TfrmStopky* dlg_ = nullptr;
@@ -118,9 +118,9 @@ class TestStopkyTab : public QObject, WindowFixture {
     }
 
 private slots:
-    void cleanup() {
+    void cleanup() override {
         dlg_ = nullptr;
-        closeWindow();
+        WindowTest::cleanup();
     }
 
     void newEntryGoesOnTop() {

@@ -86,11 +86,11 @@ void TestWindow::closeButtonHidesWhileTheOptionIsTicked() {
     TfrmHlavni& w = *p.frmHlavni;
     rig.trayShell->press(Qt::LeftButton);
     QVERIFY(w.isVisible());
-    QVERIFY(!p.session->closeAllowed());
+    QVERIFY(!p.session->presence().closeAllowed());
     QVERIFY(!w.close());
     QVERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(p.session->closeAllowed());
+    QVERIFY(p.session->presence().closeAllowed());
     QCOMPARE(QFileInfo(rig.dataFile("Historie.txt")).size(), 0);
 }
 
@@ -143,7 +143,7 @@ void TestWindow::quitAsksFirst() {
     QCOMPARE(rig.dialogs.shown.value(0).kind, QStringLiteral("warning"));
     QCOMPARE(rig.dialogs.shown.value(0).text, kQuitQuestion);
     QCOMPARE(w.isVisible(), !yes);
-    QCOMPARE(p.session->closeAllowed(), yes);
+    QCOMPARE(p.session->presence().closeAllowed(), yes);
     QCOMPARE(rig.readData("Historie.txt").size(), yes ? 1 : 0);
 }
 
@@ -285,7 +285,7 @@ void TestWindow::trayClickShowsTheSameTab() {
     control<QAction>(&w, "Zobrazit1")->trigger();
     QVERIFY(w.isVisible());
     QCOMPARE(control<QTabWidget>(&w, "PageControl1")->currentIndex(), 3);
-    QVERIFY(!p.session->closeAllowed());
+    QVERIFY(!p.session->presence().closeAllowed());
 }
 
 void TestWindow::minimisingHidesOnlyAfterTheFirstTick() {
@@ -296,14 +296,14 @@ void TestWindow::minimisingHidesOnlyAfterTheFirstTick() {
     w.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     QVERIFY(w.isVisible());
-    QVERIFY(!p.session->closeAllowed());
+    QVERIFY(!p.session->presence().closeAllowed());
     fire(p.session.get(), "TimerHodiny");
     w.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     w.setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!w.isVisible());
     QVERIFY(control<TTrayIkona>(&w, "TrayIkona1")->IconVisible());
-    QVERIFY(p.session->closeAllowed());
+    QVERIFY(p.session->presence().closeAllowed());
 }
 
 void TestWindow::calendarMovesOnlyAtMidnight() {

@@ -17,11 +17,14 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestLayout : public QObject, WindowFixture {
+class TestLayout : public WindowTest {
     Q_OBJECT
 private slots:
+    // One window for all the tests: they only look at it.
     void initTestCase();
     void cleanupTestCase();
+    void init() override {}
+    void cleanup() override {}
     void controls_data();
     void controls();
     void windowIsFixedWithoutMaximise();

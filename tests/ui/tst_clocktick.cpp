@@ -29,7 +29,7 @@ const QString kRunTip = QStringLiteral("Tempik 2.1; dnes program běží: ");
 
 } // namespace
 
-class TestClockTick : public QObject, WindowFixture {
+class TestClockTick : public WindowTest {
     Q_OBJECT
 
     QTimer* timer(const char* name) { return control<QTimer>(session_, name); }
@@ -100,7 +100,6 @@ class TestClockTick : public QObject, WindowFixture {
     }
 
 private slots:
-    void cleanup() { closeWindow(); }
 
     // Whatever the phase of the second at a tick, the next one comes as the next second
     // begins, and the window shows the second the tick read.

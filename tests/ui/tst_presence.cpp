@@ -144,7 +144,7 @@ private slots:
                 return;
         }
         QCOMPARE(::look(w, ended), look);
-        QCOMPARE(p.session->closeAllowed(), closeAllowed);
+        QCOMPARE(p.session->presence().closeAllowed(), closeAllowed);
     }
 
     // A hide arms the timers once, for the clock that then sleeps: hidden in an XEmbed tray

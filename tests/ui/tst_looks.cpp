@@ -49,7 +49,7 @@ bool looksDisabled(QWidget* w) {
 
 } // namespace
 
-class TestLooks : public QObject, WindowFixture {
+class TestLooks : public WindowTest {
     Q_OBJECT
 
     void showOn(const char* sheet) {
@@ -69,8 +69,6 @@ class TestLooks : public QObject, WindowFixture {
 
 private slots:
     void initTestCase() { registerApplicationFonts(); }
-    void init() { openWindow(); }
-    void cleanup() { closeWindow(); }
 
     // The list buttons of "Stopky" start disabled; arming locks the mode, date and time of
     // "Alarm" and "Vypínač PC", the action too. All of them take the greyed text, though

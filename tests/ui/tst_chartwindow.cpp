@@ -87,7 +87,7 @@ struct ChartRig {
 
 } // namespace
 
-class TestChartWindow : public QObject, public WindowFixture {
+class TestChartWindow : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(kPrague.isValid()); }

@@ -73,7 +73,7 @@ QList<QWidget*> tabWalk(QWidget* start, bool backward = false) {
 
 } // namespace
 
-class TestKeyboard : public QObject, WindowFixture {
+class TestKeyboard : public WindowTest {
     Q_OBJECT
 
     QTabWidget* pages() const { return control<QTabWidget>(w_, "PageControl1"); }
@@ -83,7 +83,6 @@ class TestKeyboard : public QObject, WindowFixture {
     }
 
 private slots:
-    void cleanup() { closeWindow(); }
     void tabWalksEachTabInReadingOrder_data();
     void tabWalksEachTabInReadingOrder();
     void ctrlKeysTurnAllTabsFromADateBox_data();

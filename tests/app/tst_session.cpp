@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The session that runs Tempik, without a window: a shell of ten lines stands in for the
+// window and the tray icon, the clocks and the boxes are the rig's fakes, and what the
+// session says is read from its signals and its timers.
+
+#include "app/TempikSession.h"
+#include "tests/support/TestRig.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+using State = WindowPresence::State;
+
+// The window and the tray icon as the session sees them; the window follows what the session
+// says, as the real one does.
+class FakeShell : public SessionShell {
+public:
+    bool shown = false;
+    bool minimised = false;
+    bool tray = true;
+    bool icon = false;
+    bool tipKept = false;
+    bool windowShown() const override { return shown; }
+    bool windowMinimised() const override { return minimised; }
+    bool trayAvailable() const override { return tray; }
+    bool iconShown() const override { return icon; }
+    bool tipKeptByTray() const override { return tipKept; }
+    bool tipShowing() const override { return false; }
+
+    void follow(TempikSession& session) {
+        QObject::connect(&session, &TempikSession::presenceChanged, &session,
+                         [this](State state, TempikSession::PresentAs as) {
+                             if (as == TempikSession::PresentAs::AsItIs)
+                                 return;
+                             shown = state == State::Shown || state == State::WaitingForTray;
+                             minimised = state == State::WaitingForTray &&
+                                         as == TempikSession::PresentAs::Minimised;
+                             icon = state == State::InTray;
+                         });
+    }
+};
+
+// A data folder after a first run, the session on it and its shell.
+struct Running {
+    TestRig rig;
+    FakeShell shell;
+    std::unique_ptr<TempikSession> session;
+
+    explicit Running(bool tray = true, bool tipKept = false) {
+        rig.writeInstalled("001 : 00 : 00 : 00");
+        shell.tray = tray;
+        shell.tipKept = tipKept;
+        SessionServices s;
+        s.ticks = &rig.ticks;
+        s.clock = &rig.clock;
+        s.clockJumps = &rig.clockJumps;
+        s.dialogs = &rig.dialogs;
+        s.player = &rig.player;
+        s.session = &rig.session;
+        s.opener = &rig.opener;
+        s.notifier = &rig.notifier;
+        s.executable = rig.folder() + QStringLiteral("/tempik");
+        s.locale = rig.locale;
+        session = std::make_unique<TempikSession>(s);
+        session->setShell(&shell);
+        shell.follow(*session);
+        session->start();
+    }
+    QTimer* timer(const char* name) const { return control<QTimer>(session.get(), name); }
+    // Both clocks go on by `ms`, and the clock's tick wakes the session.
+    void tick(qint64 ms) {
+        rig.ticks.advance(quint64(ms));
+        rig.clock.advance(ms);
+        fire(session.get(), "TimerHodiny");
+    }
+};
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsSayWhatChanged_data();
+    void settingsSayWhatChanged();
+    void presenceFollowsTheRequests_data();
+    void presenceFollowsTheRequests();
+    void timersWakeOnlyForWhatIsDue_data();
+    void timersWakeOnlyForWhatIsDue();
+    void alarmFiresAtItsSecondAndBringsTheWindow();
+    void aMissingMelodyCancelsTheAlarm();
+    void shutdownIsCancelledFromTheTray();
+    void exitSavePutsTheRunOnTopOfTheHistory();
+};
+
+void TestSession::settingsSayWhatChanged_data() {
+    QTest::addColumn<AppSettings::Key>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("skin") << AppSettings::Key::SkinFile << QVariant(QStringLiteral("/x.bmp")) << 1;
+    QTest::newRow("melody") << AppSettings::Key::MelodyFile << QVariant(QStringLiteral("/a.mid"))
+                            << 1;
+    QTest::newRow("hide on closing off") << AppSettings::Key::MinimiseOnClose << QVariant(false)
+                                         << 1;
+    QTest::newRow("hide on closing, as it is") << AppSettings::Key::MinimiseOnClose
+                                               << QVariant(true) << 0;
+    QTest::newRow("melody off") << AppSettings::Key::UseMelody << QVariant(false) << 1;
+    QTest::newRow("no action") << AppSettings::Key::ShutdownAction << QVariant(-1) << 1;
+    QTest::newRow("power off, as it is") << AppSettings::Key::ShutdownAction << QVariant(0) << 0;
+}
+
+void TestSession::settingsSayWhatChanged() {
+    QFETCH(AppSettings::Key, key);
+    QFETCH(QVariant, value);
+    QFETCH(int, emitted);
+    AppSettings settings;
+    QSignalSpy changed(&settings, &AppSettings::changed);
+    settings.set(key, value);
+    settings.set(key, value); // the same again says nothing
+    QCOMPARE(changed.size(), emitted);
+    if (emitted)
+        QCOMPARE(changed.at(0).at(0).value<AppSettings::Key>(), key);
+    QCOMPARE(settings.value(key), value);
+}
+
+// Each row: whether there is a tray, the steps, and where the window ends up; "ends" when the
+// program ended (with its exit save).
+void TestSession::presenceFollowsTheRequests_data() {
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("hidden start") << true << QStringList{} << State::InTray << false;
+    QTest::newRow("no tray: the window waits")
+        << false << QStringList{} << State::WaitingForTray << false;
+    QTest::newRow("shown, then closed: hides") << true << QStringList{"show", "close"}
+                                               << State::InTray << false;
+    QTest::newRow("close with the option off ends")
+        << true << QStringList{"show", "option off", "close"} << State::Ended << true;
+    QTest::newRow("quit chosen, then closed") << true << QStringList{"show", "quit", "close"}
+                                              << State::Ended << true;
+    QTest::newRow("the system closes") << true << QStringList{"system close"} << State::Ended
+                                       << true;
+    QTest::newRow("a tray comes for the waiting window")
+        << false << QStringList{"tray comes"} << State::InTray << false;
+    QTest::newRow("the tray goes with the window in it")
+        << true << QStringList{"tray goes"} << State::WaitingForTray << false;
+    QTest::newRow("hidden without a tray: the taskbar")
+        << false << QStringList{"show", "hide"} << State::WaitingForTray << false;
+}
+
+void TestSession::presenceFollowsTheRequests() {
+    QFETCH(bool, tray);
+    QFETCH(QStringList, steps);
+    QFETCH(State, state);
+    QFETCH(bool, ended);
+    Running r(tray);
+    QSignalSpy end(r.session.get(), &TempikSession::programEnded);
+    for (const QString& step : steps) {
+        if (step == QLatin1String("show"))
+            r.session->showFromTray();
+        else if (step == QLatin1String("hide"))
+            r.session->hideToTray();
+        else if (step == QLatin1String("close"))
+            r.session->closeRequested();
+        else if (step == QLatin1String("option off"))
+            r.session->settings().set(AppSettings::Key::MinimiseOnClose, false);
+        else if (step == QLatin1String("quit"))
+            r.session->quitChosen();
+        else if (step == QLatin1String("system close"))
+            r.session->systemCloseRequest();
+        else if (step == QLatin1String("tray comes") || step == QLatin1String("tray goes"))
+            r.session->trayCameOrWent((r.shell.tray = step == QLatin1String("tray comes")));
+    }
+    QCOMPARE(r.session->presence().state(), state);
+    QCOMPARE(end.size(), ended ? 1 : 0);
+    // An ended run is in the history once.
+    QCOMPARE(r.rig.readData(QStringLiteral("Historie.txt")).size(), ended ? 1 : 0);
+}
+
+// Which timers the session arms after a tick, hidden or shown: the clock's tick each second
+// only while someone can see the seconds, each minute of the run for a tray that keeps a copy
+// of the tip, and the checkpoint's own timer while the tick sleeps.
+void TestSession::timersWakeOnlyForWhatIsDue_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("tipKept");
+    QTest::addColumn<int>("tickMs"); // -1: not armed
+    QTest::addColumn<bool>("checkpoint");
+    QTest::newRow("shown") << true << false << 1000 << false;
+    QTest::newRow("hidden, XEmbed tray") << false << false << -1 << true;
+    QTest::newRow("hidden, a tray that keeps the tip") << false << true << 59000 << true;
+}
+
+void TestSession::timersWakeOnlyForWhatIsDue() {
+    QFETCH(bool, shown);
+    QFETCH(bool, tipKept);
+    QFETCH(int, tickMs);
+    QFETCH(bool, checkpoint);
+    Running r(true, tipKept);
+    r.rig.clock.value = QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0));
+    if (shown)
+        r.session->showFromTray();
+    r.tick(1000);
+    QCOMPARE(r.timer("TimerHodiny")->isActive(), tickMs >= 0);
+    if (tickMs >= 0)
+        QCOMPARE(r.timer("TimerHodiny")->interval(), tickMs);
+    QCOMPARE(r.timer("TimerBeh")->isActive(), checkpoint);
+    QVERIFY(!r.timer("TimerAlarm")->isActive());
+    QVERIFY(!r.timer("TimerStopky")->isActive());
+}
+
+void TestSession::alarmFiresAtItsSecondAndBringsTheWindow() {
+    Running r;
+    r.rig.clock.value = QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0));
+    r.tick(0);
+    QSignalSpy changed(r.session.get(), &TempikSession::alarmChanged);
+    QSignalSpy fired(r.session.get(), &TempikSession::alarmFired);
+    QCOMPARE(r.session->pressAlarm({true, {0, 0, 5}, {}}), ScheduledAction::Press::Armed);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(r.timer("TimerAlarm")->isActive()); // hidden, only the alarm's second wakes it
+    QVERIFY(!r.timer("TimerHodiny")->isActive());
+    r.rig.ticks.advance(5000);
+    r.rig.clock.advance(5000);
+    fire(r.session.get(), "TimerAlarm");
+    QCOMPARE(fired.size(), 1);
+    QCOMPARE(r.session->presence().state(), State::Shown);
+    QVERIFY(r.rig.player.sounding);
+}
+
+void TestSession::aMissingMelodyCancelsTheAlarm() {
+    Running r;
+    r.session->settings().set(AppSettings::Key::MelodyFile, r.rig.dataFile("Gone.mid"));
+    r.session->pressAlarm({true, {0, 1, 0}, {}});
+    QVERIFY(r.session->alarm().isIdle());
+    QVERIFY(!r.timer("TimerAlarm")->isActive());
+    QCOMPARE(r.rig.dialogs.texts("message").size(), 1);
+    QVERIFY(r.rig.dialogs.texts("message").at(0).contains(QStringLiteral("Gone.mid")));
+}
+
+void TestSession::shutdownIsCancelledFromTheTray() {
+    Running r;
+    QSignalSpy changed(r.session.get(), &TempikSession::shutdownChanged);
+    r.session->pressShutdown({true, {0, 30, 0}, {}});
+    QVERIFY(r.session->shutdown().isArmed());
+    r.session->cancelShutdown(); // the tray menu's "Zrušit vypnutí" and the notice's "Zrušit"
+    QVERIFY(r.session->shutdown().isIdle());
+    QVERIFY(!r.timer("TimerVypnout")->isActive());
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(r.rig.session.calls.isEmpty());
+}
+
+void TestSession::exitSavePutsTheRunOnTopOfTheHistory() {
+    Running r;
+    QSignalSpy added(&r.session->history(), &QAbstractItemModel::rowsInserted);
+    r.tick(90 * 1000);
+    r.session->systemCloseRequest();
+    r.session->systemCloseRequest(); // the SIGHUP after SIGTERM saves nothing more
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(r.session->history().lines(), r.rig.readData(QStringLiteral("Historie.txt")));
+    QVERIFY(r.session->history().lines().value(0).endsWith(QStringLiteral("000 : 00 : 01 : 30")));
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
