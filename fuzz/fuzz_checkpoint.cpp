@@ -66,7 +66,8 @@ QStringList historyFound(HistoryFound kind, const std::optional<RunCheckpoint>& 
 void checkWrittenBack(const RunCheckpoint& run) {
     fuzzCheck(RunCheckpointFile::fromFileLines(RunCheckpointFile::fileLines(run, 7)) == run,
               "a checkpoint written reads back the same");
-    const QStringList plain = TextFile::decodeLines(TextFile::encode(RunCheckpointFile::toLines(run)));
+    const QStringList plain =
+        TextFile::decodeLines(TextFile::encode(RunCheckpointFile::toLines(run)));
     fuzzCheck(RunCheckpointFile::fromFileLines(plain) == run,
               "a checkpoint's plain lines read back the same");
     fuzzCheck(parseDurationText(RunCheckpointFile::totalText(run)).has_value(),

@@ -18,8 +18,7 @@ namespace {
 QString writtenLine(const HistoryRun& run, const QLocale& locale) {
     const QString measured = durationText(durationOf(quint64(run.measuredSeconds) * 1000));
     return historyLine(historyDateText(run.start.date()), timeOfDayText(run.start.time(), locale),
-                       run.end.date(), timeOfDayText(run.end.time(), locale), measured,
-                       measured);
+                       run.end.date(), timeOfDayText(run.end.time(), locale), measured, measured);
 }
 
 bool sameRun(const HistoryRun& a, const HistoryRun& b) {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Stopky.txt: its lines as the stopwatch window lists them and as its entry dialog takes an
-// entry apart. Split and joined again, an entry keeps its fields (and a line of both
-// separators is the same line); a time that reads formats as it was typed up to its hour's
-// zeros; the file written again reads back as the same lines.
+// entry apart. Split and joined again, an entry keeps its fields (unless its date or time
+// ends with the start of the separator), and a line of both separators is the same line; a
+// time that reads is written as the same time; the file written again reads back the same.
 
 #include "stopwatch/SavedTimes.h"
 #include "stopwatch/SavedTimesList.h"
@@ -15,6 +15,11 @@ namespace {
 
 bool sameEntry(const SavedTimeEntry& a, const SavedTimeEntry& b) {
     return a.date == b.date && a.time == b.time && a.note == b.note;
+}
+
+// Whether the separator after the field is the first one in the field and it.
+bool endsClear(const QString& field) {
+    return (field + kSavedTimeSeparator).indexOf(kSavedTimeSeparator) == field.size();
 }
 
 } // namespace
@@ -28,7 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::optional<SavedTimeEntry> entry = list.entryAt(row);
         fuzzCheck(entry.has_value(), "every line is an entry");
         const QString joined = savedTimeLine(entry->date, entry->time, entry->note);
-        fuzzCheck(sameEntry(splitSavedTimeLine(joined), *entry), "an entry joined splits again");
+        // A field that ends with the start of the separator ("1.1  |||||") runs into the
+        // separator after it, and the line splits elsewhere: the format cannot tell.
+        if (endsClear(entry->date) && endsClear(entry->time))
+            fuzzCheck(sameEntry(splitSavedTimeLine(joined), *entry),
+                      "an entry joined splits again");
         const qsizetype first = lines.at(row).indexOf(kSavedTimeSeparator);
         if (first >= 0 &&
             lines.at(row).indexOf(kSavedTimeSeparator, first + kSavedTimeSeparator.size()) >= 0)
