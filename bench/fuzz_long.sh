@@ -6,21 +6,22 @@
 # target the seconds it ran, the inputs run, libFuzzer's coverage (cov: edges, ft: features)
 # and what it found; fails when a target finds anything.
 #
-# Builds the targets into `build-fuzz` (clang; Debug with -O1, so asserts stay on) unless a
-# folder of a build with -DBUILD_FUZZING=ON is given.
+# Builds the targets into `build-fuzz` (clang; Debug with -O1, so asserts stay on); or give
+# the folder of a build made with -DBUILD_FUZZING=ON, whose targets are taken as they are.
 # Usage: bench/fuzz_long.sh [build folder] [seconds per target, 3600] [inputs, 10000000]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-fuzz}
+build=${1:-}
 seconds=${2:-3600}
 runs=${3:-10000000}
 
-if [ ! -x "$build/fuzz/fuzz_duration" ]; then
+if [ -z "$build" ]; then
+    build=build-fuzz
     scripts/setup.sh fuzz
     CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
         -DBUILD_TESTING=OFF -DBUILD_FUZZING=ON >/dev/null
+    cmake --build "$build" --target fuzz_targets -j"$(nproc)"
 fi
-cmake --build "$build" --target fuzz_targets -j"$(nproc)"
 
 echo "goal: each target 10000000 inputs or 3600 s, whichever comes first, and no crash"
 echo "this run: each target $runs inputs or $seconds s; $(date -u '+%Y-%m-%d %H:%M UTC')," \
