@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The tests on a build with AddressSanitizer and UBSan (-DTEMPIK_SANITIZE=ON). Fails on any
-# report of theirs, also one from a program a whole-program test started and whose exit status
-# nobody reads: every report goes to a file of its own, and any such file fails the run.
-# Runs the tests not labelled "whole" and the whole-program tests labelled "sanitize".
-# Usage: .ci/sanitize.sh build|test     (folder: build-sanitize, or TEMPIK_SANITIZE_DIR)
+# The tests and the fuzz targets on one clang build with AddressSanitizer and UBSan
+# (-DTEMPIK_SANITIZE=ON -DBUILD_FUZZING=ON). The tests fail on any report of the sanitizers,
+# also one from a program a whole-program test started and whose exit status nobody reads:
+# every report goes to a file of its own, and any such file fails the run. They are the tests
+# not labelled "whole" and the whole-program tests labelled "sanitize". The fuzz targets run
+# for FUZZ_SECONDS each (30) on a copy of their seed corpus (fuzz/run.sh).
+# Usage: .ci/sanitize.sh build|test|fuzz     (folder: build-sanitize, or TEMPIK_SANITIZE_DIR)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TEMPIK_SANITIZE_DIR:-build-sanitize}
 
 case "${1:-}" in
 build)
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTEMPIK_SANITIZE=ON \
-        >/dev/null
+    scripts/setup.sh fuzz
+    CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+        -DTEMPIK_SANITIZE=ON -DBUILD_FUZZING=ON >/dev/null
     cmake --build "$build" -j"$(nproc)"
     ;;
 test)
@@ -37,8 +40,11 @@ test)
     done
     exit "$status"
     ;;
+fuzz)
+    fuzz/run.sh "$build" "${FUZZ_SECONDS:-30}"
+    ;;
 *)
-    echo "usage: .ci/sanitize.sh build|test" >&2
+    echo "usage: .ci/sanitize.sh build|test|fuzz" >&2
     exit 2
     ;;
 esac

@@ -41,18 +41,25 @@ bool sameLine(const Hand& a, const Hand& b) {
     return a.penWidth == b.penWidth && a.pixel() == b.pixel();
 }
 
+// GCC vectorises loops only from -O3 unless asked; clang does at -O2 and knows no such
+// attribute.
+#if defined(__clang__)
+#define TEMPIK_VECTORISE
+#else
+#define TEMPIK_VECTORISE [[gnu::optimize("tree-vectorize")]]
+#endif
+
 // One line of a layer of black hands over the surface: where the layer holds a hand, the
 // hand's pixel.
-[[gnu::optimize("tree-vectorize")]] void overlay(const QRgb* __restrict layer, QRgb* __restrict out,
-                                                 int count) {
+TEMPIK_VECTORISE void overlay(const QRgb* __restrict layer, QRgb* __restrict out, int count) {
     for (int x = 0; x < count; ++x)
         out[x] = (layer[x] >> 24) != 0 ? layer[x] : out[x];
 }
 
 // One line of the shown surface: the picture's pixels made opaque, its transparent colour
 // replaced. Plain arrays, so the compiler can do several pixels at a time.
-[[gnu::optimize("tree-vectorize")]] void keyOut(const QRgb* __restrict in, QRgb* __restrict out,
-                                                int count, QRgb key, QRgb through) {
+TEMPIK_VECTORISE void keyOut(const QRgb* __restrict in, QRgb* __restrict out, int count, QRgb key,
+                             QRgb through) {
     for (int x = 0; x < count; ++x) {
         const QRgb pixel = in[x] | 0xFF000000u;
         out[x] = pixel == key ? through : pixel;

@@ -44,8 +44,28 @@ QString decodeCp1250(QByteArrayView bytes) {
     return text;
 }
 
+// The file's own byte-order mark is gone before its lines are cut: a U+FEFF at the start of
+// a line is the line's text, which QString::fromUtf8 would drop.
+QString decodeUtf8(QByteArrayView line) {
+    if (!line.startsWith("\xef\xbb\xbf"))
+        return QString::fromUtf8(line);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(line);
+}
+
 QString decodeLine(QByteArrayView line) {
-    return line.isValidUtf8() ? QString::fromUtf8(line) : decodeCp1250(line);
+    return line.isValidUtf8() ? decodeUtf8(line) : decodeCp1250(line);
+}
+
+// Half of a surrogate pair is no letter: it is read as U+FFFD, as it would be written.
+QString withoutLoneSurrogates(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 [[noreturn]] void fail(const char* head, const QString& path, int errnum) {
@@ -113,8 +133,9 @@ namespace TextFile {
 QStringList decodeLines(const QByteArray& bytes) {
     if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
         const bool little = bytes.at(0) == '\xff';
-        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return splitLines(utf16(QByteArrayView(bytes).sliced(2)));
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::ConvertInitialBom);
+        return splitLines(withoutLoneSurrogates(utf16(QByteArrayView(bytes).sliced(2))));
     }
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xef\xbb\xbf"))
@@ -157,6 +178,10 @@ QStringList splitLines(const QString& text) {
 
 QByteArray encode(const QStringList& lines) {
     QByteArray bytes;
+    // The reader drops a byte-order mark at the start of the file: one in front keeps a first
+    // line that starts with U+FEFF whole.
+    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+        bytes += "\xef\xbb\xbf";
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";

@@ -15,7 +15,8 @@
 // Reading decodes every line on its own: a line that is valid UTF-8 is UTF-8, any other
 // line is Windows-1250 (files made on Windows keep working, and one damaged line cannot
 // turn the rest of the file into gibberish). A UTF-8 byte-order mark is dropped; a file
-// that starts with a UTF-16 byte-order mark is read as UTF-16.
+// that starts with a UTF-16 byte-order mark is read as UTF-16, half of a surrogate pair in it
+// as U+FFFD.
 //
 // Writing stores the text exactly as it was decoded, in UTF-8, every line ended by CR LF:
 // a line read as Windows-1250 reads back as the same text. The bytes go to a temporary

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Tempik needs on Debian 12, only when something is missing.
-# Usage: scripts/setup.sh [run|test]   (run: + runtime; test: + test tools)
+# Usage: scripts/setup.sh [run|test|fuzz]
+#   run: + runtime; test: + test tools; fuzz: + clang, for CI's sanitizer and fuzzing build
 set -euo pipefail
 
 mode=${1:-run}
@@ -17,11 +18,14 @@ test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus d
   libglib2.0-bin dunst python3-dbus xfce4-panel hicolor-icon-theme sway waybar
   valgrind time lintian reuse appstream libxml2-utils at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales)
+# clang, and its runtime libraries with libFuzzer and the sanitizers (-fsanitize=fuzzer).
+fuzz_pkgs=(clang libclang-rt-14-dev)
 # The sessions of the language tests.
 test_locales=(cs_CZ.UTF-8 en_US.UTF-8)
 
 pkgs=("${build_pkgs[@]}" "${runtime_pkgs[@]}")
-[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
+[ "$mode" = test ] || [ "$mode" = fuzz ] && pkgs+=("${test_pkgs[@]}")
+[ "$mode" = fuzz ] && pkgs+=("${fuzz_pkgs[@]}")
 
 missing=()
 for p in "${pkgs[@]}"; do
@@ -40,7 +44,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Locales are generated from /etc/locale.gen; a fresh Debian has only C.UTF-8.
-if [ "$mode" = test ]; then
+if [ "$mode" = test ] || [ "$mode" = fuzz ]; then
   generate=()
   for l in "${test_locales[@]}"; do
     locale -a | grep -qixF "${l%.UTF-8}.utf8" || generate+=("$l")

@@ -36,6 +36,8 @@ private slots:
     void decodesEachLineOnItsOwn_data();
     void decodesEachLineOnItsOwn();
     void rewritingKeepsEveryLinesText();
+    void writtenLinesReadBackTheSame_data();
+    void writtenLinesReadBackTheSame();
     void splitsLinesAtEveryLineEnd_data();
     void splitsLinesAtEveryLineEnd();
     void writesUtf8WithCrLfAndReadsItBack();
@@ -114,6 +116,31 @@ void TestPlatformCore::rewritingKeepsEveryLinesText() {
     QCOMPARE(TextFile::readLines(path), read);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(mixed.left(mixed.indexOf('\n') + 1)));
+}
+
+// What a file's lines were read as is what the program writes and the next start reads:
+// lines that begin with an invisible U+FEFF keep it (only the file's own byte-order mark is
+// dropped), and UTF-16 that is no text (half of a surrogate pair) is read as U+FFFD.
+void TestPlatformCore::writtenLinesReadBackTheSame_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a first line that begins with U+FEFF")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n") << QStringList{QChar(0xFEFF) + QString("x")};
+    // Found by fuzz_saved_times.
+    QTest::newRow("utf-16: a later line that begins with U+FEFF twice")
+        << QByteArray("\xff\xfe\x0d\x00\xff\xfe\xff\xfe\x00\x00", 10)
+        << QStringList{"", QString(2, QChar(0xFEFF)) + QChar(0)};
+    // Found by fuzz_settings_file.
+    QTest::newRow("utf-16: half of a surrogate pair")
+        << QByteArray("\xfe\xff\xde\x0d\x0d\x0d", 6) << QStringList{"\uFFFD\u0D0D"};
+}
+
+void TestPlatformCore::writtenLinesReadBackTheSame() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const QStringList read = TextFile::decodeLines(bytes);
+    QCOMPARE(read, lines);
+    QCOMPARE(TextFile::decodeLines(TextFile::encode(read)), read);
 }
 
 void TestPlatformCore::splitsLinesAtEveryLineEnd_data() {
