@@ -12,7 +12,7 @@ lupdate=${LUPDATE:-$(command -v lupdate6 || true)}
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 mapfile -t sources < <(git ls-files -- app clock desktop platform schedule stopwatch TrayIkona ui \
     | grep -E '\.(cpp|h)$')
-for language in en de; do
+for language in en de sk; do
     "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language "$language" \
         "${sources[@]}" -ts "translations/tempik_$language.ts"
 done
