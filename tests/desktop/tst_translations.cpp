@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -83,23 +84,56 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // The variables as gettext reads them; the first language Tempik has wins, English stands
+    // in for the languages it lacks, Czech for none.
     void languageFollowsTheSession_data() {
-        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("LANGUAGE");
+        QTest::addColumn<QString>("LC_ALL");
+        QTest::addColumn<QString>("LC_MESSAGES");
+        QTest::addColumn<QString>("LANG");
         QTest::addColumn<QString>("language");
-        QTest::newRow("Czech") << QStringList{"cs-CZ", "cs-Latn-CZ", "cs"} << "cs";
-        QTest::newRow("German of Austria") << QStringList{"de-AT", "de-Latn-AT", "de"} << "de";
-        QTest::newRow("English of Britain") << QStringList{"en-GB"} << "en";
-        QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << "en";
-        QTest::newRow("LANGUAGE=sk:cs:de") << QStringList{"sk", "cs", "de"} << "cs";
-        QTest::newRow("French only") << QStringList{"fr-FR", "fr"} << "cs";
-        QTest::newRow("LANG=C") << QStringList{"C"} << "cs";
-        QTest::newRow("none") << QStringList{} << "cs";
-        QTest::newRow("underscore") << QStringList{"de_DE"} << "de";
+        QTest::newRow("Czech") << "" << "" << "" << "cs_CZ.UTF-8" << "cs";
+        QTest::newRow("German of Austria") << "" << "" << "" << "de_AT.UTF-8" << "de";
+        QTest::newRow("English of Britain") << "" << "en_GB.UTF-8" << "" << "" << "en";
+        QTest::newRow("Slovak") << "" << "" << "" << "sk_SK.UTF-8" << "sk";
+        QTest::newRow("modifier") << "" << "" << "" << "de_DE.ISO-8859-15@euro" << "de";
+        QTest::newRow("French") << "" << "" << "" << "fr_FR.UTF-8" << "en";
+        QTest::newRow("Polish") << "" << "pl_PL.UTF-8" << "" << "" << "en";
+        QTest::newRow("LANGUAGE=fr:de") << "fr:de" << "" << "" << "fr_FR.UTF-8" << "de";
+        QTest::newRow("LANGUAGE=sk:cs:de") << "sk:cs:de" << "" << "" << "de_DE.UTF-8" << "sk";
+        QTest::newRow("LANGUAGE before the locale") << "de_AT:en" << "cs_CZ.UTF-8" << "" << ""
+                                                   << "de";
+        QTest::newRow("LANGUAGE stands alone") << "fr" << "" << "" << "de_DE.UTF-8" << "en";
+        QTest::newRow("empty LANGUAGE") << "" << "" << "" << "sk_SK.UTF-8" << "sk";
+        QTest::newRow("LANGUAGE with C.UTF-8") << "fr:en" << "C.UTF-8" << "" << "" << "en";
+        QTest::newRow("LANGUAGE under LANG=C") << "de" << "" << "" << "C" << "cs";
+        QTest::newRow("LANGUAGE with nothing set") << "de" << "" << "" << "" << "cs";
+        QTest::newRow("C in LANGUAGE") << "fr:C:de" << "" << "" << "de_DE.UTF-8" << "cs";
+        QTest::newRow("LC_ALL first") << "" << "de_DE.UTF-8" << "sk_SK.UTF-8" << "cs_CZ.UTF-8"
+                                      << "de";
+        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "sk_SK.UTF-8" << "de_DE.UTF-8"
+                                                 << "sk";
+        QTest::newRow("LC_MESSAGES=C") << "" << "" << "C" << "de_DE.UTF-8" << "cs";
+        QTest::newRow("LANG=C") << "" << "" << "" << "C" << "cs";
+        QTest::newRow("LANG=POSIX") << "" << "" << "" << "POSIX" << "cs";
+        QTest::newRow("LANG=C.UTF-8") << "" << "" << "" << "C.UTF-8" << "cs";
+        QTest::newRow("nothing set") << "" << "" << "" << "" << "cs";
     }
     void languageFollowsTheSession() {
-        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, LANGUAGE);
+        QFETCH(QString, LC_ALL);
+        QFETCH(QString, LC_MESSAGES);
+        QFETCH(QString, LANG);
         QFETCH(QString, language);
-        QCOMPARE(Translations::programLanguage(uiLanguages), language);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/user"));
+        const std::pair<const char*, QString> variables[] = {
+            {"LANGUAGE", LANGUAGE}, {"LC_ALL", LC_ALL}, {"LC_MESSAGES", LC_MESSAGES}, {"LANG", LANG}};
+        for (const auto& [name, value] : variables) {
+            if (!value.isEmpty())
+                environment.insert(QLatin1String(name), value);
+        }
+        QCOMPARE(Translations::programLanguage(environment), language);
     }
 
     // The program's texts and Qt's (file dialogs, context menus) come in one language.
@@ -110,6 +144,7 @@ private slots:
         QTest::newRow("cs") << "cs" << "Přístup odepřen." << "Zrušit";
         QTest::newRow("en") << "en" << "Permission denied." << "Cancel";
         QTest::newRow("de") << "de" << "Zugriff verweigert." << "Abbrechen";
+        QTest::newRow("sk") << "sk" << "Prístup zamietnutý." << "Zrušiť";
     }
     void bothTranslationsAreLoaded() {
         QFETCH(QString, language);
@@ -127,6 +162,7 @@ private slots:
         QTest::newRow("Czech") << "cs" << true << "Help.html";
         QTest::newRow("English") << "en" << true << "Help.en.html";
         QTest::newRow("German") << "de" << true << "Help.de.html";
+        QTest::newRow("Slovak") << "sk" << true << "Help.sk.html";
         QTest::newRow("German page missing") << "de" << false << "Help.html";
         QTest::newRow("no translation") << "fr" << true << "Help.html";
     }
@@ -135,7 +171,8 @@ private slots:
         QFETCH(bool, shipped);
         QFETCH(QString, page);
         QTemporaryDir folder;
-        for (const char* name : {"Help.html", "Help.en.html", "Help.de.html", "Help.fr.html"}) {
+        for (const char* name : {"Help.html", "Help.en.html", "Help.de.html", "Help.sk.html",
+                                 "Help.fr.html"}) {
             QFile file(folder.filePath(QLatin1String(name)));
             if (shipped)
                 QVERIFY(file.open(QIODevice::WriteOnly));

@@ -13,7 +13,6 @@
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QUrl>
 
 void TfrmHlavni::btnPridejDoRegClick() {
@@ -30,8 +29,8 @@ void TfrmHlavni::Npovdakprogramu1Click() {
     // The page ships with the program, one for each language it speaks.
     const QString shipped = dataFiles_->shippedFolder();
     QDir::setCurrent(shipped);
-    services_.opener->openUrl(QUrl::fromLocalFile(
-        helpPagePath(shipped, Translations::programLanguage(QLocale::system().uiLanguages()))));
+    services_.opener->openUrl(
+        QUrl::fromLocalFile(helpPagePath(shipped, Translations::sessionLanguage())));
 }
 
 void TfrmHlavni::Oaplikaci1Click() {
