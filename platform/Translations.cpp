@@ -72,6 +72,13 @@ QString programTranslationFile(const QString& language) {
 
 bool install(QCoreApplication& app, const QString& language) {
     bool complete = true;
+    // Ours first: a translator installed later is asked first, so the system's file wins
+    // where it has the text.
+    auto* standardButtons = new QTranslator(&app);
+    if (standardButtons->load(QStringLiteral(":/i18n/qt_standard_buttons_") + language))
+        QCoreApplication::installTranslator(standardButtons);
+    else
+        delete standardButtons;
     // Qt's texts are English already, but the English file still carries Qt's plural forms.
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + language,

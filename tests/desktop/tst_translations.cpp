@@ -87,72 +87,69 @@ private slots:
     // The variables as gettext reads them; the first language Tempik has wins, English stands
     // in for the languages it lacks, Czech for none.
     void languageFollowsTheSession_data() {
-        QTest::addColumn<QString>("LANGUAGE");
-        QTest::addColumn<QString>("LC_ALL");
-        QTest::addColumn<QString>("LC_MESSAGES");
-        QTest::addColumn<QString>("LANG");
+        QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QString>("language");
-        QTest::newRow("Czech") << "" << "" << "" << "cs_CZ.UTF-8" << "cs";
-        QTest::newRow("German of Austria") << "" << "" << "" << "de_AT.UTF-8" << "de";
-        QTest::newRow("English of Britain") << "" << "en_GB.UTF-8" << "" << "" << "en";
-        QTest::newRow("Slovak") << "" << "" << "" << "sk_SK.UTF-8" << "sk";
-        QTest::newRow("modifier") << "" << "" << "" << "de_DE.ISO-8859-15@euro" << "de";
-        QTest::newRow("French") << "" << "" << "" << "fr_FR.UTF-8" << "en";
-        QTest::newRow("Polish") << "" << "pl_PL.UTF-8" << "" << "" << "en";
-        QTest::newRow("LANGUAGE=fr:de") << "fr:de" << "" << "" << "fr_FR.UTF-8" << "de";
-        QTest::newRow("LANGUAGE=sk:cs:de") << "sk:cs:de" << "" << "" << "de_DE.UTF-8" << "sk";
-        QTest::newRow("LANGUAGE before the locale") << "de_AT:en" << "cs_CZ.UTF-8" << "" << ""
-                                                   << "de";
-        QTest::newRow("LANGUAGE stands alone") << "fr" << "" << "" << "de_DE.UTF-8" << "en";
-        QTest::newRow("empty LANGUAGE") << "" << "" << "" << "sk_SK.UTF-8" << "sk";
-        QTest::newRow("LANGUAGE with C.UTF-8") << "fr:en" << "C.UTF-8" << "" << "" << "en";
-        QTest::newRow("LANGUAGE under LANG=C") << "de" << "" << "" << "C" << "cs";
-        QTest::newRow("LANGUAGE with nothing set") << "de" << "" << "" << "" << "cs";
-        QTest::newRow("C in LANGUAGE") << "fr:C:de" << "" << "" << "de_DE.UTF-8" << "cs";
-        QTest::newRow("LC_ALL first") << "" << "de_DE.UTF-8" << "sk_SK.UTF-8" << "cs_CZ.UTF-8"
-                                      << "de";
-        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "sk_SK.UTF-8" << "de_DE.UTF-8"
-                                                 << "sk";
-        QTest::newRow("LC_MESSAGES=C") << "" << "" << "C" << "de_DE.UTF-8" << "cs";
-        QTest::newRow("LANG=C") << "" << "" << "" << "C" << "cs";
-        QTest::newRow("LANG=POSIX") << "" << "" << "" << "POSIX" << "cs";
-        QTest::newRow("LANG=C.UTF-8") << "" << "" << "" << "C.UTF-8" << "cs";
-        QTest::newRow("nothing set") << "" << "" << "" << "" << "cs";
+        auto row = [](const char* name, QStringList variables, const char* language) {
+            QTest::newRow(name) << variables << QString::fromLatin1(language);
+        };
+        row("Czech", {"LANG=cs_CZ.UTF-8"}, "cs");
+        row("German of Austria", {"LANG=de_AT.UTF-8"}, "de");
+        row("English of Britain", {"LC_ALL=en_GB.UTF-8"}, "en");
+        row("Slovak", {"LANG=sk_SK.UTF-8"}, "sk");
+        row("modifier", {"LANG=de_DE.ISO-8859-15@euro"}, "de");
+        row("French", {"LANG=fr_FR.UTF-8"}, "en");
+        row("Polish", {"LC_ALL=pl_PL.UTF-8"}, "en");
+        row("LANGUAGE=fr:de", {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, "de");
+        row("LANGUAGE=sk:cs:de", {"LANGUAGE=sk:cs:de", "LANG=de_DE.UTF-8"}, "sk");
+        row("LANGUAGE before the locale", {"LANGUAGE=de_AT:en", "LC_ALL=cs_CZ.UTF-8"}, "de");
+        row("LANGUAGE stands alone", {"LANGUAGE=fr", "LANG=de_DE.UTF-8"}, "en");
+        row("empty LANGUAGE", {"LANGUAGE=", "LANG=sk_SK.UTF-8"}, "sk");
+        row("LANGUAGE with C.UTF-8", {"LANGUAGE=fr:en", "LC_ALL=C.UTF-8"}, "en");
+        row("LANGUAGE under LANG=C", {"LANGUAGE=de", "LANG=C"}, "cs");
+        row("LANGUAGE with nothing set", {"LANGUAGE=de"}, "cs");
+        row("C in LANGUAGE", {"LANGUAGE=fr:C:de", "LANG=de_DE.UTF-8"}, "cs");
+        row("LC_ALL first", {"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=sk_SK.UTF-8", "LANG=cs_CZ.UTF-8"},
+            "de");
+        row("LC_MESSAGES before LANG", {"LC_MESSAGES=sk_SK.UTF-8", "LANG=de_DE.UTF-8"}, "sk");
+        row("empty LC_ALL", {"LC_ALL=", "LANG=sk_SK.UTF-8"}, "sk");
+        row("LC_MESSAGES=C", {"LC_MESSAGES=C", "LANG=de_DE.UTF-8"}, "cs");
+        row("LANG=C", {"LANG=C"}, "cs");
+        row("LANG=POSIX", {"LANG=POSIX"}, "cs");
+        row("LANG=C.UTF-8", {"LANG=C.UTF-8"}, "cs");
+        row("nothing set", {}, "cs");
     }
     void languageFollowsTheSession() {
-        QFETCH(QString, LANGUAGE);
-        QFETCH(QString, LC_ALL);
-        QFETCH(QString, LC_MESSAGES);
-        QFETCH(QString, LANG);
+        QFETCH(QStringList, variables);
         QFETCH(QString, language);
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/user"));
-        const std::pair<const char*, QString> variables[] = {
-            {"LANGUAGE", LANGUAGE}, {"LC_ALL", LC_ALL}, {"LC_MESSAGES", LC_MESSAGES}, {"LANG", LANG}};
-        for (const auto& [name, value] : variables) {
-            if (!value.isEmpty())
-                environment.insert(QLatin1String(name), value);
-        }
+        for (const QString& variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
         QCOMPARE(Translations::programLanguage(environment), language);
     }
 
-    // The program's texts and Qt's (file dialogs, context menus) come in one language.
+    // The program's texts and Qt's (file dialogs, context menus) come in one language: Qt's
+    // standard buttons too, which Debian's Slovak file of Qt lacks.
     void bothTranslationsAreLoaded_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("ours");
-        QTest::addColumn<QString>("qts");
-        QTest::newRow("cs") << "cs" << "Přístup odepřen." << "Zrušit";
-        QTest::newRow("en") << "en" << "Permission denied." << "Cancel";
-        QTest::newRow("de") << "de" << "Zugriff verweigert." << "Abbrechen";
-        QTest::newRow("sk") << "sk" << "Prístup zamietnutý." << "Zrušiť";
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("cs") << "cs" << "Přístup odepřen." << "Zrušit" << "Vybrat vše";
+        QTest::newRow("en") << "en" << "Permission denied." << "Cancel" << "Select All";
+        QTest::newRow("de") << "de" << "Zugriff verweigert." << "Abbrechen" << "Alles auswählen";
+        QTest::newRow("sk") << "sk" << "Prístup zamietnutý." << "Zrušiť" << "Vybrať všetko";
     }
     void bothTranslationsAreLoaded() {
         QFETCH(QString, language);
         QFETCH(QString, ours);
-        QFETCH(QString, qts);
+        QFETCH(QString, button);
+        QFETCH(QString, menuItem);
         QVERIFY(Translations::install(*QCoreApplication::instance(), language));
         QCOMPARE(QCoreApplication::translate("MessageTexts", "Přístup odepřen."), ours);
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qts);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), button);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), menuItem);
     }
 
     void helpPageOfTheLanguage_data() {
