@@ -18,7 +18,7 @@ test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus d
   valgrind time lintian reuse appstream libxml2-utils at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales)
 # The sessions of the language tests.
-test_locales=(cs_CZ.UTF-8 en_US.UTF-8)
+test_locales=(cs_CZ.UTF-8 en_US.UTF-8 sk_SK.UTF-8)
 
 pkgs=("${build_pkgs[@]}" "${runtime_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
