@@ -706,7 +706,7 @@ od %2 %3</translation>
     </message>
     <message>
         <source>Smazat vše</source>
-        <translation>Vymazať všetko</translation>
+        <translation>Vyprázdniť</translation>
     </message>
     <message>
         <source>Vymaže celý seznam</source>
@@ -714,7 +714,7 @@ od %2 %3</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Vynulovať</translation>
+        <translation>Nulovať</translation>
     </message>
     <message>
         <source>Načíst do stopek</source>
@@ -734,7 +734,7 @@ od %2 %3</translation>
     </message>
     <message>
         <source>Při spuštění alarmu použít melodii</source>
-        <translation>Pri zazvonení budíka prehrať melódiu</translation>
+        <translation>Pri budíku prehrať melódiu</translation>
     </message>
     <message>
         <source>Změnit melodii</source>
@@ -758,7 +758,7 @@ od %2 %3</translation>
     </message>
     <message>
         <source>Do spuštění alarmu zbývá:</source>
-        <translation>Do zazvonenia budíka zostáva:</translation>
+        <translation>Do budíka zostáva:</translation>
     </message>
     <message>
         <source>Datum vypnutí</source>
@@ -806,7 +806,7 @@ od %2 %3</translation>
     </message>
     <message>
         <source>Do vypnutí počítače zbývá:</source>
-        <translation>Do vypnutia počítača zostáva:</translation>
+        <translation>Do vypnutia zostáva:</translation>
     </message>
     <message>
         <source>- použijte jen v případě, když normální vypínání nefunguje</source>
@@ -826,11 +826,11 @@ od %2 %3</translation>
     </message>
     <message>
         <source>Přidá odkaz do registru tak, že se program bude spouštět sám při</source>
-        <translation>Pridá záznam do automatického spúšťania, takže sa program bude</translation>
+        <translation>Pridá záznam do automatického spúšťania, takže sa program</translation>
     </message>
     <message>
         <source>startu Windows</source>
-        <translation>spúšťať sám pri každom prihlásení</translation>
+        <translation>bude spúšťať sám pri každom prihlásení</translation>
     </message>
     <message>
         <source>Odebrat z registru</source>
