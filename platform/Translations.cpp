@@ -27,8 +27,8 @@ QStringList sessionLanguages(const QProcessEnvironment& environment) {
         if (!locale.isEmpty())
             break;
     }
-    const bool plainC = locale.isEmpty() || locale == QLatin1String("C") ||
-                        locale == QLatin1String("POSIX");
+    const bool plainC =
+        locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX");
     const QStringList listed =
         environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (!plainC && !listed.isEmpty())

@@ -136,10 +136,15 @@ private slots:
         QTest::addColumn<QString>("ours");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menuItem");
-        QTest::newRow("cs") << "cs" << "Přístup odepřen." << "Zrušit" << "Vybrat vše";
-        QTest::newRow("en") << "en" << "Permission denied." << "Cancel" << "Select All";
-        QTest::newRow("de") << "de" << "Zugriff verweigert." << "Abbrechen" << "Alles auswählen";
-        QTest::newRow("sk") << "sk" << "Prístup zamietnutý." << "Zrušiť" << "Vybrať všetko";
+        auto row = [](const char* language, const char* ours, const char* button,
+                      const char* menuItem) {
+            QTest::newRow(language) << QString::fromLatin1(language) << QString::fromUtf8(ours)
+                                    << QString::fromUtf8(button) << QString::fromUtf8(menuItem);
+        };
+        row("cs", "Přístup odepřen.", "Zrušit", "Vybrat vše");
+        row("en", "Permission denied.", "Cancel", "Select All");
+        row("de", "Zugriff verweigert.", "Abbrechen", "Alles auswählen");
+        row("sk", "Prístup zamietnutý.", "Zrušiť", "Vybrať všetko");
     }
     void bothTranslationsAreLoaded() {
         QFETCH(QString, language);
@@ -168,8 +173,8 @@ private slots:
         QFETCH(bool, shipped);
         QFETCH(QString, page);
         QTemporaryDir folder;
-        for (const char* name : {"Help.html", "Help.en.html", "Help.de.html", "Help.sk.html",
-                                 "Help.fr.html"}) {
+        for (const char* name :
+             {"Help.html", "Help.en.html", "Help.de.html", "Help.sk.html", "Help.fr.html"}) {
             QFile file(folder.filePath(QLatin1String(name)));
             if (shipped)
                 QVERIFY(file.open(QIODevice::WriteOnly));
