@@ -533,7 +533,7 @@ Systém požiadavku odmietol alebo nie je dostupný.
     </message>
     <message>
         <source>Dnů s během</source>
-        <translation>Dní s behom</translation>
+        <translation>Dni s behom</translation>
     </message>
     <message>
         <source>Průměr na den s během</source>
@@ -545,7 +545,7 @@ Systém požiadavku odmietol alebo nie je dostupný.
     </message>
     <message>
         <source>Den s nejdelší dobou</source>
-        <translation>Deň s najdlhšou dobou</translation>
+        <translation>Deň s najdlhšou dobou behu</translation>
     </message>
     <message>
         <source>Vynechané řádky historie, které nejsou záznamem běhu: %1</source>
