@@ -74,11 +74,11 @@ bool install(QCoreApplication& app, const QString& language) {
     bool complete = true;
     // Ours first: a translator installed later is asked first, so the system's file wins
     // where it has the text.
-    auto* standardButtons = new QTranslator(&app);
-    if (standardButtons->load(QStringLiteral(":/i18n/qt_standard_buttons_") + language))
-        QCoreApplication::installTranslator(standardButtons);
+    auto* supplement = new QTranslator(&app);
+    if (supplement->load(QStringLiteral(":/i18n/qtbase_supplement_") + language))
+        QCoreApplication::installTranslator(supplement);
     else
-        delete standardButtons;
+        delete supplement;
     // Qt's texts are English already, but the English file still carries Qt's plural forms.
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + language,

@@ -34,10 +34,10 @@ QString sessionLanguage();
 QString programTranslationFile(const QString& language);
 
 // Puts the texts of `language` into the application: Qt's own (qtbase_<language>.qm from
-// Qt's translations folder, when the system has it, and ours of the standard buttons it
-// lacks, :/i18n/qt_standard_buttons_<language>.qm) and the program's. Czech takes Qt's
-// only. Returns false when a translation the language needs could not be loaded; the texts
-// then stay as they are (Czech, Qt's English).
+// Qt's translations folder, when the system has it, and ours of the texts it lacks,
+// :/i18n/qtbase_supplement_<language>.qm) and the program's. Czech takes Qt's only.
+// Returns false when a translation the language needs could not be loaded; the texts then
+// stay as they are (Czech, Qt's English).
 bool install(QCoreApplication& app, const QString& language);
 
 // install() for the session's language; returns the language.
