@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A user whose desktop speaks Slovak: a screen reader (through AT-SPI) reads the quit question
 # and the six tabs in Slovak, as translations/tempik_sk.ts words them, and what Qt itself
-# draws (the context menu of the alarm's date box) in Slovak too, not in English or Czech.
+# draws (the context menu of the alarm's date box, the file dialog of the melody) in Slovak
+# too, not in English or Czech.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 use_locale sk_SK.UTF-8
@@ -64,6 +65,23 @@ for word in "Undo" "Select All" "Copy" "Paste" "Zpět" "Vybrat vše"; do
 done
 for word in "Späť" "Vybrať všetko"; do
     grep -qF -- "|$word" "$W/menu.txt" || die "no \"$word\": $(cat "$W/menu.txt")"
+done
+
+# Qt's file dialog of "Změnit melodii", its buttons included, which Debian's Slovak file of Qt
+# lacks; it is read, then closed before the comparing.
+slovak_of "Změnit melodii" "$(atspi windows 2>&1)"
+atspi press "push button|$slovak" || die "no \"$slovak\""
+file_dialog() { atspi windows 2>/dev/null | grep -m1 '^\(dialog\|file chooser\)|' | cut -d'|' -f2-; }
+wait_for 15 file_dialog || die "\"$slovak\" opens no dialog: $(atspi windows)"
+atspi texts "$(file_dialog)" >"$W/dialog.txt"
+xdotool key Escape
+wait_for 5 bash -c '! atspi windows 2>/dev/null | grep -q "^\(dialog\|file chooser\)|"' ||
+    die "Escape did not close the file dialog"
+for word in "Look in:" "File name:" "Cancel" "Open"; do
+    grep -qiF -- "|$word" "$W/dialog.txt" && die "\"$word\" is not Slovak: $(cat "$W/dialog.txt")"
+done
+for text in "label|Hľadať v:" "push button|Zrušiť"; do
+    grep -qF -- "$text" "$W/dialog.txt" || die "no \"$text\": $(cat "$W/dialog.txt")"
 done
 
 kill -TERM "$TEMPIK_PID"
