@@ -182,26 +182,34 @@ private slots:
         QCOMPARE(helpPagePath(folder.path(), language), folder.filePath(page));
     }
 
-    // Files written in a German session read back in a Czech one: not a byte of them comes
-    // from the translations.
+    // Files written in a German or Slovak session read back in a Czech one: not a byte of
+    // them comes from the translations.
+    void storedFilesDoNotDependOnTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Slovak") << "sk" << QLocale(QLocale::Slovak, QLocale::Slovakia);
+    }
     void storedFilesDoNotDependOnTheLanguage() {
-        QTemporaryDir czech, german;
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        QTemporaryDir czech, other;
         const QMap<QString, QByteArray> inCzech = writeEveryFile(czech.path());
-        QVERIFY(Translations::install(*QCoreApplication::instance(), QStringLiteral("de")));
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QMap<QString, QByteArray> inGerman = writeEveryFile(german.path());
+        QVERIFY(Translations::install(*QCoreApplication::instance(), language));
+        QLocale::setDefault(locale);
+        const QMap<QString, QByteArray> inOther = writeEveryFile(other.path());
         for (auto it = inCzech.cbegin(); it != inCzech.cend(); ++it) {
             QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
-            QCOMPARE(inGerman.value(it.key()).replace(german.path().toUtf8(), "<folder>"),
+            QCOMPARE(inOther.value(it.key()).replace(other.path().toUtf8(), "<folder>"),
                      QByteArray(it.value()).replace(czech.path().toUtf8(), "<folder>"));
         }
 
         removeTranslators();
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-        FolderRunFiles files(german.path() + QLatin1Char('/'));
+        FolderRunFiles files(other.path() + QLatin1Char('/'));
         FolderRunFiles czechFiles(czech.path() + QLatin1Char('/'));
         const QString total =
-            SettingsFile::fromLines(*files.read(QStringLiteral("Tempik.dat")), german.path())
+            SettingsFile::fromLines(*files.read(QStringLiteral("Tempik.dat")), other.path())
                 .totalRunText;
         QVERIFY(parseDurationText(total));
         QCOMPARE(total, SettingsFile::fromLines(*czechFiles.read(QStringLiteral("Tempik.dat")),
