@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Použitie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[prepínače]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Prepínače:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Neznámy prepínač „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznáme prepínače: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Chýba hodnota za „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Neočakávaná hodnota za „%1“.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Vypíše informácie o verzii.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Vypíše pomoc k prepínačom príkazového riadka.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Vypíše pomoc vrátane prepínačov Qt.</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>All files (*)</source>

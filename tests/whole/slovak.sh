@@ -3,11 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A user whose desktop speaks Slovak: a screen reader (through AT-SPI) reads the quit question
 # and the six tabs in Slovak, as translations/tempik_sk.ts words them, and what Qt itself
-# draws (the context menu of the alarm's date box, the file dialog of the melody) in Slovak
-# too, not in English or Czech.
+# draws or prints (the context menu of the alarm's date box, the file dialog of the melody,
+# the command line's headings) in Slovak too, not in English or Czech.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 use_locale sk_SK.UTF-8
+
+# The command line answers in Slovak, the headings of Qt's parser included.
+env -u DISPLAY -u WAYLAND_DISPLAY "$W/app/tempik" --bogus >"$W/out" 2>&1 && die "--bogus was taken"
+for text in "Neznámy prepínač „bogus“." "Použitie:" "Prepínače:" "Vypíše túto pomoc a skončí."; do
+    grep -qF -- "$text" "$W/out" || die "no \"$text\" on the command line: $(cat "$W/out")"
+done
 start_desktop
 after_first_run "000 : 00 : 00 : 00"
 start_read_tempik
