@@ -285,6 +285,6 @@ void TempikSession::openHelp() {
     // The page ships with the program, one for each language it speaks.
     const QString shipped = dataFiles_->shippedFolder();
     QDir::setCurrent(shipped);
-    services_.opener->openUrl(QUrl::fromLocalFile(
-        helpPagePath(shipped, Translations::programLanguage(QLocale::system().uiLanguages()))));
+    services_.opener->openUrl(
+        QUrl::fromLocalFile(helpPagePath(shipped, Translations::sessionLanguage())));
 }

@@ -6,6 +6,6 @@
 #include <QString>
 
 // The help page ships in the shipped folder as Help.html (Czech) and Help.<language>.html for
-// each translation (Help.en.html, Help.de.html). The page of the program's language, or the
-// Czech one when that language has none or its file is missing.
+// each translation (Help.en.html, Help.de.html, Help.sk.html). The page of the program's
+// language, or the Czech one when that language has none or its file is missing.
 QString helpPagePath(const QString& shippedFolder, const QString& language);

@@ -12,6 +12,7 @@ set(compressed)
 foreach(pair "${CMAKE_SOURCE_DIR}/desktop/tempik.1|tempik.1.gz"
              "${CMAKE_SOURCE_DIR}/desktop/tempik.de.1|tempik.de.1.gz"
              "${CMAKE_SOURCE_DIR}/desktop/tempik.cs.1|tempik.cs.1.gz"
+             "${CMAKE_SOURCE_DIR}/desktop/tempik.sk.1|tempik.sk.1.gz"
              "${doc_dir}/changelog|changelog.gz")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
@@ -27,6 +28,7 @@ install(FILES ${doc_dir}/tempik.1.gz DESTINATION share/man/man1)
 # man picks the page of the session's language (LANGUAGE, LC_MESSAGES) from share/man/<ll>/.
 install(FILES ${doc_dir}/tempik.de.1.gz DESTINATION share/man/de/man1 RENAME tempik.1.gz)
 install(FILES ${doc_dir}/tempik.cs.1.gz DESTINATION share/man/cs/man1 RENAME tempik.1.gz)
+install(FILES ${doc_dir}/tempik.sk.1.gz DESTINATION share/man/sk/man1 RENAME tempik.1.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/debian/copyright ${doc_dir}/changelog.gz
         DESTINATION share/doc/tempik)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/debian/lintian-overrides
@@ -47,7 +49,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 running across every logon. It offers an analog clock with exchangeable
 faces, a stopwatch with saved times, an alarm with a melody, a timer that
 powers the computer off, restarts it or logs the user off, and the history
-of its runs. Its user interface speaks Czech, English and German.")
+of its runs. Its user interface speaks Czech, English, German and Slovak.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE

@@ -5,25 +5,63 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 namespace Translations {
 
-QStringList translatedLanguages() {
-    return {QStringLiteral("en"), QStringLiteral("de")};
+namespace {
+
+// "C", "POSIX" and their variants ("C.UTF-8") name no language.
+bool namesNoLanguage(const QString& locale) {
+    const QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
 }
 
-QString programLanguage(const QStringList& uiLanguages) {
+// The languages gettext would try, best first. LANGUAGE, when set, stands alone; gettext
+// ignores it when the messages' locale is plain C or POSIX ("C.UTF-8" does not count).
+QStringList sessionLanguages(const QProcessEnvironment& environment) {
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment.value(QLatin1String(name));
+        if (!locale.isEmpty())
+            break;
+    }
+    const bool plainC =
+        locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX");
+    const QStringList listed =
+        environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!plainC && !listed.isEmpty())
+        return listed;
+    return locale.isEmpty() ? QStringList() : QStringList{locale};
+}
+
+} // namespace
+
+QStringList translatedLanguages() {
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("sk")};
+}
+
+QString programLanguage(const QProcessEnvironment& environment) {
     const QStringList translated = translatedLanguages();
-    for (const QString& tag : uiLanguages) {
-        // "de-DE", "de_AT", "de-Latn-DE": the language is the first part.
-        const QString language =
-            tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    const QStringList languages = sessionLanguages(environment);
+    for (const QString& entry : languages) {
+        // gettext stops at C too and shows the untranslated texts.
+        if (namesNoLanguage(entry))
+            return QString::fromLatin1(kSourceLanguage);
+        // "de_AT.UTF-8", "de_DE@euro", "de": the language is the first part.
+        const QString language = entry.section(QLatin1Char('_'), 0, 0)
+                                     .section(QLatin1Char('.'), 0, 0)
+                                     .section(QLatin1Char('@'), 0, 0)
+                                     .toLower();
         if (language == QLatin1String(kSourceLanguage) || translated.contains(language))
             return language;
     }
-    return QString::fromLatin1(kSourceLanguage);
+    return languages.isEmpty() ? QString::fromLatin1(kSourceLanguage) : QStringLiteral("en");
+}
+
+QString sessionLanguage() {
+    return programLanguage(QProcessEnvironment::systemEnvironment());
 }
 
 QString programTranslationFile(const QString& language) {
@@ -34,6 +72,13 @@ QString programTranslationFile(const QString& language) {
 
 bool install(QCoreApplication& app, const QString& language) {
     bool complete = true;
+    // Ours first: a translator installed later is asked first, so the system's file wins
+    // where it has the text.
+    auto* supplement = new QTranslator(&app);
+    if (supplement->load(QStringLiteral(":/i18n/qtbase_supplement_") + language))
+        QCoreApplication::installTranslator(supplement);
+    else
+        delete supplement;
     // Qt's texts are English already, but the English file still carries Qt's plural forms.
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + language,
@@ -55,7 +100,7 @@ bool install(QCoreApplication& app, const QString& language) {
 }
 
 QString installForSession(QCoreApplication& app) {
-    const QString language = programLanguage(QLocale::system().uiLanguages());
+    const QString language = sessionLanguage();
     install(app, language);
     return language;
 }

@@ -7,13 +7,16 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QProcessEnvironment;
 
 // The program's texts are written in Czech and translated into the languages below. The
-// window speaks the first language of the session (LANGUAGE, LC_MESSAGES, LANG, as
-// QLocale::system().uiLanguages() lists them) that it has a translation for; a session in
-// any other language, or in none (LANG=C), gets the Czech texts. Qt's own texts (file
-// dialogs, context menus) follow the same language, so a window never mixes two. Dates,
-// times and numbers are no part of this: they follow the locale.
+// window speaks the session's language as gettext programs pick it from the environment, so
+// Tempik agrees with the rest of the desktop: the list in LANGUAGE ("fr:de"), else the
+// locale of the messages (LC_ALL, LC_MESSAGES, LANG, the first one set). The first language
+// of that list that Tempik has wins; a session in other languages only gets English, one in
+// no language (C, POSIX, nothing set) the Czech texts. Qt's own texts (file dialogs, context
+// menus) follow the same language, so a window never mixes two. Dates, times and numbers are
+// no part of this: they follow the locale.
 namespace Translations {
 
 inline constexpr const char* kSourceLanguage = "cs";
@@ -21,17 +24,20 @@ inline constexpr const char* kSourceLanguage = "cs";
 // The languages with a translation of the program's texts.
 QStringList translatedLanguages();
 
-// The language the program speaks for the session's languages, best first ("de-DE", "en",
-// "C"): "en", "de" or "cs".
-QString programLanguage(const QStringList& uiLanguages);
+// The language the program speaks in that environment: "cs", "en", "de" or "sk".
+QString programLanguage(const QProcessEnvironment& environment);
+
+// programLanguage() of this process's environment.
+QString sessionLanguage();
 
 // The program's translation of `language` (":/i18n/tempik_en.qm"); empty for Czech.
 QString programTranslationFile(const QString& language);
 
 // Puts the texts of `language` into the application: Qt's own (qtbase_<language>.qm from
-// Qt's translations folder, when the system has it) and the program's. Czech takes Qt's
-// only. Returns false when a translation the language needs could not be loaded; the texts
-// then stay as they are (Czech, Qt's English).
+// Qt's translations folder, when the system has it, and ours of the texts it lacks,
+// :/i18n/qtbase_supplement_<language>.qm) and the program's. Czech takes Qt's only.
+// Returns false when a translation the language needs could not be loaded; the texts then
+// stay as they are (Czech, Qt's English).
 bool install(QCoreApplication& app, const QString& language);
 
 // install() for the session's language; returns the language.

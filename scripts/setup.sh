@@ -21,7 +21,7 @@ test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus d
 # clang, and its runtime libraries with libFuzzer and the sanitizers (-fsanitize=fuzzer).
 fuzz_pkgs=(clang libclang-rt-14-dev)
 # The sessions of the language tests.
-test_locales=(cs_CZ.UTF-8 en_US.UTF-8)
+test_locales=(cs_CZ.UTF-8 en_US.UTF-8 sk_SK.UTF-8)
 
 pkgs=("${build_pkgs[@]}" "${runtime_pkgs[@]}")
 [ "$mode" = test ] || [ "$mode" = fuzz ] && pkgs+=("${test_pkgs[@]}")

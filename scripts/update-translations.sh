@@ -13,7 +13,7 @@ lupdate=${LUPDATE:-$(command -v lupdate6 || true)}
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 mapfile -t sources < <(git ls-files -- app clock desktop platform schedule stopwatch TrayIkona ui \
     | grep -E '\.(cpp|h)$')
-for language in en de; do
+for language in en de sk; do
     ts="translations/tempik_$language.ts"
     # A text that moved to another class keeps its translation (carry-translations.py); the
     # second run drops what is gone and writes the file in lupdate's own form.

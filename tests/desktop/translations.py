@@ -21,7 +21,7 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-LANGUAGES = ("en", "de")
+LANGUAGES = ("en", "de", "sk")
 CODE_FOLDERS = ("app", "clock", "desktop", "platform", "schedule", "stopwatch", "TrayIkona", "ui")
 CZECH = re.compile("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]")
 TRANSLATING = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TR_N_NOOP",

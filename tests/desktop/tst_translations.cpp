@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -83,41 +84,77 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // The variables as gettext reads them; the first language Tempik has wins, English stands
+    // in for the languages it lacks, Czech for none.
     void languageFollowsTheSession_data() {
-        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QString>("language");
-        QTest::newRow("Czech") << QStringList{"cs-CZ", "cs-Latn-CZ", "cs"} << "cs";
-        QTest::newRow("German of Austria") << QStringList{"de-AT", "de-Latn-AT", "de"} << "de";
-        QTest::newRow("English of Britain") << QStringList{"en-GB"} << "en";
-        QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << "en";
-        QTest::newRow("LANGUAGE=sk:cs:de") << QStringList{"sk", "cs", "de"} << "cs";
-        QTest::newRow("French only") << QStringList{"fr-FR", "fr"} << "cs";
-        QTest::newRow("LANG=C") << QStringList{"C"} << "cs";
-        QTest::newRow("none") << QStringList{} << "cs";
-        QTest::newRow("underscore") << QStringList{"de_DE"} << "de";
+        auto row = [](const char* name, QStringList variables, const char* language) {
+            QTest::newRow(name) << variables << QString::fromLatin1(language);
+        };
+        row("Czech", {"LANG=cs_CZ.UTF-8"}, "cs");
+        row("German of Austria", {"LANG=de_AT.UTF-8"}, "de");
+        row("English of Britain", {"LC_ALL=en_GB.UTF-8"}, "en");
+        row("Slovak", {"LANG=sk_SK.UTF-8"}, "sk");
+        row("modifier", {"LANG=de_DE.ISO-8859-15@euro"}, "de");
+        row("French", {"LANG=fr_FR.UTF-8"}, "en");
+        row("Polish", {"LC_ALL=pl_PL.UTF-8"}, "en");
+        row("LANGUAGE=fr:de", {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, "de");
+        row("LANGUAGE=sk:cs:de", {"LANGUAGE=sk:cs:de", "LANG=de_DE.UTF-8"}, "sk");
+        row("LANGUAGE before the locale", {"LANGUAGE=de_AT:en", "LC_ALL=cs_CZ.UTF-8"}, "de");
+        row("LANGUAGE stands alone", {"LANGUAGE=fr", "LANG=de_DE.UTF-8"}, "en");
+        row("empty LANGUAGE", {"LANGUAGE=", "LANG=sk_SK.UTF-8"}, "sk");
+        row("LANGUAGE with C.UTF-8", {"LANGUAGE=fr:en", "LC_ALL=C.UTF-8"}, "en");
+        row("LANGUAGE under LANG=C", {"LANGUAGE=de", "LANG=C"}, "cs");
+        row("LANGUAGE with nothing set", {"LANGUAGE=de"}, "cs");
+        row("C in LANGUAGE", {"LANGUAGE=fr:C:de", "LANG=de_DE.UTF-8"}, "cs");
+        row("LC_ALL first", {"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=sk_SK.UTF-8", "LANG=cs_CZ.UTF-8"},
+            "de");
+        row("LC_MESSAGES before LANG", {"LC_MESSAGES=sk_SK.UTF-8", "LANG=de_DE.UTF-8"}, "sk");
+        row("empty LC_ALL", {"LC_ALL=", "LANG=sk_SK.UTF-8"}, "sk");
+        row("LC_MESSAGES=C", {"LC_MESSAGES=C", "LANG=de_DE.UTF-8"}, "cs");
+        row("LANG=C", {"LANG=C"}, "cs");
+        row("LANG=POSIX", {"LANG=POSIX"}, "cs");
+        row("LANG=C.UTF-8", {"LANG=C.UTF-8"}, "cs");
+        row("nothing set", {}, "cs");
     }
     void languageFollowsTheSession() {
-        QFETCH(QStringList, uiLanguages);
+        QFETCH(QStringList, variables);
         QFETCH(QString, language);
-        QCOMPARE(Translations::programLanguage(uiLanguages), language);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/user"));
+        for (const QString& variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        QCOMPARE(Translations::programLanguage(environment), language);
     }
 
-    // The program's texts and Qt's (file dialogs, context menus) come in one language.
+    // The program's texts and Qt's (file dialogs, context menus) come in one language: Qt's
+    // standard buttons too, which Debian's Slovak file of Qt lacks.
     void bothTranslationsAreLoaded_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("ours");
-        QTest::addColumn<QString>("qts");
-        QTest::newRow("cs") << "cs" << "Přístup odepřen." << "Zrušit";
-        QTest::newRow("en") << "en" << "Permission denied." << "Cancel";
-        QTest::newRow("de") << "de" << "Zugriff verweigert." << "Abbrechen";
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menuItem");
+        auto row = [](const char* language, const char* ours, const char* button,
+                      const char* menuItem) {
+            QTest::newRow(language) << QString::fromLatin1(language) << QString::fromUtf8(ours)
+                                    << QString::fromUtf8(button) << QString::fromUtf8(menuItem);
+        };
+        row("cs", "Přístup odepřen.", "Zrušit", "Vybrat vše");
+        row("en", "Permission denied.", "Cancel", "Select All");
+        row("de", "Zugriff verweigert.", "Abbrechen", "Alles auswählen");
+        row("sk", "Prístup zamietnutý.", "Zrušiť", "Vybrať všetko");
     }
     void bothTranslationsAreLoaded() {
         QFETCH(QString, language);
         QFETCH(QString, ours);
-        QFETCH(QString, qts);
+        QFETCH(QString, button);
+        QFETCH(QString, menuItem);
         QVERIFY(Translations::install(*QCoreApplication::instance(), language));
         QCOMPARE(QCoreApplication::translate("MessageTexts", "Přístup odepřen."), ours);
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qts);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), button);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), menuItem);
     }
 
     void helpPageOfTheLanguage_data() {
@@ -127,6 +164,7 @@ private slots:
         QTest::newRow("Czech") << "cs" << true << "Help.html";
         QTest::newRow("English") << "en" << true << "Help.en.html";
         QTest::newRow("German") << "de" << true << "Help.de.html";
+        QTest::newRow("Slovak") << "sk" << true << "Help.sk.html";
         QTest::newRow("German page missing") << "de" << false << "Help.html";
         QTest::newRow("no translation") << "fr" << true << "Help.html";
     }
@@ -135,7 +173,8 @@ private slots:
         QFETCH(bool, shipped);
         QFETCH(QString, page);
         QTemporaryDir folder;
-        for (const char* name : {"Help.html", "Help.en.html", "Help.de.html", "Help.fr.html"}) {
+        for (const char* name :
+             {"Help.html", "Help.en.html", "Help.de.html", "Help.sk.html", "Help.fr.html"}) {
             QFile file(folder.filePath(QLatin1String(name)));
             if (shipped)
                 QVERIFY(file.open(QIODevice::WriteOnly));
@@ -143,26 +182,34 @@ private slots:
         QCOMPARE(helpPagePath(folder.path(), language), folder.filePath(page));
     }
 
-    // Files written in a German session read back in a Czech one: not a byte of them comes
-    // from the translations.
+    // Files written in a German or Slovak session read back in a Czech one: not a byte of
+    // them comes from the translations.
+    void storedFilesDoNotDependOnTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Slovak") << "sk" << QLocale(QLocale::Slovak, QLocale::Slovakia);
+    }
     void storedFilesDoNotDependOnTheLanguage() {
-        QTemporaryDir czech, german;
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        QTemporaryDir czech, other;
         const QMap<QString, QByteArray> inCzech = writeEveryFile(czech.path());
-        QVERIFY(Translations::install(*QCoreApplication::instance(), QStringLiteral("de")));
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QMap<QString, QByteArray> inGerman = writeEveryFile(german.path());
+        QVERIFY(Translations::install(*QCoreApplication::instance(), language));
+        QLocale::setDefault(locale);
+        const QMap<QString, QByteArray> inOther = writeEveryFile(other.path());
         for (auto it = inCzech.cbegin(); it != inCzech.cend(); ++it) {
             QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
-            QCOMPARE(inGerman.value(it.key()).replace(german.path().toUtf8(), "<folder>"),
+            QCOMPARE(inOther.value(it.key()).replace(other.path().toUtf8(), "<folder>"),
                      QByteArray(it.value()).replace(czech.path().toUtf8(), "<folder>"));
         }
 
         removeTranslators();
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-        FolderRunFiles files(german.path() + QLatin1Char('/'));
+        FolderRunFiles files(other.path() + QLatin1Char('/'));
         FolderRunFiles czechFiles(czech.path() + QLatin1Char('/'));
         const QString total =
-            SettingsFile::fromLines(*files.read(QStringLiteral("Tempik.dat")), german.path())
+            SettingsFile::fromLines(*files.read(QStringLiteral("Tempik.dat")), other.path())
                 .totalRunText;
         QVERIFY(parseDurationText(total));
         QCOMPARE(total, SettingsFile::fromLines(*czechFiles.read(QStringLiteral("Tempik.dat")),

@@ -19,7 +19,8 @@ cmake --install "$build" --prefix "$P" >"$W/install.log" 2>&1 || die "install fa
 for f in lib/tempik/tempik lib/tempik/modules/tempik-sound.so lib/tempik/modules/tempik-graf.so \
     lib/tempik/Data/Skiny/Hodiny.bmp \
     lib/tempik/Data/Alarm.mid lib/tempik/Data/Help.html lib/tempik/Data/Help.en.html \
-    lib/tempik/Data/Help.de.html lib/tempik/Data/Help.css lib/tempik/Data/Instalace.txt \
+    lib/tempik/Data/Help.de.html lib/tempik/Data/Help.sk.html lib/tempik/Data/Help.css \
+    lib/tempik/Data/Instalace.txt \
     share/applications/tempik.desktop share/metainfo/example.tempik.tempik.metainfo.xml; do
     [ -f "$P/$f" ] || die "not installed: $f"
 done
@@ -32,7 +33,7 @@ needed=$(readelf -d "$P/lib/tempik/tempik" | grep NEEDED)
 ! grep -Eq 'libQt6(Charts|OpenGL)' <<<"$needed" || die "the program links what its chart module holds: $needed"
 [ "$(readlink -f "$P/bin/tempik")" = "$P/lib/tempik/tempik" ] || die "bin/tempik does not lead to the program"
 shipped_files() { ls -A "$shipped" | tr '\n' ' '; }
-[ "$(shipped_files)" = "Alarm.mid Help.css Help.de.html Help.en.html Help.html Instalace.txt Skiny " ] ||
+[ "$(shipped_files)" = "Alarm.mid Help.css Help.de.html Help.en.html Help.html Help.sk.html Instalace.txt Skiny " ] ||
     die "unexpected files in Data: $(shipped_files)"
 
 entry=$P/share/applications/tempik.desktop
@@ -56,7 +57,7 @@ kill -TERM "$TEMPIK_PID"
 wait_exit 10
 [ "$(tr -d '\r' <"$data/Historie.txt" | wc -l)" = 1 ] || die "no history line in $data"
 [ -f "$data/Stopky.txt" ] || die "Stopky.txt not created in $data"
-[ "$(shipped_files)" = "Alarm.mid Help.css Help.de.html Help.en.html Help.html Instalace.txt Skiny " ] ||
+[ "$(shipped_files)" = "Alarm.mid Help.css Help.de.html Help.en.html Help.html Help.sk.html Instalace.txt Skiny " ] ||
     die "the program wrote beside itself ($(id -un)): $(shipped_files)"
 
 mkdir "$W/kept"

@@ -63,10 +63,11 @@ for f in usr/lib/tempik/tempik usr/lib/tempik/modules/tempik-sound.so \
     usr/lib/tempik/modules/tempik-graf.so \
     usr/lib/tempik/Data/Skiny/Hodiny.bmp usr/lib/tempik/Data/Alarm.mid \
     usr/lib/tempik/Data/Help.html usr/lib/tempik/Data/Help.en.html usr/lib/tempik/Data/Help.de.html \
+    usr/lib/tempik/Data/Help.sk.html \
     usr/lib/tempik/Data/Help.css usr/lib/tempik/Data/Instalace.txt usr/share/applications/tempik.desktop \
     usr/share/metainfo/example.tempik.tempik.metainfo.xml \
     usr/share/icons/hicolor/48x48/apps/tempik.png usr/share/man/man1/tempik.1.gz \
-    usr/share/man/de/man1/tempik.1.gz usr/share/man/cs/man1/tempik.1.gz \
+    usr/share/man/de/man1/tempik.1.gz usr/share/man/cs/man1/tempik.1.gz usr/share/man/sk/man1/tempik.1.gz \
     usr/share/doc/tempik/copyright usr/share/doc/tempik/changelog.gz; do
     grep -q "^./$f\$" <<<"$contents" || die "the package lacks /$f"
 done
@@ -80,7 +81,7 @@ apt_get install "$deb" >"$W/apt.log" 2>&1 || die "apt-get install failed: $(tail
 [ -x /usr/bin/tempik ] || die "no /usr/bin/tempik"
 shipped=/usr/lib/tempik/Data
 shipped_files() { ls -A "$shipped" | tr '\n' ' '; }
-[ "$(shipped_files)" = "Alarm.mid Help.css Help.de.html Help.en.html Help.html Instalace.txt Skiny " ] || die "Data/ holds $(shipped_files)"
+[ "$(shipped_files)" = "Alarm.mid Help.css Help.de.html Help.en.html Help.html Help.sk.html Instalace.txt Skiny " ] || die "Data/ holds $(shipped_files)"
 
 # root's files as an earlier version kept them beside the program
 old_line="17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| 012 : 03 : 00 : 00 ||| 000 : 08 : 00 : 00"
@@ -90,7 +91,7 @@ printf '%s\r\n' "$old_line" >"$shipped/Historie.txt"
 : >"$shipped/Stopky.txt"
 mkdir "$W/root-files"
 cp -p "$shipped/Tempik.dat" "$shipped/Historie.txt" "$shipped/Stopky.txt" "$W/root-files/"
-with_root_files="Alarm.mid Help.css Help.de.html Help.en.html Help.html Historie.txt Instalace.txt Skiny Stopky.txt Tempik.dat "
+with_root_files="Alarm.mid Help.css Help.de.html Help.en.html Help.html Help.sk.html Historie.txt Instalace.txt Skiny Stopky.txt Tempik.dat "
 root_files_kept() {
     [ "$(shipped_files)" = "$with_root_files" ] || die "Data/ holds $(shipped_files)"
     for f in Tempik.dat Historie.txt Stopky.txt; do
