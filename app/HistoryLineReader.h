@@ -12,6 +12,8 @@
 // that fits two forms is thus read the current locale's way. A time is hours, minutes and
 // seconds, with an AM/PM mark where the locale that wrote it has one.
 
+#include "app/RunEnd.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -26,6 +28,8 @@ struct HistoryRun {
     QDateTime start;
     QDateTime end;
     qint64 measuredSeconds = 0; // the line's run field; an empty field (no tick yet) is 0
+    std::optional<qint64> asleepSeconds; // unknown for runs kept before the time asleep was
+    RunEnd ended = RunEnd::Unknown;
 };
 
 class HistoryLineReader {
