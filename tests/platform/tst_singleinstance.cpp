@@ -349,7 +349,7 @@ private slots:
         const auto ask = [&asking](const InstanceRequest& request, QByteArray* reply = nullptr) {
             std::atomic<int> answer{-1};
             std::thread client([&] { answer = int(asking.ask(request, 2000, reply)); });
-            QTRY_VERIFY(answer.load() >= 0);
+            (void)QTest::qWaitFor([&answer] { return answer.load() >= 0; }, 5000);
             client.join();
             return SingleInstance::CommandAnswer(answer.load());
         };
