@@ -77,16 +77,21 @@ TerminalAnswer reportAnswer(const ReportSource& source, const ReportOptions& opt
         return answer;
     }
     const QString historyPath = pathOf(source, DataFileNames::kHistory);
-    QStringList history;
+    // A long history is read a line at a time; the top two lines tell whether it holds the
+    // current run already.
+    QStringList top;
     try {
-        history = TextFile::readLinesIfExists(historyPath).value_or(QStringList());
+        TextFile::forEachLineIfExists(historyPath, [&report, &top](QStringView line) {
+            if (top.size() < 2)
+                top << line.toString();
+            report.addHistoryLine(line);
+        });
     } catch (const TempikError& error) {
         answer.err = error.text() + QLatin1Char('\n');
         answer.exitCode = 1;
         return answer;
     }
-    report.addHistory(history);
-    if (const std::optional<HistoryRun> run = currentRun(source, history, answer))
+    if (const std::optional<HistoryRun> run = currentRun(source, top, answer))
         report.addRun(*run);
     if (report.skippedLines() > 0)
         answer.err += QCoreApplication::translate(

@@ -25,10 +25,17 @@ QDateTime dateTimeOf(const WallMoment& at, const QTimeZone& zone) {
     return QDateTime(day, QTime(0, 0).addSecs(at.second), zone);
 }
 
+// A time as a local time of `zone`. The reader's fixed offsets (UTC when the offset is
+// nought) are the zone's own offsets of their day: their wall-clock time is the zone's already.
+QDateTime localIn(const QDateTime& at, const QTimeZone& zone) {
+    const Qt::TimeSpec spec = at.timeSpec();
+    return spec == Qt::OffsetFromUTC || spec == Qt::UTC ? at : at.toTimeZone(zone);
+}
+
 // The run's days in `zone`; one that ends at midnight sharp does not touch the next day.
 std::pair<QDate, QDate> daysOf(const HistoryRun& run, const QTimeZone& zone) {
-    const QDateTime start = run.start.toTimeZone(zone);
-    QDateTime end = run.end.toTimeZone(zone);
+    const QDateTime start = localIn(run.start, zone);
+    QDateTime end = localIn(run.end, zone);
     if (end < start) // the clock was set back during the run: the measured time holds
         end = start.addSecs(run.measuredSeconds);
     QDate last = end.date();
@@ -42,6 +49,10 @@ std::optional<qint64> asleepOf(const HistoryRun& run) {
     if (!run.asleepSeconds)
         return std::nullopt;
     return std::clamp<qint64>(*run.asleepSeconds, 0, std::max<qint64>(run.measuredSeconds, 0));
+}
+
+int wallSecond(const QDateTime& at) {
+    return at.time().msecsSinceStartOfDay() / 1000;
 }
 
 bool inRange(const QDate& day, const ReportOptions& options) {
@@ -67,14 +78,17 @@ RunReport::RunReport(const QLocale& locale, const QTimeZone& zone, const QString
 
 void RunReport::addHistory(const QStringList& lines) {
     runs_.reserve(runs_.size() + std::size_t(lines.size()));
-    for (const QString& line : lines) {
-        if (line.trimmed().isEmpty())
-            continue;
-        if (const std::optional<HistoryRun> run = reader_.read(line))
-            runs_.push_back(*run);
-        else
-            ++skipped_;
-    }
+    for (const QString& line : lines)
+        addHistoryLine(line);
+}
+
+void RunReport::addHistoryLine(QStringView line) {
+    if (line.trimmed().isEmpty())
+        return;
+    if (const std::optional<HistoryRun> run = reader_.read(line))
+        runs_.push_back(*run);
+    else
+        ++skipped_;
 }
 
 void RunReport::addRun(const HistoryRun& run) {
@@ -99,8 +113,8 @@ QList<ReportRow> RunReport::runRows(const ReportOptions& options) const {
             continue;
         ReportRow row;
         row.date = firstDay;
-        row.start = run.start.toTimeZone(zone_);
-        row.end = run.end.toTimeZone(zone_);
+        row.start = localIn(run.start, zone_);
+        row.end = localIn(run.end, zone_);
         if (row.end < row.start)
             row.end = row.start.addSecs(run.measuredSeconds);
         row.runningSeconds = run.measuredSeconds;
@@ -127,7 +141,17 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
         const std::optional<qint64> asleep = asleepOf(run);
         qint64 measuredSoFar = 0;
         qint64 asleepSharedOut = 0;
-        for (const auto& [day, piece] : splitter_.piecesOf(run)) {
+        // A run within one day is one piece, its whole; only a run across midnight is cut.
+        std::vector<std::pair<QDate, DayPiece>> pieces;
+        const QDateTime start = localIn(run.start, zone_);
+        const QDateTime end = localIn(run.end, zone_);
+        if (firstDay == lastDay && start.date() == end.date() && start <= end) {
+            pieces.emplace_back(
+                firstDay, DayPiece{wallSecond(start), wallSecond(end), run.measuredSeconds, false});
+        } else {
+            pieces = splitter_.piecesOf(run);
+        }
+        for (const auto& [day, piece] : pieces) {
             // The time asleep follows the measured time's shares, rounded on the running
             // sum so that the pieces add up to the run's.
             measuredSoFar += piece.measuredSeconds;

@@ -69,6 +69,7 @@ public:
     // The history's lines, newest first. A line that is no run line is skipped and counted;
     // an empty one is left out.
     void addHistory(const QStringList& lines);
+    void addHistoryLine(QStringView line);
     // One run more, such as the one going on.
     void addRun(const HistoryRun& run);
     int skippedLines() const { return skipped_; }

@@ -47,9 +47,13 @@ QString rowText(const ReportRow& row, ReportGrouping by) {
             ended << QStringLiteral("%1=%2").arg(QLatin1String(words[i])).arg(row.ended[i]);
     return QStringList{by == ReportGrouping::Month ? row.date.toString(QStringLiteral("yyyy-MM"))
                                                    : row.date.toString(Qt::ISODate),
-                       row.start.toString(Qt::ISODate), row.end.toString(Qt::ISODate),
-                       QString::number(row.runningSeconds), number(row.awakeSeconds()),
-                       number(row.asleepSeconds), QString::number(row.runs), ended.join(',')}
+                       row.start.toString(Qt::ISODate),
+                       row.end.toString(Qt::ISODate),
+                       QString::number(row.runningSeconds),
+                       number(row.awakeSeconds()),
+                       number(row.asleepSeconds),
+                       QString::number(row.runs),
+                       ended.join(',')}
         .join(' ');
 }
 
@@ -67,11 +71,11 @@ private slots:
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QStringList>("rows");
-        const QString acrossMidnight = line("30.11.2026---20:00:00", "01.12.2026---06:00:00",
-                                            "000 : 10 : 00 : 00");
+        const QString acrossMidnight =
+            line("30.11.2026---20:00:00", "01.12.2026---06:00:00", "000 : 10 : 00 : 00");
         QTest::newRow("a run across midnight is split per day")
-            << QStringList{acrossMidnight} << QList<HistoryRun>{} << ReportGrouping::Day
-            << QDate() << QDate()
+            << QStringList{acrossMidnight} << QList<HistoryRun>{} << ReportGrouping::Day << QDate()
+            << QDate()
             << QStringList{"2026-11-30 2026-11-30T20:00:00+01:00 2026-12-01T00:00:00+01:00 "
                            "14400 ? ? 1 unknown=1",
                            "2026-12-01 2026-12-01T00:00:00+01:00 2026-12-01T06:00:00+01:00 "
@@ -95,11 +99,12 @@ private slots:
                            "10800 ? ? 2 unknown=1,recovered=1"};
         QTest::newRow("the first start and the last end of a day of three runs")
             << QStringList{}
-            << QList<HistoryRun>{
-                   run("2026-12-05T13:00:00", "2026-12-05T14:00:00", 3600, 0, RunEnd::Closed),
-                   run("2026-12-05T08:00:00", "2026-12-05T09:00:00", 3600, 60, RunEnd::Closed),
-                   run("2026-12-05T22:00:00", "2026-12-05T23:00:00", 3600, 0,
-                       RunEnd::SystemEnd)}
+            << QList<HistoryRun>{run("2026-12-05T13:00:00", "2026-12-05T14:00:00", 3600, 0,
+                                     RunEnd::Closed),
+                                 run("2026-12-05T08:00:00", "2026-12-05T09:00:00", 3600, 60,
+                                     RunEnd::Closed),
+                                 run("2026-12-05T22:00:00", "2026-12-05T23:00:00", 3600, 0,
+                                     RunEnd::SystemEnd)}
             << ReportGrouping::Day << QDate() << QDate()
             << QStringList{"2026-12-05 2026-12-05T08:00:00+01:00 2026-12-05T23:00:00+01:00 "
                            "10800 10740 60 3 closed=2,system-end=1"};
@@ -129,18 +134,20 @@ private slots:
                            "2026-12-31 2026-12-31T22:00:00+01:00 2027-01-01T02:00:00+01:00 "
                            "14400 14400 0 1 closed=1"};
         QTest::newRow("a run that ends at midnight sharp does not touch the next day")
-            << QStringList{} << QList<HistoryRun>{run("2026-12-05T22:00:00", "2026-12-06T00:00:00",
-                                                      7200, 0, RunEnd::Closed)}
+            << QStringList{}
+            << QList<HistoryRun>{run("2026-12-05T22:00:00", "2026-12-06T00:00:00", 7200, 0,
+                                     RunEnd::Closed)}
             << ReportGrouping::Run << QDate(2026, 12, 6) << QDate() << QStringList{};
         QTest::newRow("summer time ends: a day of 25 hours")
-            << QStringList{} << QList<HistoryRun>{run("2026-10-24T12:00:00", "2026-10-26T00:00:00",
-                                                      36 * 3600 + 3600, 3600, RunEnd::Closed)}
+            << QStringList{}
+            << QList<HistoryRun>{run("2026-10-24T12:00:00", "2026-10-26T00:00:00", 36 * 3600 + 3600,
+                                     3600, RunEnd::Closed)}
             << ReportGrouping::Day << QDate(2026, 10, 25) << QDate(2026, 10, 25)
             << QStringList{"2026-10-25 2026-10-25T00:00:00+02:00 2026-10-26T00:00:00+01:00 "
                            "90000 87568 2432 1 closed=1"};
-        QTest::newRow("empty history") << QStringList{} << QList<HistoryRun>{}
-                                       << ReportGrouping::Day << QDate() << QDate()
-                                       << QStringList{};
+        QTest::newRow("empty history")
+            << QStringList{} << QList<HistoryRun>{} << ReportGrouping::Day << QDate() << QDate()
+            << QStringList{};
     }
     void rows() {
         QFETCH(QStringList, history);
@@ -171,15 +178,15 @@ private slots:
     // A damaged line is skipped and counted; blank lines are no damage.
     void damagedLinesAreSkippedAndCounted() {
         RunReport report(QLocale(QLocale::Czech), kPrague, QStringLiteral("pc"));
-        report.addHistory({line("05.12.2026---08:00:00", "05.12.2026---09:00:00",
-                                "000 : 01 : 00 : 00"),
-                           QStringLiteral("05.12.2026---08:00:00 ||| smetí"), QString(),
-                           line("31.02.2026---08:00:00", "31.02.2026---09:00:00", "x")});
+        report.addHistory(
+            {line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00"),
+             QStringLiteral("05.12.2026---08:00:00 ||| smetí"), QString(),
+             line("31.02.2026---08:00:00", "31.02.2026---09:00:00", "x")});
         QCOMPARE(report.skippedLines(), 2);
         const QList<ReportRow> rows = report.rows({});
         QCOMPARE(rows.size(), 1);
-        const QJsonObject json = QJsonDocument::fromJson(report.json(rows, ReportGrouping::Day))
-                                     .object();
+        const QJsonObject json =
+            QJsonDocument::fromJson(report.json(rows, ReportGrouping::Day)).object();
         QCOMPARE(json.value("skipped_lines").toInt(), 2);
     }
 
@@ -197,10 +204,10 @@ private slots:
 
     void jsonHasTheStableKeysAndNullForUnknown() {
         RunReport report(QLocale(QLocale::Czech), kPrague, QStringLiteral("pc"));
-        report.addHistory({line("05.12.2026---08:00:00", "05.12.2026---09:00:00",
-                                "000 : 01 : 00 : 00")});
-        report.addRun(run("2026-12-06T08:00:00", "2026-12-06T09:00:00", 3600, 600,
-                          RunEnd::Running));
+        report.addHistory(
+            {line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00")});
+        report.addRun(
+            run("2026-12-06T08:00:00", "2026-12-06T09:00:00", 3600, 600, RunEnd::Running));
         for (ReportGrouping by : {ReportGrouping::Day, ReportGrouping::Run}) {
             ReportOptions options;
             options.by = by;
@@ -234,10 +241,10 @@ private slots:
 
     void csvAndTextSayTheSame() {
         RunReport report(QLocale(QLocale::Czech), kPrague, QStringLiteral("pc, office"));
-        report.addHistory({line("05.12.2026---08:00:00", "05.12.2026---09:00:00",
-                                "000 : 01 : 00 : 00")});
-        report.addRun(run("2026-12-05T22:00:00", "2026-12-06T01:00:00", 10800, 600,
-                          RunEnd::Closed));
+        report.addHistory(
+            {line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00")});
+        report.addRun(
+            run("2026-12-05T22:00:00", "2026-12-06T01:00:00", 10800, 600, RunEnd::Closed));
         const QList<ReportRow> rows = report.rows({});
         QCOMPARE(RunReport::csv(rows, ReportGrouping::Day).split('\n'),
                  QStringList({"date,start,end,running_s,awake_s,asleep_s,runs,ended,computer",
@@ -281,24 +288,31 @@ private slots:
         QTemporaryDir data;
         const QString earlier =
             line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00");
-        RunCheckpoint checkpoint{"06.12.2026",         "08:00:00", "000 : 01 : 00 : 00",
-                                 "000 : 01 : 00 : 00", "06.12.2026", "09:00:00",
-                                 "0",                  earlier};
+        RunCheckpoint checkpoint{"06.12.2026",
+                                 "08:00:00",
+                                 "000 : 01 : 00 : 00",
+                                 "000 : 01 : 00 : 00",
+                                 "06.12.2026",
+                                 "09:00:00",
+                                 "0",
+                                 earlier};
         QStringList history{earlier};
         if (alreadyInHistory)
             history.prepend(RunCheckpointFile::historyLine(checkpoint));
         TextFile::writeLines(data.filePath("Historie.txt"), history);
         TextFile::writeLines(data.filePath("Beh.txt"), RunCheckpointFile::fileLines(checkpoint));
 
-        ReportSource source{data.path(), prague("2026-12-06T09:10:00"), programRuns,
-                            QLocale(QLocale::Czech), kPrague, "pc"};
+        ReportSource source{data.path(), prague("2026-12-06T09:10:00"),
+                            programRuns, QLocale(QLocale::Czech),
+                            kPrague,     "pc"};
         ReportOptions options;
         options.by = ReportGrouping::Run;
         options.format = ReportFormat::Json;
         const TerminalAnswer answer = reportAnswer(source, options);
         QCOMPARE(answer.exitCode, 0);
         QCOMPARE(answer.err, QString());
-        const QJsonArray rows = QJsonDocument::fromJson(answer.out).object().value("rows").toArray();
+        const QJsonArray rows =
+            QJsonDocument::fromJson(answer.out).object().value("rows").toArray();
         QCOMPARE(rows.size(), 2);
         const QJsonObject current = rows.at(1).toObject();
         QCOMPARE(current.value("start").toString(), QStringLiteral("2026-12-06T08:00:00+01:00"));
@@ -308,6 +322,37 @@ private slots:
             QCOMPARE(current.value("ended").toString(), ended);
             QCOMPARE(current.value("running_s").toInt(), currentSeconds);
         }
+    }
+
+    // The report reads the history a line at a time: the lines are those of the whole file.
+    void lineByLineReadsAsTheWholeFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n");
+        QTest::newRow("LF, CR, no last end") << QByteArray("one\ntwo\rthree");
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\none\r\n\r\n");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfjedna\r\ndva\r\n");
+        QTest::newRow("Windows-1250 line") << QByteArray("\x9eluťoučký\r\nk\xf9\xf2\r\n");
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfeo\0n\0e\0\r\0\n\0t\0w\0o\0", 20);
+        QTest::newRow("empty file") << QByteArray();
+        QByteArray cut(65535, 'a');
+        cut += "\r\nb\r\n"; // CR ends the first chunk, its LF starts the next
+        QTest::newRow("CR LF across chunks") << cut;
+        QByteArray longLine(200000, 'x');
+        longLine += "\nshort";
+        QTest::newRow("line across chunks") << longLine;
+    }
+    void lineByLineReadsAsTheWholeFile() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        QFile file(folder.filePath("Historie.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QStringList lines;
+        QVERIFY(TextFile::forEachLineIfExists(
+            file.fileName(), [&lines](QStringView line) { lines << line.toString(); }));
+        QCOMPARE(lines, TextFile::readLines(file.fileName()));
+        QVERIFY(!TextFile::forEachLineIfExists(folder.filePath("none"), [](QStringView) {}));
     }
 
     void folderReportSaysWhatIsWrong_data() {
@@ -334,8 +379,9 @@ private slots:
         if (broken == QLatin1String("Beh.txt"))
             TextFile::writeLines(data.filePath("Beh.txt"), {"half", "a", "checkpoint"});
         const QStringList before = QDir(data.path()).entryList(QDir::Files);
-        ReportSource source{data.path(), prague("2026-12-06T09:10:00"), false,
-                            QLocale(QLocale::Czech), kPrague, "pc"};
+        ReportSource source{data.path(), prague("2026-12-06T09:10:00"),
+                            false,       QLocale(QLocale::Czech),
+                            kPrague,     "pc"};
         const TerminalAnswer answer = reportAnswer(source, {});
         QCOMPARE(answer.exitCode, exitCode);
         QVERIFY2(answer.err.contains(says), qPrintable(answer.err));
