@@ -85,8 +85,8 @@ void RunReport::addHistory(const QStringList& lines) {
 void RunReport::addHistoryLine(QStringView line) {
     if (line.trimmed().isEmpty())
         return;
-    if (const std::optional<HistoryRun> run = reader_.read(line))
-        runs_.push_back(*run);
+    if (std::optional<HistoryRun> run = reader_.read(line))
+        runs_.push_back(std::move(*run));
     else
         ++skipped_;
 }
