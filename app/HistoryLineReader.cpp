@@ -39,26 +39,25 @@ bool takes(QStringView text, qsizetype& pos, const QString& literal) {
 // A duration text "ddd : hh : mm : ss" (the days with one to nine digits) in seconds, read as
 // parseDurationText reads it, without making a string of it.
 std::optional<qint64> durationSeconds(QStringView text) {
-    static const QString separator = QStringLiteral(" : ");
-    qint64 values[4] = {0, 0, 0, 0};
     constexpr int limits[4] = {0, 23, 59, 59};
-    qsizetype from = 0;
+    qint64 values[4] = {0, 0, 0, 0};
+    qsizetype pos = 0;
     for (int i = 0; i < 4; ++i) {
-        const qsizetype to = i < 3 ? text.indexOf(separator, from) : text.size();
-        if (to < 0)
-            return std::nullopt;
-        const QStringView part = text.mid(from, to - from);
-        if (part.isEmpty() || part.size() > 9 || (i > 0 && part.size() != 2))
-            return std::nullopt;
-        for (QChar c : part) {
-            if (c < u'0' || c > u'9')
+        if (i > 0) {
+            if (text.size() - pos < 3 || text[pos] != u' ' || text[pos + 1] != u':' ||
+                text[pos + 2] != u' ')
                 return std::nullopt;
-            values[i] = values[i] * 10 + (c.unicode() - u'0');
+            pos += 3;
         }
-        if (i > 0 && values[i] > limits[i])
+        const qsizetype from = pos;
+        while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9')
+            values[i] = values[i] * 10 + (text[pos++].unicode() - u'0');
+        const qsizetype digits = pos - from;
+        if (digits == 0 || digits > 9 || (i > 0 && digits != 2) || (i > 0 && values[i] > limits[i]))
             return std::nullopt;
-        from = to + separator.size();
     }
+    if (pos != text.size())
+        return std::nullopt;
     return ((values[0] * 24 + values[1]) * 60 + values[2]) * 60 + values[3];
 }
 

@@ -48,28 +48,37 @@ with open(path, "w", newline="") as f:
     f.write("".join(r + "\r\n" for r in reversed(rows)))
 PY
 
-# median <command...>: the median wall-clock milliseconds of RUNS runs.
-median() {
-    local times=()
-    for ((i = 0; i < runs; i++)); do
-        local t0 t1
-        t0=$(date +%s%N)
-        env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$@" >/dev/null 2>&1
-        t1=$(date +%s%N)
-        times+=($(((t1 - t0) / 100000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { m = a[int((NR + 1) / 2)]; printf "%.1f", m / 10 }'
+# times <command...>: the medians of RUNS runs, wall-clock and CPU (user + system)
+# milliseconds, with no display and the C locale's Czech texts.
+times() {
+    /usr/bin/python3 - "$runs" "$@" <<'PY'
+import os, resource, statistics, subprocess, sys, time
+runs, command = int(sys.argv[1]), sys.argv[2:]
+env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+env["LC_ALL"] = "C.UTF-8"
+walls, cpus = [], []
+for _ in range(runs):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    walls.append((time.perf_counter() - start) * 1000)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpus.append((after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime) * 1000)
+print("%.1f %.1f" % (statistics.median(walls), statistics.median(cpus)))
+PY
 }
 
-printf 'history: %s lines (%s)\n' "$(wc -l <"$work/Data/Historie.txt")" "$(du -h "$work/Data/Historie.txt" | cut -f1)"
-printf '%-45s %10s\n' "command (median of $runs, ms)" "time"
-version=$(median "$work/tempik" --version)
-printf '%-45s %10s\n' "tempik --version" "$version"
+printf 'history: %s lines (%s); load average %s\n' "$(wc -l <"$work/Data/Historie.txt")" \
+    "$(du -h "$work/Data/Historie.txt" | cut -f1)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-50s %10s %10s\n' "command (median of $runs)" "wall ms" "CPU ms"
+read -r wall cpu < <(times "$work/tempik" --version)
+printf '%-50s %10s %10s\n' "tempik --version" "$wall" "$cpu"
+report=""
 for args in "--report" "--report --format json" "--report --by month --format csv" \
     "--report --by run --format csv" "--report --from last-month --to last-month"; do
     # shellcheck disable=SC2086
-    t=$(median "$work/tempik" $args)
-    printf '%-45s %10s\n' "tempik $args" "$t"
-    report=${report:-$t}
+    read -r wall cpu < <(times "$work/tempik" $args)
+    printf '%-50s %10s %10s\n' "tempik $args" "$wall" "$cpu"
+    report=${report:-$wall}
 done
-awk -v t="$report" 'BEGIN { printf "%-45s %10s <= 200 ms    %s\n", "goal: tempik --report, 100,000 lines", t, (t <= 200 ? "met" : "MISSED") }'
+awk -v t="$report" -v n="$lines" 'BEGIN { printf "goal: tempik --report over %d lines, wall %s ms <= 200 ms: %s\n", n, t, (t <= 200 ? "met" : "MISSED") }'

@@ -150,6 +150,19 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
         ::close(fd);
         fail("Cannot open file", path, EISDIR);
     }
+    // A line of ASCII, as the program writes its lines, is widened into one buffer that
+    // every such line reuses; any other is decoded as readLines decodes it.
+    QString ascii;
+    const auto hand = [&take, &ascii](QByteArrayView bytes) {
+        ascii.resize(bytes.size());
+        QChar* out = ascii.data();
+        for (char c : bytes) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return take(decodeLine(bytes));
+            *out++ = QChar(static_cast<unsigned char>(c));
+        }
+        take(ascii);
+    };
     // The lines are cut from chunks as they come; a line that a chunk cuts waits in `pending`.
     QByteArray pending;
     bool first = true;
@@ -189,10 +202,10 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
                 continue;
             const QByteArrayView piece = chunk.sliced(start, i - start);
             if (pending.isEmpty()) {
-                take(decodeLine(piece));
+                hand(piece);
             } else {
                 pending += piece;
-                take(decodeLine(pending));
+                hand(pending);
                 pending.clear();
             }
             if (c == '\r') {
@@ -207,7 +220,7 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
     }
     ::close(fd);
     if (!pending.isEmpty())
-        take(decodeLine(pending));
+        hand(pending);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "app/ReportCommand.h"
 #include "app/RunCheckpoint.h"
 #include "app/RunReport.h"
+#include "app/RunTime.h"
 #include "platform/TextFile.h"
 
 #include <QJsonArray>
@@ -173,6 +174,32 @@ private slots:
         }
         QCOMPARE(got, rows);
         QCOMPARE(report.skippedLines(), 0);
+    }
+
+    // The run and total fields are duration texts, read as the rest of the program reads them.
+    void durationFieldsReadAsDurationTexts_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text :
+             {"000 : 08 : 40 : 07", "1234 : 23 : 59 : 59", "0 : 00 : 00 : 00", "000 : 24 : 00 : 00",
+              "000 : 08 : 60 : 00", "000 : 8 : 40 : 07", "000 : 08 : 40", "000 : 08 : 40 : 07 : 00",
+              "000 :08 : 40 : 07", "0000000000 : 08 : 40 : 07", "-01 : 08 : 40 : 07",
+              "000 : 08 : 40 : 0x", "000 : 08 : 40 : 07x"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    void durationFieldsReadAsDurationTexts() {
+        QFETCH(QString, text);
+        const HistoryLineReader reader(QLocale(QLocale::Czech), kPrague);
+        const std::optional<Duration> expected = parseDurationText(text);
+        const std::optional<HistoryRun> run =
+            reader.read(line("05.12.2026---08:00:00", "05.12.2026---09:00:00", text));
+        QCOMPARE(run.has_value(), expected.has_value());
+        if (run)
+            QCOMPARE(run->measuredSeconds, secondsOf(*expected));
+        QCOMPARE(reader
+                     .read(QStringLiteral("05.12.2026---08:00:00 ||| 05.12.2026---09:00:00 ||| ") +
+                           text + QStringLiteral(" ||| 000 : 01 : 00 : 00"))
+                     .has_value(),
+                 expected.has_value());
     }
 
     // A damaged line is skipped and counted; blank lines are no damage.
