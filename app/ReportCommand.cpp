@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -80,6 +81,8 @@ TerminalAnswer reportAnswer(const ReportSource& source, const ReportOptions& opt
     // A long history is read a line at a time; the top two lines tell whether it holds the
     // current run already.
     QStringList top;
+    // A history line is some 90 bytes.
+    report.reserve(std::size_t(QFileInfo(historyPath).size() / 80));
     try {
         TextFile::forEachLineIfExists(historyPath, [&report, &top](QStringView line) {
             if (top.size() < 2)

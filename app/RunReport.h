@@ -70,6 +70,8 @@ public:
     // an empty one is left out.
     void addHistory(const QStringList& lines);
     void addHistoryLine(QStringView line);
+    // Room for this many runs, so a long history is not moved again and again as it grows.
+    void reserve(std::size_t runs) { runs_.reserve(runs); }
     // One run more, such as the one going on.
     void addRun(const HistoryRun& run);
     int skippedLines() const { return skipped_; }
