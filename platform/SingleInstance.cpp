@@ -250,7 +250,17 @@ bool SingleInstance::isRunningFor(const QString& dataFolder) {
     QString application;
     if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
         return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    // A number that a crashed run left and another program has taken since: the lock is
+    // stale, as QLockFile judges it. The process's name (its executable's, cut to 15
+    // characters) can be read for any user's process.
+    const auto nameOf = [](const QString& process) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(process));
+        return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+    };
+    const QByteArray name = nameOf(QString::number(pid));
+    return !name.isEmpty() && name == nameOf(QStringLiteral("self"));
 }
 
 // Qt's own verdict on the lock (a file left by a run that crashed counts as free): taken for a

@@ -295,6 +295,31 @@ private slots:
                  QStringLiteral("Za zvolené období historie žádný běh nemá.\n"));
     }
 
+    void statusForPeople() {
+        InstanceStatus status;
+        status.runStart = QDateTime(QDate(2026, 12, 18), QTime(8, 0), Qt::LocalTime);
+        status.runSeconds = 3725;
+        status.totalSeconds = 90061;
+        const QLocale czech(QLocale::Czech);
+        QString text = statusText(status, czech);
+        QVERIFY2(
+            text.contains(QStringLiteral("Doba po kterou dnes běží program: 000 : 01 : 02 : 05")),
+            qPrintable(text));
+        QVERIFY(
+            text.contains(QStringLiteral("Celková doba naměřená programem: 001 : 01 : 01 : 01")));
+        QVERIFY(text.contains(QStringLiteral("Budík: vypnutý")));
+        QVERIFY(text.contains(QStringLiteral("Časovač vypnutí: vypnutý")));
+        status.alarmAt = QDateTime(QDate(2026, 12, 19), QTime(6, 30), Qt::LocalTime);
+        status.shutdownAt = QDateTime(QDate(2026, 12, 18), QTime(22, 0), Qt::LocalTime);
+        status.shutdownAction = ShutdownAction::Reboot;
+        text = statusText(status, czech);
+        QVERIFY2(text.contains(QStringLiteral("Budík: zazvoní 19.12.2026 6:30:00")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(
+                     QStringLiteral("Časovač vypnutí: restartuje počítač 18.12.2026 22:00:00")),
+                 qPrintable(text));
+    }
+
     // The report of a data folder: the history, and the run the checkpoint describes: live
     // (carried on to now) while a program runs, recovered when none does, left out once the
     // history holds it.

@@ -225,6 +225,32 @@ private slots:
         QCOMPARE(asking.askRunningToQuit(300), SingleInstance::QuitAnswer::StillRuns);
     }
 
+    // Whether a program runs on the folder, told from the lock without taking it.
+    void runningIsToldFromTheLock_data() {
+        QTest::addColumn<QByteArray>("lockText");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("no lock") << QByteArray() << false;
+        QTest::newRow("process gone") << QByteArray::number(deadPid()) + "\ntempik\n\n" << false;
+        QTest::newRow("number reused by another program") << QByteArray("1\ntempik\n\n") << false;
+        QTest::newRow("this program")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\ntempik\n\n"
+            << true;
+        QTest::newRow("damaged") << QByteArray("not a lock") << false;
+    }
+    void runningIsToldFromTheLock() {
+        QFETCH(QByteArray, lockText);
+        QFETCH(bool, running);
+        QTemporaryDir data;
+        if (!lockText.isEmpty()) {
+            QFile lock(data.filePath(SingleInstance::lockFileName()));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(lockText);
+        }
+        const QStringList before = snapshot(data.path());
+        QCOMPARE(SingleInstance::isRunningFor(data.path()), running);
+        QCOMPARE(snapshot(data.path()), before);
+    }
+
     void folderWithoutALockLeavesTheVerdictToStartUp() {
         QTemporaryDir data;
         SingleInstance missing(data.filePath(QStringLiteral("gone")));
