@@ -386,6 +386,12 @@ QByteArray SingleInstance::handleRequest(const InstanceRequest& request) {
     const auto served = [this](auto signal) {
         return isSignalConnected(QMetaMethod::fromSignal(signal));
     };
+    // A command is answered at once and carried out after: a box that its handler may show
+    // holds up neither the caller nor the channel.
+    const auto later = [this](auto emitIt) {
+        QTimer::singleShot(0, this, emitIt);
+        return kReplyOk;
+    };
     switch (request.kind) {
     case InstanceRequest::Kind::Show:
         emit showRequested(request.activationToken);
@@ -400,18 +406,17 @@ QByteArray SingleInstance::handleRequest(const InstanceRequest& request) {
     case InstanceRequest::Kind::Alarm:
         if (!served(&SingleInstance::alarmRequested))
             return kReplyUnsupported;
-        emit alarmRequested(request.countdown, request.time);
-        return kReplyOk;
+        return later([this, request] { emit alarmRequested(request.countdown, request.time); });
     case InstanceRequest::Kind::Shutdown:
         if (!served(&SingleInstance::shutdownRequested))
             return kReplyUnsupported;
-        emit shutdownRequested(request.countdown, request.time, request.action);
-        return kReplyOk;
+        return later([this, request] {
+            emit shutdownRequested(request.countdown, request.time, request.action);
+        });
     case InstanceRequest::Kind::Cancel:
         if (!served(&SingleInstance::cancelRequested))
             return kReplyUnsupported;
-        emit cancelRequested(request.cancels);
-        return kReplyOk;
+        return later([this, request] { emit cancelRequested(request.cancels); });
     }
     return {};
 }

@@ -91,7 +91,8 @@ signals:
     void quitRequested();
     // The alarm or the shutdown timer is to be armed as a press of its tab would arm it: at
     // the time of day `time`, or after the countdown `time`. A request that has no receiver
-    // connected is answered as unsupported.
+    // connected is answered as unsupported. They come from the event loop after the caller
+    // has had its answer.
     void alarmRequested(bool countdown, const QTime& time);
     void shutdownRequested(bool countdown, const QTime& time, ShutdownAction action);
     // The alarm or the shutdown timer is to be cancelled.

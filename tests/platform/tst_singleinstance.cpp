@@ -390,7 +390,7 @@ private slots:
         state.runSeconds = 60;
         running.setStatusProvider([&state] { return state; });
         QCOMPARE(ask(alarm), SingleInstance::CommandAnswer::Done);
-        QCOMPARE(alarms.size(), 1);
+        QTRY_COMPARE(alarms.size(), 1);
         QCOMPARE(alarms[0].at(0).toBool(), true);
         QCOMPARE(alarms[0].at(1).toTime(), QTime(0, 25));
         InstanceRequest shutdown = alarm;
@@ -398,12 +398,13 @@ private slots:
         shutdown.countdown = false;
         shutdown.action = ShutdownAction::Reboot;
         QCOMPARE(ask(shutdown), SingleInstance::CommandAnswer::Done);
-        QCOMPARE(shutdowns.size(), 1);
+        QTRY_COMPARE(shutdowns.size(), 1);
         QCOMPARE(shutdowns[0].at(2).value<ShutdownAction>(), ShutdownAction::Reboot);
         InstanceRequest cancel;
         cancel.kind = InstanceRequest::Kind::Cancel;
         cancel.cancels = InstanceRequest::Schedule::Shutdown;
         QCOMPARE(ask(cancel), SingleInstance::CommandAnswer::Done);
+        QTRY_COMPARE(cancels.size(), 1);
         QCOMPARE(cancels[0].at(0).value<InstanceRequest::Schedule>(),
                  InstanceRequest::Schedule::Shutdown);
         QByteArray reply;
