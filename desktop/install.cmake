@@ -53,5 +53,5 @@ install(CODE [[
         set(zsh_dir share/zsh/site-functions)
     endif()
     file(INSTALL "${tempik_zsh_completion}"
-         DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${zsh_dir}")
+         DESTINATION "${CMAKE_INSTALL_PREFIX}/${zsh_dir}")
 ]])
