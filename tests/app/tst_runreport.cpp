@@ -384,7 +384,7 @@ private slots:
         QTest::newRow("empty lines") << QByteArray("\r\n\r\none\r\n\r\n");
         QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfjedna\r\ndva\r\n");
         QTest::newRow("Windows-1250 line") << QByteArray("\x9eluťoučký\r\nk\xf9\xf2\r\n");
-        QTest::newRow("UTF-16") << QByteArray("\xff\xfeo\0n\0e\0\r\0\n\0t\0w\0o\0", 20);
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfeo\0n\0e\0\r\0\n\0t\0w\0o\0", 18);
         QTest::newRow("empty file") << QByteArray();
         QByteArray cut(65535, 'a');
         cut += "\r\nb\r\n"; // CR ends the first chunk, its LF starts the next
