@@ -36,6 +36,31 @@ bool takes(QStringView text, qsizetype& pos, const QString& literal) {
     return true;
 }
 
+// A duration text "ddd : hh : mm : ss" (the days with one to nine digits) in seconds, read as
+// parseDurationText reads it, without making a string of it.
+std::optional<qint64> durationSeconds(QStringView text) {
+    constexpr int limits[4] = {0, 23, 59, 59};
+    qint64 values[4] = {0, 0, 0, 0};
+    qsizetype pos = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) {
+            if (text.size() - pos < 3 || text[pos] != u' ' || text[pos + 1] != u':' ||
+                text[pos + 2] != u' ')
+                return std::nullopt;
+            pos += 3;
+        }
+        const qsizetype from = pos;
+        while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9')
+            values[i] = values[i] * 10 + (text[pos++].unicode() - u'0');
+        const qsizetype digits = pos - from;
+        if (digits == 0 || digits > 9 || (i > 0 && digits != 2) || (i > 0 && values[i] > limits[i]))
+            return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return ((values[0] * 24 + values[1]) * 60 + values[2]) * 60 + values[3];
+}
+
 bool hasDigit(QStringView text) {
     for (QChar c : text)
         if (c.digitValue() >= 0)
@@ -279,24 +304,55 @@ std::optional<HistoryRun> HistoryLineReader::read(QStringView line) const {
         const std::optional<QTime> time = readTime(field.mid(dashes + kDashes.size()));
         if (!date || !time)
             return std::nullopt;
-        QDateTime at(*date, *time, zone_);
-        if (!at.isValid()) // a time the clock skipped when it was put forward
-            at = QDateTime(*date, time->addSecs(3600), zone_);
-        if (!at.isValid())
-            return std::nullopt;
-        return at;
+        return momentOf(*date, *time);
     };
     const std::optional<QDateTime> start = moment(fields[0]);
     const std::optional<QDateTime> end = moment(fields[1]);
-    if (!start || !end || !parseDurationText(fields[2].trimmed().toString()))
+    if (!start || !end || !durationSeconds(fields[2].trimmed()))
         return std::nullopt;
-    HistoryRun run{*start, *end, 0};
+    HistoryRun run{*start, *end, 0, std::nullopt, RunEnd::Unknown};
     const QStringView runText = fields[3].trimmed();
     if (!runText.isEmpty()) {
-        const std::optional<Duration> measured = parseDurationText(runText.toString());
+        const std::optional<qint64> measured = durationSeconds(runText);
         if (!measured)
             return std::nullopt;
-        run.measuredSeconds = secondsOf(*measured);
+        run.measuredSeconds = *measured;
     }
     return run;
+}
+
+std::optional<QDateTime> HistoryLineReader::momentOf(const QDate& date, const QTime& time) const {
+    if (const std::optional<int> offset = steadyOffset(date))
+        return QDateTime(date, time, Qt::OffsetFromUTC, *offset);
+    QDateTime at(date, time, zone_);
+    if (!at.isValid()) // a time the clock skipped when it was put forward
+        at = QDateTime(date, time.addSecs(3600), zone_);
+    if (!at.isValid())
+        return std::nullopt;
+    return at;
+}
+
+int HistoryLineReader::offsetAtUtcMidnight(qint64 julianDay) const {
+    const auto [found, added] = utcMidnightOffsets_.try_emplace(julianDay, 0);
+    if (added)
+        found->second =
+            zone_.offsetFromUtc(QDateTime(QDate::fromJulianDay(julianDay), QTime(0, 0), Qt::UTC));
+    return found->second;
+}
+
+// A local day lies within the UTC days around it (no zone is more than a day off UTC): when
+// the offset is the same at the four UTC midnights from the day before to the day after, no
+// change of the clocks touches the day.
+std::optional<int> HistoryLineReader::steadyOffset(const QDate& date) const {
+    const qint64 day = date.toJulianDay();
+    const auto [found, added] = steadyOffsets_.try_emplace(day);
+    if (added) {
+        const int offset = offsetAtUtcMidnight(day - 1);
+        bool steady = true;
+        for (qint64 other = day; other <= day + 2; ++other)
+            steady = steady && offsetAtUtcMidnight(other) == offset;
+        if (steady)
+            found->second = offset;
+    }
+    return found->second;
 }

@@ -12,6 +12,8 @@
 // that fits two forms is thus read the current locale's way. A time is hours, minutes and
 // seconds, with an AM/PM mark where the locale that wrote it has one.
 
+#include "app/RunEnd.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -19,13 +21,18 @@
 #include <QTimeZone>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
-// A run as its history line records it.
+// A run as its history line records it. The reader gives the times of a day on which the
+// clocks do not change as fixed offsets from UTC (the zone's own offset that day, which is
+// far cheaper to make); the times of a day on which they change carry the zone itself.
 struct HistoryRun {
     QDateTime start;
     QDateTime end;
-    qint64 measuredSeconds = 0; // the line's run field; an empty field (no tick yet) is 0
+    qint64 measuredSeconds = 0;          // the line's run field; an empty field (no tick yet) is 0
+    std::optional<qint64> asleepSeconds; // unknown for runs kept before the time asleep was
+    RunEnd ended = RunEnd::Unknown;
 };
 
 class HistoryLineReader {
@@ -40,6 +47,13 @@ public:
     std::optional<QTime> readTime(QStringView text) const;
 
 private:
+    // The moment of a local date and time of the zone; empty when the zone has no such time.
+    std::optional<QDateTime> momentOf(const QDate& date, const QTime& time) const;
+    // The zone's offset from UTC all through the local day, or none when the clocks change
+    // on it or next to it.
+    std::optional<int> steadyOffset(const QDate& date) const;
+    int offsetAtUtcMidnight(qint64 julianDay) const;
+
     // Three numbers in the order of `order` ("dmy", "mdy", "ymd"), the separators between
     // them and the text after the last one; the year has four digits.
     struct DateForm {
@@ -68,6 +82,9 @@ private:
     std::vector<DateForm> dateForms_;
     std::vector<TimePart> timeForm_; // the locale's long time; empty when it has none of use
     QTimeZone zone_;
+    // A long history holds thousands of runs a month: the zone is asked once per day.
+    mutable std::unordered_map<qint64, int> utcMidnightOffsets_;
+    mutable std::unordered_map<qint64, std::optional<int>> steadyOffsets_;
     QString am_;
     QString pm_;
 };

@@ -78,10 +78,21 @@ RunHistoryDays::Run RunHistoryDays::addRun(const HistoryRun& run, bool current, 
     return out;
 }
 
+std::vector<std::pair<QDate, DayPiece>> RunHistoryDays::piecesOf(const HistoryRun& run) const {
+    Days days;
+    addRun(run, false, days);
+    std::vector<std::pair<QDate, DayPiece>> pieces;
+    pieces.reserve(days.size());
+    for (const auto& [day, entry] : days)
+        pieces.emplace_back(day, entry.pieces.front());
+    return pieces;
+}
+
 void RunHistoryDays::setCurrentRun(const QDateTime& start, qint64 measuredSeconds,
                                    const QDateTime& now) {
     currentDays_.clear();
-    currentRun_ = addRun({start, now, measuredSeconds}, true, currentDays_);
+    currentRun_ =
+        addRun({start, now, measuredSeconds, std::nullopt, RunEnd::Running}, true, currentDays_);
     hasCurrent_ = true;
 }
 

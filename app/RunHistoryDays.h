@@ -72,6 +72,10 @@ public:
     // `now`. Replaces the one set before.
     void setCurrentRun(const QDateTime& start, qint64 measuredSeconds, const QDateTime& now);
 
+    // One run cut at midnights as the chart cuts it: each day it touches with its piece
+    // there, oldest first.
+    std::vector<std::pair<QDate, DayPiece>> piecesOf(const HistoryRun& run) const;
+
     // The measured seconds of a day, the current run included.
     qint64 daySeconds(const QDate& day) const;
     // The pieces of runs in a day, in the order of their start.

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/TempikSession.h"
+#include "app/TerminalCommands.h"
 #include "platform/ClockJumps.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopOpener.h"
@@ -38,11 +39,16 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-// The options answered with no window: --help, --version, a wrong command line and --quit.
-// No display is needed, and nothing but --quit looks at the data folder.
+// The options answered with no window: --help, --version, a wrong command line, --quit,
+// --report, --status and the commands. No display is needed, and only the last four look at
+// the data folder.
 int answerInTerminal(int argc, char* argv[], CommandLine::Action action) {
     QCoreApplication app(argc, argv);
     Translations::installForSession(app);
+    if (action == CommandLine::Action::Report || action == CommandLine::Action::Status ||
+        action == CommandLine::Action::Command)
+        return answerFromTerminal(CommandLine(QCoreApplication::arguments()),
+                                  dataFolderFor(executablePath()));
     if (action != CommandLine::Action::Quit)
         return CommandLine(QCoreApplication::arguments()).printAnswer(stdout, stderr);
     const QString folder = dataFolderFor(executablePath());

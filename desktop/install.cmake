@@ -40,3 +40,18 @@ foreach(size 16 22 32 48 64 128 256)
     install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/apps/tempik.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# Shell completion of the options: bash-completion loads it by the command's name; zsh reads
+# the vendor folder of a system install (/usr) and the site folder of any other prefix.
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/completion/tempik.bash
+        DESTINATION share/bash-completion/completions RENAME tempik)
+install(CODE "set(tempik_zsh_completion \"${CMAKE_SOURCE_DIR}/desktop/completion/_tempik\")")
+install(CODE [[
+    if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+        set(zsh_dir share/zsh/vendor-completions)
+    else()
+        set(zsh_dir share/zsh/site-functions)
+    endif()
+    file(INSTALL "${tempik_zsh_completion}"
+         DESTINATION "${CMAKE_INSTALL_PREFIX}/${zsh_dir}")
+]])

@@ -3,9 +3,13 @@
 
 #pragma once
 
+#include "platform/InstanceRequest.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QSocketNotifier;
 
@@ -15,10 +19,15 @@ class QSocketNotifier;
 // window, and ends without touching any file. A lock left by a crashed run names a process
 // that no longer runs, and is taken over.
 //
-// The socket lives in the user's private runtime folder (XDG_RUNTIME_DIR), so no other user
-// can reach it or put one in its place. It is a plain Unix stream socket watched by the event
-// loop: one request of two short lines needs no network library. Requests: "show" (a start
-// with the token it was given) and "quit" (tempik --quit).
+// The socket lives in the user's private runtime folder (XDG_RUNTIME_DIR, else a folder of
+// the user's own in the temporary folder). Neither side trusts the folder alone: each uses it
+// only when it belongs to the user and no one else may enter it, the socket must be the
+// user's, and each checks the other end's user (SO_PEERCRED) and closes a stranger's
+// connection. It is a plain Unix stream socket watched by the event loop: one request of two
+// short lines (platform/InstanceRequest.h) needs no network library. The running program
+// reads at most a small request, never waits for a client (a silent one is closed after
+// kClientTimeLimitMs) and answers the questions that want an answer over the same
+// connection.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +55,27 @@ public:
     // to waitMs until it has let the folder go. Neither takes the lock nor writes to the folder.
     QuitAnswer askRunningToQuit(int waitMs);
 
+    enum class CommandAnswer {
+        Done,        // the running one took the request (and answered, when it answers)
+        NoneRuns,    // no program runs on the folder
+        NoAnswer,    // one holds the folder but did not take the request in time
+        Unsupported, // the running one cannot carry out this request
+    };
+    // Sends a request other than show and quit to the program that runs on the folder and
+    // reads its answer into `reply` (status: the JSON of InstanceStatus). Waits at most
+    // about waitMs in all. Neither takes the lock nor writes to the folder.
+    CommandAnswer ask(const InstanceRequest& request, int waitMs, QByteArray* reply = nullptr);
+
+    // Whether a program runs on the folder (its lock is held by a live process); reads the
+    // lock without taking it.
+    static bool isRunningFor(const QString& dataFolder);
+
+    // What the running one answers to "status"; without it the request is refused as
+    // unsupported.
+    void setStatusProvider(std::function<InstanceStatus()> provider) {
+        statusProvider_ = std::move(provider);
+    }
+
     // The running one stops answering, so a start from now on waits for the lock instead of
     // handing over to a program that is ending.
     void stopListening();
@@ -59,14 +89,32 @@ signals:
     void showRequested(const QString& activationToken);
     // tempik --quit asks the program to end; it lets the lock go when it has.
     void quitRequested();
+    // The alarm or the shutdown timer is to be armed as a press of its tab would arm it: at
+    // the time of day `time`, or after the countdown `time`. A request that has no receiver
+    // connected is answered as unsupported. They come from the event loop after the caller
+    // has had its answer.
+    void alarmRequested(bool countdown, const QTime& time);
+    void shutdownRequested(bool countdown, const QTime& time, ShutdownAction action);
+    // The alarm or the shutdown timer is to be cancelled.
+    void cancelRequested(InstanceRequest::Schedule which);
+
+public:
+    // How long a connection may take to deliver its request.
+    static constexpr int kClientTimeLimitMs = 2000;
+    // Connections read at the same time; more are closed at once.
+    static constexpr int kMaxClients = 8;
 
 private:
-    bool sendRequest(const QByteArray& kind, const QString& activationToken);
+    enum class Sent { Done, NotReached, NoReply };
+    Sent sendRequest(const InstanceRequest& request, int waitMs, QByteArray* reply);
     bool heldByARunningProcess();
 
     void listen();
     void acceptRequests();
-    void handleRequest(const QByteArray& request);
+    // The answer to send back; empty for a request that gets none.
+    QByteArray handleRequest(const InstanceRequest& request);
+
+    std::function<InstanceStatus()> statusProvider_;
 
     QString dataFolder_;
     int patienceMs_;

@@ -158,6 +158,93 @@ QStringList decodeLines(const QByteArray& bytes) {
     return lines;
 }
 
+bool forEachLineIfExists(const QString& path, const std::function<void(QStringView)>& take) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        fail("Cannot open file", path, errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        fail("Cannot open file", path, EISDIR);
+    }
+    // A line of ASCII, as the program writes its lines, is widened into one buffer that
+    // every such line reuses; any other is decoded as readLines decodes it.
+    QString ascii;
+    const auto hand = [&take, &ascii](QByteArrayView bytes) {
+        ascii.resize(bytes.size());
+        QChar* out = ascii.data();
+        for (char c : bytes) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return take(decodeLine(bytes));
+            *out++ = QChar(static_cast<unsigned char>(c));
+        }
+        take(ascii);
+    };
+    // The lines are cut from chunks as they come; a line that a chunk cuts waits in `pending`.
+    QByteArray pending;
+    bool first = true;
+    bool afterCr = false; // the last chunk ended a line with CR: an LF that follows is its end
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            fail("Cannot open file", path, err);
+        }
+        if (n == 0)
+            break;
+        QByteArrayView chunk(buffer, n);
+        if (first) {
+            first = false;
+            if (chunk.startsWith("\xff\xfe") || chunk.startsWith("\xfe\xff")) {
+                // UTF-16 comes whole, as readLinesIfExists reads it.
+                ::close(fd);
+                for (const QString& line : readLinesIfExists(path).value_or(QStringList()))
+                    take(line);
+                return true;
+            }
+            if (chunk.startsWith("\xef\xbb\xbf"))
+                chunk = chunk.sliced(3);
+        }
+        qsizetype start = 0;
+        if (afterCr && !chunk.isEmpty() && chunk.front() == '\n')
+            start = 1;
+        afterCr = false;
+        for (qsizetype i = start; i < chunk.size(); ++i) {
+            const char c = chunk[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            const QByteArrayView piece = chunk.sliced(start, i - start);
+            if (pending.isEmpty()) {
+                hand(piece);
+            } else {
+                pending += piece;
+                hand(pending);
+                pending.clear();
+            }
+            if (c == '\r') {
+                if (i + 1 == chunk.size())
+                    afterCr = true;
+                else if (chunk[i + 1] == '\n')
+                    ++i;
+            }
+            start = i + 1;
+        }
+        pending += chunk.sliced(start);
+    }
+    ::close(fd);
+    if (!pending.isEmpty())
+        hand(pending);
+    return true;
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
@@ -203,6 +290,8 @@ std::optional<QByteArray> readBytesIfExists(const QString& path) {
         fail("Cannot open file", path, EISDIR);
     }
     QByteArray bytes;
+    if (info.st_size > 0) // a long history is read without growing the buffer again and again
+        bytes.reserve(qsizetype(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The program's text files: one record per line. A line ends at CR LF, a lone CR or a lone
@@ -35,6 +36,11 @@ QByteArray encode(const QStringList& lines);
 QStringList readLines(const QString& path);
 // The same, but a missing file gives no lines at all instead of an error.
 std::optional<QStringList> readLinesIfExists(const QString& path);
+
+// The same, line by line: each line is handed to `take` (the view lasts for the call) and
+// none is kept, so a long file read once costs no list of lines. False when the file is
+// missing.
+bool forEachLineIfExists(const QString& path, const std::function<void(QStringView)>& take);
 
 // Throws TempikError "Cannot create file "<path>". <reason>" when it cannot be written;
 // the old content then stays whole and no temporary file is left.

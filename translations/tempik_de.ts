@@ -61,8 +61,132 @@
         <translation>Unbekanntes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Přepínače --show a --quit nelze použít zároveň.</source>
-        <translation>Die Optionen --show und --quit können nicht zusammen verwendet werden.</translation>
+        <source>Neplatná hodnota „%1“ přepínače --%2: %3</source>
+        <translation>Ungültiger Wert „%1“ der Option --%2: %3</translation>
+    </message>
+    <message>
+        <source>Vypíše dobu běhu podle historie a současného běhu; nic nezapisuje a nepotřebuje obrazovku.</source>
+        <translation>Gibt die Laufzeit aus dem Verlauf und dem laufenden Lauf aus; schreibt nichts und braucht keinen Bildschirm.</translation>
+    </message>
+    <message>
+        <source>U --report: řádek za den (day, výchozí), za měsíc (month) nebo za běh (run).</source>
+        <translation>Mit --report: eine Zeile pro Tag (day, Standard), pro Monat (month) oder pro Lauf (run).</translation>
+    </message>
+    <message>
+        <source>U --report: od data RRRR-MM-DD, nebo today, yesterday, this-month, last-month.</source>
+        <translation>Mit --report: ab dem Datum JJJJ-MM-TT, oder today, yesterday, this-month, last-month.</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>U --report: do data (včetně), zadaného jako u --from.</source>
+        <translation>Mit --report: bis zum Datum (einschließlich), angegeben wie bei --from.</translation>
+    </message>
+    <message>
+        <source>U --report a --status: tabulka pro lidi (text, výchozí), csv nebo json.</source>
+        <translation>Mit --report und --status: eine Tabelle für Menschen (text, Standard), csv oder json.</translation>
+    </message>
+    <message>
+        <source>U --report se sdílenou složkou: všechny počítače (all) nebo jen ten jmenovaný.</source>
+        <translation>Mit --report und einem geteilten Ordner: alle Computer (all) oder nur der genannte.</translation>
+    </message>
+    <message>
+        <source>all|jméno</source>
+        <translation>all|Name</translation>
+    </message>
+    <message>
+        <source>Vypíše stav běžícího programu: dnešní a celkovou dobu běhu, budík a časovač vypnutí.</source>
+        <translation>Gibt den Zustand des laufenden Programms aus: die heutige und die gesamte Laufzeit, den Wecker und den Ausschalt-Timer.</translation>
+    </message>
+    <message>
+        <source>Nastaví budík běžícího programu na daný čas.</source>
+        <translation>Stellt den Wecker des laufenden Programms auf die angegebene Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Nastaví budík běžícího programu za danou dobu (25m, 1h30m, 90s).</source>
+        <translation>Stellt den Wecker des laufenden Programms auf die angegebene Dauer (25m, 1h30m, 90s).</translation>
+    </message>
+    <message>
+        <source>doba</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Nastaví časovač vypnutí běžícího programu na daný čas.</source>
+        <translation>Stellt den Ausschalt-Timer des laufenden Programms auf die angegebene Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Nastaví časovač vypnutí běžícího programu za danou dobu.</source>
+        <translation>Stellt den Ausschalt-Timer des laufenden Programms auf die angegebene Dauer.</translation>
+    </message>
+    <message>
+        <source>U --shutdown-at a --shutdown-in: vypnout (poweroff, výchozí), restartovat (reboot) nebo odhlásit (logout).</source>
+        <translation>Mit --shutdown-at und --shutdown-in: ausschalten (poweroff, Standard), neu starten (reboot) oder abmelden (logout).</translation>
+    </message>
+    <message>
+        <source>Zruší budík (alarm) nebo časovač vypnutí (shutdown) běžícího programu.</source>
+        <translation>Bricht den Wecker (alarm) oder den Ausschalt-Timer (shutdown) des laufenden Programms ab.</translation>
+    </message>
+    <message>
+        <source>Přepínač --%1 je zadán víckrát.</source>
+        <translation>Die Option --%1 ist mehrmals angegeben.</translation>
+    </message>
+    <message>
+        <source>Přepínače --%1 a --%2 nelze použít zároveň.</source>
+        <translation>Die Optionen --%1 und --%2 können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Přepínač --%1 patří jen k %2.</source>
+        <translation>Die Option --%1 gehört nur zu %2.</translation>
+    </message>
+    <message>
+        <source>očekává se text, csv nebo json.</source>
+        <translation>erwartet wird text, csv oder json.</translation>
+    </message>
+    <message>
+        <source>očekává se text nebo json.</source>
+        <translation>erwartet wird text oder json.</translation>
+    </message>
+    <message>
+        <source>očekává se day, month nebo run.</source>
+        <translation>erwartet wird day, month oder run.</translation>
+    </message>
+    <message>
+        <source>očekává se datum RRRR-MM-DD, today, yesterday, this-month nebo last-month.</source>
+        <translation>erwartet wird ein Datum JJJJ-MM-TT, today, yesterday, this-month oder last-month.</translation>
+    </message>
+    <message>
+        <source>Začátek období (--from %1) je po jeho konci (--to %2).</source>
+        <translation>Der Anfang des Zeitraums (--from %1) liegt nach seinem Ende (--to %2).</translation>
+    </message>
+    <message>
+        <source>očekává se all nebo jméno počítače.</source>
+        <translation>erwartet wird all oder der Name eines Computers.</translation>
+    </message>
+    <message>
+        <source>očekává se alarm nebo shutdown.</source>
+        <translation>erwartet wird alarm oder shutdown.</translation>
+    </message>
+    <message>
+        <source>očekává se doba jako 25m, 1h30m nebo 90s, od 1s do 23h59m59s.</source>
+        <translation>erwartet wird eine Dauer wie 25m, 1h30m oder 90s, von 1s bis 23h59m59s.</translation>
+    </message>
+    <message>
+        <source>očekává se čas HH:MM nebo HH:MM:SS.</source>
+        <translation>erwartet wird eine Uhrzeit HH:MM oder HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>očekává se poweroff, reboot nebo logout.</source>
+        <translation>erwartet wird poweroff, reboot oder logout.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 neodpovídá.</source>
+        <translation>Das Tempik im Datenordner %1 antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
+        <translation>Das Tempik, das im Datenordner %1 läuft, kann diese Anfrage nicht ausführen.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +484,141 @@
     <message>
         <source>Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.</source>
         <translation>Die Datei %1 enthält in der 3. Zeile statt der Gesamtlaufzeit den Text „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Soubor %1 s právě probíhajícím během je poškozený; tento běh v přehledu chybí.</source>
+        <translation>Die Datei %1 mit dem laufenden Lauf ist beschädigt; dieser Lauf fehlt im Bericht.</translation>
+    </message>
+    <message>
+        <source>bez sdílené složky má přehled jen tento počítač, %1.</source>
+        <translation>ohne geteilten Ordner enthält der Bericht nur diesen Computer, %1.</translation>
+    </message>
+    <message>
+        <source>Řádky souboru %1, které nejsou záznamem běhu a byly přeskočeny: %2.</source>
+        <translation>Zeilen der Datei %1, die kein Laufeintrag sind und übersprungen wurden: %2.</translation>
+    </message>
+    <message>
+        <source>vypnutý</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>zazvoní %1</source>
+        <translation>klingelt %1</translation>
+    </message>
+    <message>
+        <source>restartuje počítač %1</source>
+        <translation>startet den Computer %1 neu</translation>
+    </message>
+    <message>
+        <source>odhlásí uživatele %1</source>
+        <translation>meldet den Benutzer %1 ab</translation>
+    </message>
+    <message>
+        <source>vypne počítač %1</source>
+        <translation>schaltet den Computer %1 aus</translation>
+    </message>
+    <message>
+        <source>Program běží od:</source>
+        <translation>Das Programm läuft seit:</translation>
+    </message>
+    <message>
+        <source>Doba po kterou dnes běží program:</source>
+        <translation>Laufzeit des Programms heute:</translation>
+    </message>
+    <message>
+        <source>Celková doba naměřená programem:</source>
+        <translation>Insgesamt gemessene Zeit:</translation>
+    </message>
+    <message>
+        <source>Budík:</source>
+        <translation>Wecker:</translation>
+    </message>
+    <message>
+        <source>Časovač vypnutí:</source>
+        <translation>Ausschalt-Timer:</translation>
+    </message>
+    <message>
+        <source>Za zvolené období historie žádný běh nemá.</source>
+        <translation>Der Verlauf hat im gewählten Zeitraum keinen Lauf.</translation>
+    </message>
+    <message>
+        <source>ukončen</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>se systémem</source>
+        <translation>mit dem System</translation>
+    </message>
+    <message>
+        <source>obnoven</source>
+        <translation>wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>běží</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>neznámo</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>První start</source>
+        <translation>Erster Start</translation>
+    </message>
+    <message>
+        <source>Poslední konec</source>
+        <translation>Letztes Ende</translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Mimo spánek</source>
+        <translation>Wach</translation>
+    </message>
+    <message>
+        <source>Ve spánku</source>
+        <translation>Im Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Běhů</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>Ukončení</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>? neznámo: běhy z doby, kdy program čas ve spánku nezaznamenával.</source>
+        <translation>? unbekannt: Läufe aus der Zeit, bevor das Programm die Zeit im Ruhezustand aufzeichnete.</translation>
     </message>
 </context>
 <context>

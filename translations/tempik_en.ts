@@ -61,8 +61,132 @@
         <translation>Unknown argument &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Přepínače --show a --quit nelze použít zároveň.</source>
-        <translation>The options --show and --quit cannot be used together.</translation>
+        <source>Neplatná hodnota „%1“ přepínače --%2: %3</source>
+        <translation>Invalid value &quot;%1&quot; of the option --%2: %3</translation>
+    </message>
+    <message>
+        <source>Vypíše dobu běhu podle historie a současného běhu; nic nezapisuje a nepotřebuje obrazovku.</source>
+        <translation>Prints the running time from the history and the current run; writes nothing and needs no display.</translation>
+    </message>
+    <message>
+        <source>U --report: řádek za den (day, výchozí), za měsíc (month) nebo za běh (run).</source>
+        <translation>With --report: a row per day (day, the default), per month (month) or per run (run).</translation>
+    </message>
+    <message>
+        <source>U --report: od data RRRR-MM-DD, nebo today, yesterday, this-month, last-month.</source>
+        <translation>With --report: from the date YYYY-MM-DD, or today, yesterday, this-month, last-month.</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>U --report: do data (včetně), zadaného jako u --from.</source>
+        <translation>With --report: up to the date (included), given as for --from.</translation>
+    </message>
+    <message>
+        <source>U --report a --status: tabulka pro lidi (text, výchozí), csv nebo json.</source>
+        <translation>With --report and --status: a table for people (text, the default), csv or json.</translation>
+    </message>
+    <message>
+        <source>U --report se sdílenou složkou: všechny počítače (all) nebo jen ten jmenovaný.</source>
+        <translation>With --report and a shared folder: every computer (all) or only the one named.</translation>
+    </message>
+    <message>
+        <source>all|jméno</source>
+        <translation>all|name</translation>
+    </message>
+    <message>
+        <source>Vypíše stav běžícího programu: dnešní a celkovou dobu běhu, budík a časovač vypnutí.</source>
+        <translation>Prints the running program&apos;s state: today&apos;s and the total running time, the alarm and the shutdown timer.</translation>
+    </message>
+    <message>
+        <source>Nastaví budík běžícího programu na daný čas.</source>
+        <translation>Sets the running program&apos;s alarm to the given time.</translation>
+    </message>
+    <message>
+        <source>Nastaví budík běžícího programu za danou dobu (25m, 1h30m, 90s).</source>
+        <translation>Sets the running program&apos;s alarm to ring after the given time (25m, 1h30m, 90s).</translation>
+    </message>
+    <message>
+        <source>doba</source>
+        <translation>duration</translation>
+    </message>
+    <message>
+        <source>Nastaví časovač vypnutí běžícího programu na daný čas.</source>
+        <translation>Sets the running program&apos;s shutdown timer to the given time.</translation>
+    </message>
+    <message>
+        <source>Nastaví časovač vypnutí běžícího programu za danou dobu.</source>
+        <translation>Sets the running program&apos;s shutdown timer to end after the given time.</translation>
+    </message>
+    <message>
+        <source>U --shutdown-at a --shutdown-in: vypnout (poweroff, výchozí), restartovat (reboot) nebo odhlásit (logout).</source>
+        <translation>With --shutdown-at and --shutdown-in: power off (poweroff, the default), restart (reboot) or log off (logout).</translation>
+    </message>
+    <message>
+        <source>Zruší budík (alarm) nebo časovač vypnutí (shutdown) běžícího programu.</source>
+        <translation>Cancels the running program&apos;s alarm (alarm) or shutdown timer (shutdown).</translation>
+    </message>
+    <message>
+        <source>Přepínač --%1 je zadán víckrát.</source>
+        <translation>The option --%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Přepínače --%1 a --%2 nelze použít zároveň.</source>
+        <translation>The options --%1 and --%2 cannot be used together.</translation>
+    </message>
+    <message>
+        <source>Přepínač --%1 patří jen k %2.</source>
+        <translation>The option --%1 goes only with %2.</translation>
+    </message>
+    <message>
+        <source>očekává se text, csv nebo json.</source>
+        <translation>expected text, csv or json.</translation>
+    </message>
+    <message>
+        <source>očekává se text nebo json.</source>
+        <translation>expected text or json.</translation>
+    </message>
+    <message>
+        <source>očekává se day, month nebo run.</source>
+        <translation>expected day, month or run.</translation>
+    </message>
+    <message>
+        <source>očekává se datum RRRR-MM-DD, today, yesterday, this-month nebo last-month.</source>
+        <translation>expected a date YYYY-MM-DD, today, yesterday, this-month or last-month.</translation>
+    </message>
+    <message>
+        <source>Začátek období (--from %1) je po jeho konci (--to %2).</source>
+        <translation>The start of the period (--from %1) is after its end (--to %2).</translation>
+    </message>
+    <message>
+        <source>očekává se all nebo jméno počítače.</source>
+        <translation>expected all or a computer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>očekává se alarm nebo shutdown.</source>
+        <translation>expected alarm or shutdown.</translation>
+    </message>
+    <message>
+        <source>očekává se doba jako 25m, 1h30m nebo 90s, od 1s do 23h59m59s.</source>
+        <translation>expected a duration such as 25m, 1h30m or 90s, from 1s to 23h59m59s.</translation>
+    </message>
+    <message>
+        <source>očekává se čas HH:MM nebo HH:MM:SS.</source>
+        <translation>expected a time HH:MM or HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>očekává se poweroff, reboot nebo logout.</source>
+        <translation>expected poweroff, reboot or logout.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 neodpovídá.</source>
+        <translation>The Tempik running on the data folder %1 does not answer.</translation>
+    </message>
+    <message>
+        <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
+        <translation>The Tempik running on the data folder %1 cannot carry out this request.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +484,141 @@
     <message>
         <source>Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.</source>
         <translation>The file %1 has the text “%2” on its 3rd line instead of the total run time.</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Soubor %1 s právě probíhajícím během je poškozený; tento běh v přehledu chybí.</source>
+        <translation>The file %1 with the current run is damaged; that run is missing from the report.</translation>
+    </message>
+    <message>
+        <source>bez sdílené složky má přehled jen tento počítač, %1.</source>
+        <translation>without a shared folder the report has only this computer, %1.</translation>
+    </message>
+    <message>
+        <source>Řádky souboru %1, které nejsou záznamem běhu a byly přeskočeny: %2.</source>
+        <translation>Lines of the file %1 that are no run record and were skipped: %2.</translation>
+    </message>
+    <message>
+        <source>vypnutý</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>zazvoní %1</source>
+        <translation>rings %1</translation>
+    </message>
+    <message>
+        <source>restartuje počítač %1</source>
+        <translation>restarts the computer %1</translation>
+    </message>
+    <message>
+        <source>odhlásí uživatele %1</source>
+        <translation>logs the user off %1</translation>
+    </message>
+    <message>
+        <source>vypne počítač %1</source>
+        <translation>powers the computer off %1</translation>
+    </message>
+    <message>
+        <source>Program běží od:</source>
+        <translation>The program runs since:</translation>
+    </message>
+    <message>
+        <source>Doba po kterou dnes běží program:</source>
+        <translation>Program running time today:</translation>
+    </message>
+    <message>
+        <source>Celková doba naměřená programem:</source>
+        <translation>Total time measured:</translation>
+    </message>
+    <message>
+        <source>Budík:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Časovač vypnutí:</source>
+        <translation>Shutdown timer:</translation>
+    </message>
+    <message>
+        <source>Za zvolené období historie žádný běh nemá.</source>
+        <translation>The history has no run in the chosen period.</translation>
+    </message>
+    <message>
+        <source>ukončen</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>se systémem</source>
+        <translation>with the system</translation>
+    </message>
+    <message>
+        <source>obnoven</source>
+        <translation>recovered</translation>
+    </message>
+    <message>
+        <source>běží</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>neznámo</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>První start</source>
+        <translation>First start</translation>
+    </message>
+    <message>
+        <source>Poslední konec</source>
+        <translation>Last end</translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>Mimo spánek</source>
+        <translation>Awake</translation>
+    </message>
+    <message>
+        <source>Ve spánku</source>
+        <translation>Asleep</translation>
+    </message>
+    <message>
+        <source>Běhů</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Ukončení</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>? neznámo: běhy z doby, kdy program čas ve spánku nezaznamenával.</source>
+        <translation>? unknown: runs from before the program recorded the time asleep.</translation>
     </message>
 </context>
 <context>

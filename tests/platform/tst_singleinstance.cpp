@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -16,6 +17,13 @@
 
 #include <atomic>
 #include <thread>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +56,33 @@ void sendRaw(const QString& folder, const QByteArray& bytes) {
     socket.write(bytes);
     QVERIFY(socket.waitForBytesWritten(1000));
     socket.disconnectFromServer();
+}
+
+// A user other than this test's, for the strangers' tests; they need root to become one.
+uid_t strangerUid() {
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
+
+// Connects to the channel as another user (a child that gives up root) and writes `bytes`.
+// True when the child could connect.
+bool sendAsStranger(const QByteArray& path, const QByteArray& bytes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(strangerUid()) != 0 || ::setuid(strangerUid()) != 0)
+            ::_exit(3);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(1);
+        (void)!::write(fd, bytes.constData(), size_t(bytes.size()));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -147,9 +182,8 @@ private slots:
         QSignalSpy shown(running, &SingleInstance::showRequested);
         QCOMPARE(running->claim(), SingleInstance::Claim::First);
         std::atomic<int> answer{-1};
-        std::thread client([&data, &answer] {
-            answer = int(SingleInstance(data.path()).askRunningToQuit(5000));
-        });
+        std::thread client(
+            [&data, &answer] { answer = int(SingleInstance(data.path()).askRunningToQuit(5000)); });
         QTRY_COMPARE(asked.size(), 1);
         QTest::qWait(100);
         QCOMPARE(answer.load(), -1); // still waiting for the exit save
@@ -191,6 +225,32 @@ private slots:
         QCOMPARE(asking.askRunningToQuit(300), SingleInstance::QuitAnswer::StillRuns);
     }
 
+    // Whether a program runs on the folder, told from the lock without taking it.
+    void runningIsToldFromTheLock_data() {
+        QTest::addColumn<QByteArray>("lockText");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("no lock") << QByteArray() << false;
+        QTest::newRow("process gone") << QByteArray::number(deadPid()) + "\ntempik\n\n" << false;
+        QTest::newRow("number reused by another program") << QByteArray("1\ntempik\n\n") << false;
+        QTest::newRow("this program")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\ntempik\n\n"
+            << true;
+        QTest::newRow("damaged") << QByteArray("not a lock") << false;
+    }
+    void runningIsToldFromTheLock() {
+        QFETCH(QByteArray, lockText);
+        QFETCH(bool, running);
+        QTemporaryDir data;
+        if (!lockText.isEmpty()) {
+            QFile lock(data.filePath(SingleInstance::lockFileName()));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(lockText);
+        }
+        const QStringList before = snapshot(data.path());
+        QCOMPARE(SingleInstance::isRunningFor(data.path()), running);
+        QCOMPARE(snapshot(data.path()), before);
+    }
+
     void folderWithoutALockLeavesTheVerdictToStartUp() {
         QTemporaryDir data;
         SingleInstance missing(data.filePath(QStringLiteral("gone")));
@@ -222,6 +282,138 @@ private slots:
         if (shows)
             QCOMPARE(asked[0].at(0).toString(), token);
         QCOMPARE(asked.last().at(0).toString(), QStringLiteral("last"));
+    }
+
+    // A client that connects and says nothing, or a part of a request, holds up nobody: a
+    // request after it goes through at once, and the silent one is closed after the limit.
+    void silentClientsBlockNothing() {
+        QTemporaryDir data;
+        SingleInstance first(data.path());
+        QSignalSpy asked(&first, &SingleInstance::showRequested);
+        QCOMPARE(first.claim(), SingleInstance::Claim::First);
+        QLocalSocket silent, halfway;
+        silent.connectToServer(SingleInstance::channelPath(data.path()));
+        halfway.connectToServer(SingleInstance::channelPath(data.path()));
+        QVERIFY(silent.waitForConnected(1000) && halfway.waitForConnected(1000));
+        halfway.write("show\n");
+        QVERIFY(halfway.waitForBytesWritten(1000));
+        sendRaw(data.path(), "show\nafter\n");
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].at(0).toString(), QStringLiteral("after"));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState,
+                                  SingleInstance::kClientTimeLimitMs + 2000);
+        QTRY_COMPARE(halfway.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(asked.size(), 1);
+    }
+
+    // More connections at once than any starts make are closed at once.
+    void aFloodOfConnectionsIsCut() {
+        QTemporaryDir data;
+        SingleInstance first(data.path());
+        QCOMPARE(first.claim(), SingleInstance::Claim::First);
+        std::vector<std::unique_ptr<QLocalSocket>> open;
+        for (int i = 0; i <= SingleInstance::kMaxClients; ++i) {
+            open.push_back(std::make_unique<QLocalSocket>());
+            open.back()->connectToServer(SingleInstance::channelPath(data.path()));
+            QVERIFY(open.back()->waitForConnected(1000));
+            QTest::qWait(20); // let the program take each
+        }
+        QTRY_COMPARE(open.back()->state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(open.front()->state(), QLocalSocket::ConnectedState);
+    }
+
+    // Another user's connection is closed unread, even where the socket is open to them.
+    void anotherUsersRequestIsRefused() {
+        if (::geteuid() != 0)
+            QSKIP("becoming another user needs root");
+        QTemporaryDir data;
+        SingleInstance first(data.path());
+        QSignalSpy asked(&first, &SingleInstance::showRequested);
+        QSignalSpy quit(&first, &SingleInstance::quitRequested);
+        QCOMPARE(first.claim(), SingleInstance::Claim::First);
+        const QByteArray socket = QFile::encodeName(SingleInstance::channelPath(data.path()));
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0777) == 0);
+        QVERIFY(::chmod(socket.constData(), 0777) == 0);
+        const bool connected = sendAsStranger(socket, "quit\n\n");
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+        QVERIFY(connected);
+        sendRaw(data.path(), "show\nlast\n");
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(quit.size(), 0);
+    }
+
+    // A socket in the channel's place that another user put there is not talked to: the
+    // start does not hand its token to a stranger, and reports the holder as not answering.
+    void anotherUsersSocketIsNotTalkedTo() {
+        if (::geteuid() != 0)
+            QSKIP("a socket of another user needs root");
+        QTemporaryDir data;
+        QLockFile holder(data.filePath(SingleInstance::lockFileName()));
+        QVERIFY(holder.tryLock(0));
+        QLocalServer planted;
+        QVERIFY(planted.listen(SingleInstance::channelPath(data.path())));
+        QVERIFY(::chown(QFile::encodeName(planted.fullServerName()).constData(), strangerUid(),
+                        strangerUid()) == 0);
+        SingleInstance second(data.path(), 300);
+        QCOMPARE(second.claim(QStringLiteral("secret")), SingleInstance::Claim::NoAnswer);
+        QVERIFY(!planted.hasPendingConnections());
+    }
+
+    // The requests from the terminal: each reaches its signal, status is answered by the
+    // provider, and what the running program cannot do is reported as such.
+    void commandsReachTheRunningProgram() {
+        QTemporaryDir data;
+        SingleInstance running(data.path());
+        QCOMPARE(running.claim(), SingleInstance::Claim::First);
+        SingleInstance asking(data.path(), 300);
+        InstanceRequest alarm;
+        alarm.kind = InstanceRequest::Kind::Alarm;
+        alarm.countdown = true;
+        alarm.time = QTime(0, 25);
+        InstanceRequest status;
+        status.kind = InstanceRequest::Kind::Status;
+        const auto ask = [&asking](const InstanceRequest& request, QByteArray* reply = nullptr) {
+            std::atomic<int> answer{-1};
+            std::thread client([&] { answer = int(asking.ask(request, 2000, reply)); });
+            (void)QTest::qWaitFor([&answer] { return answer.load() >= 0; }, 5000);
+            client.join();
+            return SingleInstance::CommandAnswer(answer.load());
+        };
+        QCOMPARE(ask(alarm), SingleInstance::CommandAnswer::Unsupported);
+        QCOMPARE(ask(status), SingleInstance::CommandAnswer::Unsupported);
+
+        QSignalSpy alarms(&running, &SingleInstance::alarmRequested);
+        QSignalSpy shutdowns(&running, &SingleInstance::shutdownRequested);
+        QSignalSpy cancels(&running, &SingleInstance::cancelRequested);
+        InstanceStatus state;
+        state.runStart = QDateTime(QDate(2026, 12, 18), QTime(8, 0), QTimeZone::utc());
+        state.runSeconds = 60;
+        running.setStatusProvider([&state] { return state; });
+        QCOMPARE(ask(alarm), SingleInstance::CommandAnswer::Done);
+        QTRY_COMPARE(alarms.size(), 1);
+        QCOMPARE(alarms[0].at(0).toBool(), true);
+        QCOMPARE(alarms[0].at(1).toTime(), QTime(0, 25));
+        InstanceRequest shutdown = alarm;
+        shutdown.kind = InstanceRequest::Kind::Shutdown;
+        shutdown.countdown = false;
+        shutdown.action = ShutdownAction::Reboot;
+        QCOMPARE(ask(shutdown), SingleInstance::CommandAnswer::Done);
+        QTRY_COMPARE(shutdowns.size(), 1);
+        QCOMPARE(shutdowns[0].at(2).value<ShutdownAction>(), ShutdownAction::Reboot);
+        InstanceRequest cancel;
+        cancel.kind = InstanceRequest::Kind::Cancel;
+        cancel.cancels = InstanceRequest::Schedule::Shutdown;
+        QCOMPARE(ask(cancel), SingleInstance::CommandAnswer::Done);
+        QTRY_COMPARE(cancels.size(), 1);
+        QCOMPARE(cancels[0].at(0).value<InstanceRequest::Schedule>(),
+                 InstanceRequest::Schedule::Shutdown);
+        QByteArray reply;
+        QCOMPARE(ask(status, &reply), SingleInstance::CommandAnswer::Done);
+        QCOMPARE(parseInstanceStatus(reply), state);
+
+        running.stopListening();
+        SingleInstance elsewhere(data.filePath(QStringLiteral("gone")), 300);
+        QCOMPARE(elsewhere.ask(status, 500), SingleInstance::CommandAnswer::NoneRuns);
     }
 
 private:

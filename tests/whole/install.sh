@@ -21,7 +21,8 @@ for f in lib/tempik/tempik lib/tempik/modules/tempik-sound.so lib/tempik/modules
     lib/tempik/Data/Alarm.mid lib/tempik/Data/Help.html lib/tempik/Data/Help.en.html \
     lib/tempik/Data/Help.de.html lib/tempik/Data/Help.sk.html lib/tempik/Data/Help.css \
     lib/tempik/Data/Instalace.txt \
-    share/applications/tempik.desktop share/metainfo/example.tempik.tempik.metainfo.xml; do
+    share/applications/tempik.desktop share/metainfo/example.tempik.tempik.metainfo.xml \
+    share/bash-completion/completions/tempik share/zsh/site-functions/_tempik; do
     [ -f "$P/$f" ] || die "not installed: $f"
 done
 for n in 16 22 32 48 64 128 256; do

@@ -68,7 +68,8 @@ for f in usr/lib/tempik/tempik usr/lib/tempik/modules/tempik-sound.so \
     usr/share/metainfo/example.tempik.tempik.metainfo.xml \
     usr/share/icons/hicolor/48x48/apps/tempik.png usr/share/man/man1/tempik.1.gz \
     usr/share/man/de/man1/tempik.1.gz usr/share/man/cs/man1/tempik.1.gz usr/share/man/sk/man1/tempik.1.gz \
-    usr/share/doc/tempik/copyright usr/share/doc/tempik/changelog.gz; do
+    usr/share/doc/tempik/copyright usr/share/doc/tempik/changelog.gz \
+    usr/share/bash-completion/completions/tempik usr/share/zsh/vendor-completions/_tempik; do
     grep -q "^./$f\$" <<<"$contents" || die "the package lacks /$f"
 done
 grep -q '^./usr/bin/tempik -> ../lib/tempik/tempik$' <<<"$contents" || die "no launcher link"
