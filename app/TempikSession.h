@@ -15,6 +15,7 @@
 #include "app/RunMeter.h"
 #include "app/TrayTip.h"
 #include "app/WindowPresence.h"
+#include "platform/InstanceRequest.h"
 #include "schedule/AlarmMelody.h"
 #include "schedule/ScheduledAction.h"
 #include "schedule/ShutdownWarning.h"
@@ -123,6 +124,18 @@ public:
     ScheduledAction::Press pressShutdown(const SchedulePick& pick);
     // "Zrušit vypnutí" in the tray menu and "Zrušit" in the notice: the press that cancels.
     void cancelShutdown();
+    void cancelAlarm();
+    // What the tab's pickers held at the last press, or what a command set.
+    const SchedulePick& alarmPick() const { return lastAlarmPick_; }
+    const SchedulePick& shutdownPick() const { return lastShutdownPick_; }
+
+    // ---- requests from the terminal (tempik --alarm, --shutdown-in, --status, ...) --------
+    // Armed as a press of the tab arms it, an armed one replaced: at the next `time` of day
+    // (today or tomorrow), or after the countdown `time`.
+    void alarmByCommand(bool countdown, const QTime& time);
+    void shutdownByCommand(bool countdown, const QTime& time, ShutdownAction action);
+    // The program's state now, for tempik --status.
+    InstanceStatus status();
 
     void addAutostart();
     void removeAutostart();
@@ -173,6 +186,9 @@ signals:
     void alarmFired();
     void shutdownChanged();
     void shutdownLeftChanged();
+    // A command set the alarm's or the shutdown timer's pickers: the tab shows them.
+    void alarmPicked();
+    void shutdownPicked();
     // The shutdown's warning could not be shown outside the window: the window warns.
     void shutdownAlert(const QString& text);
     // An allowed close saved the run: the program ends.
@@ -221,6 +237,7 @@ private:
     QTimer* TimerVypnout = nullptr;
     QTimer* TimerBeh = nullptr; // the run's checkpoint while the clock tick sleeps
 
+    SchedulePick lastAlarmPick_;
     SchedulePick lastShutdownPick_;
     QDateTime startTime_;
     TimeOfDay now_;

@@ -109,6 +109,8 @@ void TempikSession::setSavedTimeSelected(bool selected) {
 
 ScheduledAction::Press TempikSession::pressAlarm(const SchedulePick& pick) {
     const ScheduledAction::Press pressed = alarm_.press(pick, now_, services_.clock->today());
+    if (pressed != ScheduledAction::Press::AlreadyPassed)
+        lastAlarmPick_ = pick;
     switch (pressed) {
     case ScheduledAction::Press::AlreadyPassed:
         services_.dialogs->message(ScheduledAction::passedText());
@@ -143,6 +145,11 @@ ScheduledAction::Press TempikSession::pressAlarm(const SchedulePick& pick) {
 void TempikSession::prepareMelody() {
     if (settings_.useMelody())
         alarmMelody_.prepare(settings_.melodyFile());
+}
+
+void TempikSession::cancelAlarm() {
+    if (!alarm_.isIdle())
+        pressAlarm(lastAlarmPick_);
 }
 
 // The tick measures the armed alarm against the second it read.
@@ -267,6 +274,50 @@ void TempikSession::shutdownWarningUnavailable() {
     const std::optional<ShutdownAction> action = settings_.shutdownAction();
     const TimeLeft left = shutdown_.leftAt(now_, services_.clock->today());
     emit shutdownAlert(action ? shutdownWarningText(*action, secondsLeft(left)) : QString());
+}
+
+// ---- the terminal's requests --------------------------------------------------------
+
+namespace {
+
+// A time of day that has passed today falls on tomorrow.
+SchedulePick commandPick(bool countdown, const QTime& time, const QDateTime& now) {
+    const TimeOfDay at = timeOfDay(time);
+    if (countdown)
+        return {true, at, now.date()};
+    const bool passed = QTime(at.hour, at.minute, at.second) <= now.time();
+    return {false, at, passed ? now.date().addDays(1) : now.date()};
+}
+
+} // namespace
+
+void TempikSession::alarmByCommand(bool countdown, const QTime& time) {
+    cancelAlarm();
+    const SchedulePick pick = commandPick(countdown, time, services_.clock->now());
+    lastAlarmPick_ = pick;
+    emit alarmPicked();
+    pressAlarm(pick);
+}
+
+void TempikSession::shutdownByCommand(bool countdown, const QTime& time, ShutdownAction action) {
+    cancelShutdown();
+    settings_.set(AppSettings::Key::ShutdownAction, int(action));
+    const SchedulePick pick = commandPick(countdown, time, services_.clock->now());
+    lastShutdownPick_ = pick;
+    emit shutdownPicked();
+    pressShutdown(pick);
+}
+
+InstanceStatus TempikSession::status() {
+    runTimeStep(services_.clock->now()); // counted up to now, also while the tick sleeps
+    InstanceStatus status;
+    status.runStart = meter_.startedAt();
+    status.runSeconds = secondsOf(meter_.run());
+    status.totalSeconds = secondsOf(meter_.savedTotal()) + status.runSeconds;
+    status.alarmAt = alarm_.armedAt();
+    status.shutdownAt = shutdown_.armedAt();
+    status.shutdownAction = settings_.shutdownAction().value_or(ShutdownAction::PowerOff);
+    return status;
 }
 
 // ---- autostart and the help page ---------------------------------------------------

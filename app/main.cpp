@@ -186,6 +186,19 @@ int main(int argc, char* argv[]) {
                              qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
                          tempik.bringToFront();
                      });
+    // The terminal's commands (tempik --alarm, --shutdown-in, --cancel, --status).
+    QObject::connect(&instance, &SingleInstance::alarmRequested, &tempik,
+                     &TempikSession::alarmByCommand);
+    QObject::connect(&instance, &SingleInstance::shutdownRequested, &tempik,
+                     &TempikSession::shutdownByCommand);
+    QObject::connect(&instance, &SingleInstance::cancelRequested, &tempik,
+                     [&tempik](InstanceRequest::Schedule which) {
+                         if (which == InstanceRequest::Schedule::Alarm)
+                             tempik.cancelAlarm();
+                         else
+                             tempik.cancelShutdown();
+                     });
+    instance.setStatusProvider([&tempik] { return tempik.status(); });
     // A computer that sleeps may never wake (a flat battery): the run is kept before it sleeps.
     SleepGuard sleepGuard;
     QObject::connect(&sleepGuard, &SleepGuard::aboutToSleep, &tempik,

@@ -71,3 +71,9 @@ void TfrmHlavni::showShutdownAlert(const QString& text) {
 void TfrmHlavni::ZrusitVypnuti1Click() {
     session_.cancelShutdown();
 }
+
+// A command from the terminal set the pickers: they show it, as if the user had.
+void TfrmHlavni::showPick(const ScheduleControls& controls, const SchedulePick& pick) {
+    if (windowBuilt_)
+        controls.showPick(pick);
+}

@@ -31,6 +31,12 @@ SchedulePick ScheduleControls::pick() const {
     return {mode->ItemIndex() == kCountdownMode, timeOfDay(time->time()), date->date()};
 }
 
+void ScheduleControls::showPick(const SchedulePick& pick) const {
+    mode->setItemIndex(pick.countdown ? kCountdownMode : 0);
+    date->setDate(pick.date);
+    time->setTime(toQTime(pick.time));
+}
+
 void ScheduleControls::show(const ScheduledAction& action) const {
     const bool countdown = mode->ItemIndex() == kCountdownMode;
     if (countdown && action.targetDate().isValid())

@@ -34,6 +34,8 @@ struct ScheduleControls {
 
     // What the pickers hold, for a press of the button.
     SchedulePick pick() const;
+    // The pickers take `pick`, as if the user had made it.
+    void showPick(const SchedulePick& pick) const;
 
     // The action as it stands: idle, everything is usable again but the date in countdown
     // mode; armed or fired, only the button stays usable and the time left shows. After a

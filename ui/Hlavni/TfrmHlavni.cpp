@@ -534,6 +534,10 @@ void TfrmHlavni::bindSession() {
             setLabelText(lblDoVypnuti, session_.shutdown().leftText());
     });
     connect(s, &TempikSession::shutdownAlert, this, &TfrmHlavni::showShutdownAlert);
+    connect(s, &TempikSession::alarmPicked, this,
+            [this] { showPick(alarmControls_, session_.alarmPick()); });
+    connect(s, &TempikSession::shutdownPicked, this,
+            [this] { showPick(shutdownControls_, session_.shutdownPick()); });
     connect(&s->settings(), &AppSettings::changed, this, &TfrmHlavni::showSetting);
 }
 

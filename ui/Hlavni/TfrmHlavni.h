@@ -223,6 +223,7 @@ private:
     void showAlarmFired();
     void showShutdown();
     void showShutdownAlert(const QString& text);
+    void showPick(const ScheduleControls& controls, const SchedulePick& pick);
     void showSetting(AppSettings::Key key);
 
     // ---- the session's shell ----------------------------------------------------------
