@@ -8,6 +8,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+
 namespace Translations {
 
 QStringList translatedLanguages() {
@@ -57,7 +60,25 @@ bool install(QCoreApplication& app, const QString& language) {
 QString installForSession(QCoreApplication& app) {
     const QString language = programLanguage(QLocale::system().uiLanguages());
     install(app, language);
+    speakInLibraries(language);
     return language;
+}
+
+QLocale programLocale(const QLocale& system, const QString& language) {
+    if (system.language() != QLocale::C)
+        return system;
+    return QLocale(language);
+}
+
+void speakInLibraries(const QString& language) {
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (!messages || (std::strcmp(messages, "C") != 0 && std::strcmp(messages, "POSIX") != 0))
+        return;
+    // gettext passes LANGUAGE over in the plain "C" locale only.
+    if (!std::setlocale(LC_MESSAGES, "C.UTF-8"))
+        return;
+    if (qEnvironmentVariableIsEmpty("LANGUAGE"))
+        qputenv("LANGUAGE", language.toUtf8());
 }
 
 } // namespace Translations

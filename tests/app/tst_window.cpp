@@ -183,9 +183,9 @@ void TestWindow::realQuestionBoxAnswers() {
         });
     QVERIFY(boxShown);
     QCOMPARE(result, answer);
-    QCOMPARE(caption, confirm ? QStringLiteral("Confirm") : QStringLiteral("Warning"));
+    QCOMPARE(caption, confirm ? QStringLiteral("Potvrzení") : QStringLiteral("Varování"));
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{"&No", "&Yes"}));
+    QCOMPARE(buttons, (QStringList{"&Ano", "&Ne"}));
 }
 
 void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
