@@ -602,7 +602,7 @@ ab %2 %3</translation>
     </message>
     <message>
         <source>Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</source>
-        <translation>Audiodateien|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
+        <translation>Alarmtöne|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
     </message>
     <message>
         <source>Záložky</source>

@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+        <translation>Cannot open file “%1”. %2</translation>
     </message>
     <message>
         <source>Unknown picture file extension (.%1)</source>
@@ -602,7 +602,7 @@ from %2 %3</translation>
     </message>
     <message>
         <source>Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</source>
-        <translation>Audio files|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
+        <translation>Alarm sounds|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
     </message>
     <message>
         <source>Záložky</source>
@@ -634,7 +634,7 @@ from %2 %3</translation>
     </message>
     <message>
         <source>Doba po kterou dnes běží program:</source>
-        <translation>Program running time today:</translation>
+        <translation>Program run time today:</translation>
     </message>
     <message>
         <source>Celková doba naměřená programem:</source>
