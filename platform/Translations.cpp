@@ -72,10 +72,13 @@ QLocale programLocale(const QLocale& system, const QString& language) {
 
 void speakInLibraries(const QString& language) {
     const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-    if (!messages || (std::strcmp(messages, "C") != 0 && std::strcmp(messages, "POSIX") != 0))
+    if (!messages)
         return;
+    const bool plain = std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0;
+    if (!plain && std::strncmp(messages, "C.", 2) != 0)
+        return; // a locale with a language of its own
     // gettext passes LANGUAGE over in the plain "C" locale only.
-    if (!std::setlocale(LC_MESSAGES, "C.UTF-8"))
+    if (plain && !std::setlocale(LC_MESSAGES, "C.UTF-8"))
         return;
     if (qEnvironmentVariableIsEmpty("LANGUAGE"))
         qputenv("LANGUAGE", language.toUtf8());

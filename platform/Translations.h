@@ -46,9 +46,10 @@ QLocale programLocale(const QLocale& system, const QString& language);
 
 // The messages of the libraries that translate through gettext (GStreamer's reasons in a
 // box) in the program's language where the C library was left without one: a session in no
-// language, or in a locale the machine never generated, would give them in English. Then
-// gettext reads its messages as in C.UTF-8, which follows LANGUAGE, and LANGUAGE, unless the
-// session set it, names `language`. A session whose locale the machine has stays as it is.
+// language (C, C.UTF-8, POSIX), or in a locale the machine never generated, would give them
+// in English. Then gettext reads its messages as in C.UTF-8, which follows LANGUAGE, and
+// LANGUAGE, unless the session set it, names `language`. A session in a locale the machine
+// has stays as it is.
 void speakInLibraries(const QString& language);
 
 } // namespace Translations
