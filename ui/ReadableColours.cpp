@@ -176,7 +176,8 @@ public:
         if (auto* previous =
                 calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
             previous->setIcon(monthArrow(!rightToLeft, colour_));
-        if (auto* next = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        if (auto* next =
+                calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
             next->setIcon(monthArrow(rightToLeft, colour_));
     }
 

@@ -376,9 +376,10 @@ private slots:
         double best = 1;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
-        QVERIFY2(best >= least, qPrintable(QStringLiteral("%1:1 on %2")
-                                               .arg(best, 0, 'f', 2)
-                                               .arg(QColor(background).name())));
+        QVERIFY2(
+            best >= least,
+            qPrintable(
+                QStringLiteral("%1:1 on %2").arg(best, 0, 'f', 2).arg(QColor(background).name())));
     }
 
     void contrastRatioOfKnownPairs_data() {

@@ -83,14 +83,17 @@ public:
     QStringList found;
 
     void add(const QWidget* w, const QString& text, int needs, int has) {
-        found << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(pathOf(w), text).arg(needs).arg(has);
+        found << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                     .arg(pathOf(w), text)
+                     .arg(needs)
+                     .arg(has);
     }
 
     void label(const QLabel* l) {
         if (l->text().isEmpty() || !l->pixmap().isNull())
             return;
-        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(),
-                                                      -l->margin());
+        const QRect room =
+            l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         if (l->textFormat() == Qt::RichText ||
             (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
             QTextDocument doc;
@@ -167,8 +170,9 @@ public:
         const QString text = shown(box->title());
         const int needs = QFontMetrics(box->font()).horizontalAdvance(text);
         // The caption sits on the frame, a few pixels in from each side.
-        const int has = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                     nullptr, box) - 8;
+        const int has = box->width() -
+                        2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) -
+                        8;
         if (needs > has)
             add(box, text, needs, has);
     }
@@ -177,10 +181,10 @@ public:
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        const int has = combo->style()
-                            ->subControlRect(QStyle::CC_ComboBox, &option,
-                                             QStyle::SC_ComboBoxEditField, combo)
-                            .width();
+        const int has =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width();
         const QFontMetrics fm(combo->font());
         for (int i = 0; i < combo->count(); ++i) {
             const int needs = fm.horizontalAdvance(combo->itemText(i));
@@ -196,7 +200,8 @@ public:
                 continue;
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !w->objectName().startsWith(QLatin1String("qt_")))
+            else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                     b && !w->objectName().startsWith(QLatin1String("qt_")))
                 button(b);
             else if (auto* bar = qobject_cast<QTabBar*>(w))
                 tabs(bar);
@@ -247,8 +252,8 @@ private slots:
         QVERIFY(languages().size() > 1);
         for (const QString& language : languages()) {
             for (const char* window : {"frmHlavni", "frmOAplikaci", "frmStopky", "frmGraf"})
-                QTest::addRow("%s: %s", qPrintable(language), window) << language
-                                                                      << QString::fromLatin1(window);
+                QTest::addRow("%s: %s", qPrintable(language), window)
+                    << language << QString::fromLatin1(window);
         }
     }
     void everyTextShowsWhole() {
@@ -268,7 +273,9 @@ private slots:
             inputs.history = QStringList{QStringLiteral(
                 "15.12.2026---08:00:00 ||| 15.12.2026---12:00:00 ||| 001 : 07 : 00 : 00 ||| "
                 "000 : 04 : 00 : 00")};
-            inputs.currentRun = [] { return CurrentRunReading{QDateTime(), 0}; };
+            inputs.currentRun = [] {
+                return CurrentRunReading{QDateTime(), 0};
+            };
             inputs.clock = &rig.clock;
             inputs.dialogs = &rig.dialogs;
             inputs.locale = rig.locale;

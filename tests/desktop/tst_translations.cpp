@@ -183,15 +183,19 @@ private slots:
         QTest::newRow("LANG=C, Czech texts") << QByteArray("C") << QByteArray() << "cs"
                                              << "Prostředek nebyl nalezen.";
         QTest::newRow("a locale the machine lacks, German texts")
-            << QByteArray("C") << QByteArray() << "de" << "Ressource nicht gefunden.";
+            << QByteArray("C") << QByteArray() << "de"
+            << "Ressource nicht gefunden.";
         QTest::newRow("LANGUAGE=de:cs set by the session")
-            << QByteArray("C") << QByteArray("de:cs") << "cs" << "Ressource nicht gefunden.";
+            << QByteArray("C") << QByteArray("de:cs") << "cs"
+            << "Ressource nicht gefunden.";
         QTest::newRow("LANG=C.UTF-8, Czech texts") << QByteArray("C.UTF-8") << QByteArray() << "cs"
                                                    << "Prostředek nebyl nalezen.";
         QTest::newRow("LANGUAGE=en set by the session")
-            << QByteArray("C.UTF-8") << QByteArray("en") << "cs" << "Resource not found.";
+            << QByteArray("C.UTF-8") << QByteArray("en") << "cs"
+            << "Resource not found.";
         QTest::newRow("a Czech locale the machine has stays")
-            << QByteArray("cs_CZ.UTF-8") << QByteArray() << "en" << "Prostředek nebyl nalezen.";
+            << QByteArray("cs_CZ.UTF-8") << QByteArray() << "en"
+            << "Prostředek nebyl nalezen.";
     }
     void libraryMessagesSpeakTheLanguage() {
         QFETCH(QByteArray, messagesLocale);
