@@ -19,14 +19,19 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -121,6 +126,7 @@ class TestContrast : public QObject, WindowFixture {
     Q_OBJECT
 
     QString prepared_;
+    QTemporaryDir iconTheme_;
 
     // The program runs on `palette`: started on it, or started on the opposite one and
     // switched to it by the desktop while all three windows show.
@@ -161,7 +167,28 @@ class TestContrast : public QObject, WindowFixture {
     }
 
 private slots:
-    void initTestCase() { registerApplicationFonts(); }
+    void initTestCase() {
+        registerApplicationFonts();
+        // The desktop's icon theme of a dark style: its arrows are light, as the style
+        // would put them on the calendar's light title bar.
+        QVERIFY(iconTheme_.isValid());
+        QDir(iconTheme_.path()).mkpath(QStringLiteral("dark/16x16/actions"));
+        QFile index(iconTheme_.filePath(QStringLiteral("dark/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=dark\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage light(16, 16, QImage::Format_ARGB32);
+        light.fill(Qt::transparent);
+        QPainter p(&light);
+        p.fillRect(QRect(4, 4, 8, 8), QColor(0xf0f0f0));
+        p.end();
+        for (const char* name : {"go-previous", "go-next", "go-previous-view", "go-next-view"})
+            QVERIFY(light.save(iconTheme_.filePath(
+                QStringLiteral("dark/16x16/actions/%1.png").arg(QLatin1String(name)))));
+        QIcon::setThemeSearchPaths({iconTheme_.path()});
+        QIcon::setThemeName(QStringLiteral("dark"));
+    }
     void cleanupTestCase() {
         closeWindow();
         QApplication::setPalette(paletteNamed(QStringLiteral("light")));

@@ -198,6 +198,7 @@ public:
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->window() != window)
                 continue;
+
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
             else if (auto* b = qobject_cast<QAbstractButton*>(w);
@@ -245,6 +246,61 @@ class TestTextsFit : public QObject {
 private slots:
     void initTestCase() { registerApplicationFonts(); }
     void cleanup() { removeTranslators(); }
+
+    // The measure itself, on controls made to clip and made to fit.
+    void aClippedTextIsFound_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("button, 57 px for Abbrechen") << "button" << 57 << true;
+        QTest::newRow("button, 81 px for Abbrechen") << "button" << 81 << false;
+        QTest::newRow("label, too narrow") << "label" << 60 << true;
+        QTest::newRow("label, wide enough") << "label" << 200 << false;
+        QTest::newRow("wrapped label, too low") << "wrapped" << 60 << true;
+        QTest::newRow("wrapped label, room to wrap") << "wrapped" << 200 << false;
+        QTest::newRow("check box, too narrow") << "check" << 60 << true;
+        QTest::newRow("tabs, elided") << "tabs" << 90 << true;
+        QTest::newRow("tabs, whole") << "tabs" << 300 << false;
+        QTest::newRow("combo box item, too long") << "combo" << 50 << true;
+        QTest::newRow("combo box item, whole") << "combo" << 200 << false;
+    }
+    void aClippedTextIsFound() {
+        QFETCH(QString, kind);
+        QFETCH(int, width);
+        QFETCH(bool, clipped);
+        QWidget window;
+        window.resize(320, 200);
+        QWidget* control = nullptr;
+        const QString text = QStringLiteral("Abbrechen");
+        if (kind == QLatin1String("button")) {
+            control = new QPushButton(text, &window);
+        } else if (kind == QLatin1String("label") || kind == QLatin1String("wrapped")) {
+            auto* label = new QLabel(QStringLiteral("Laufzeit des Programms heute:"), &window);
+            label->setWordWrap(kind == QLatin1String("wrapped"));
+            control = label;
+        } else if (kind == QLatin1String("check")) {
+            control = new QCheckBox(QStringLiteral("Melodie beim Alarm abspielen"), &window);
+        } else if (kind == QLatin1String("tabs")) {
+            auto* tabs = new QTabWidget(&window);
+            tabs->tabBar()->setUsesScrollButtons(false);
+            tabs->setElideMode(Qt::ElideRight);
+            tabs->addTab(new QWidget, QStringLiteral("Einstellungen"));
+            tabs->addTab(new QWidget, QStringLiteral("Programmläufe"));
+            control = tabs;
+        } else {
+            auto* combo = new QComboBox(&window);
+            combo->addItems({QStringLiteral("Ausschalten"), QStringLiteral("Neu starten")});
+            control = combo;
+        }
+        control->setFont(arialFont(13));
+        control->setGeometry(10, 10, width, kind == QLatin1String("tabs") ? 60 : 22);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Clippings clippings;
+        clippings.visibleIn(&window);
+        QVERIFY2(clippings.found.isEmpty() != clipped,
+                 qPrintable(clippings.found.join(QLatin1Char('\n'))));
+    }
 
     void everyTextShowsWhole_data() {
         QTest::addColumn<QString>("language");
