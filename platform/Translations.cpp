@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <libintl.h>
 
 namespace Translations {
 
@@ -82,6 +83,8 @@ void speakInLibraries(const QString& language) {
         return;
     if (qEnvironmentVariableIsEmpty("LANGUAGE"))
         qputenv("LANGUAGE", language.toUtf8());
+    // gettext keeps the messages it has looked up until the domain is set again.
+    textdomain(textdomain(nullptr));
 }
 
 } // namespace Translations

@@ -225,6 +225,7 @@ private slots:
             qputenv("LANGUAGE", keptLanguage);
         else
             qunsetenv("LANGUAGE");
+        textdomain(textdomain(nullptr)); // gettext forgets the messages it looked up
         QCOMPARE(said, reason);
     }
 
