@@ -30,7 +30,7 @@ QStringList decodeLines(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 QByteArray encode(const QStringList& lines);
 
-// Throws TempikError "Cannot open file "<path>". <reason>" when the file cannot be read.
+// Throws TempikError "Soubor „<path>“ nelze otevřít. <reason>" when the file cannot be read.
 QStringList readLines(const QString& path);
 // The same, but a missing file gives no lines at all instead of an error.
 std::optional<QStringList> readLinesIfExists(const QString& path);

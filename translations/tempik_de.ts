@@ -148,7 +148,7 @@
 <context>
     <name>LogindSession</name>
     <message>
-        <source>Not connected to the system bus</source>
+        <source>Není spojení se systémovou sběrnicí</source>
         <translation>Keine Verbindung zum Systembus</translation>
     </message>
 </context>
@@ -285,6 +285,14 @@
         <source>… (celkem %1 znaků)</source>
         <translation>… (insgesamt %1 Zeichen)</translation>
     </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit.</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -319,16 +327,16 @@
         <translation>Das JPEG-Bild kann nicht geladen werden: %1</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Soubor %1 není platný obrázek</source>
+        <translation>Die Datei %1 ist kein gültiges Bild</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>Unknown picture file extension (.%1)</source>
+        <source>Neznámá přípona souboru s obrázkem (.%1)</source>
         <translation>Unbekannte Dateiendung für Bilder (.%1)</translation>
-    </message>
-    <message>
-        <source>Soubor %1 není platný obrázek</source>
-        <translation>Die Datei %1 ist kein gültiges Bild</translation>
     </message>
 </context>
 <context>

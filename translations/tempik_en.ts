@@ -148,7 +148,7 @@
 <context>
     <name>LogindSession</name>
     <message>
-        <source>Not connected to the system bus</source>
+        <source>Není spojení se systémovou sběrnicí</source>
         <translation>Not connected to the system bus</translation>
     </message>
 </context>
@@ -285,6 +285,14 @@
         <source>… (celkem %1 znaků)</source>
         <translation>… (%1 characters in total)</translation>
     </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít.</source>
+        <translation>Cannot open the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit.</source>
+        <translation>Cannot create the file “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -319,16 +327,16 @@
         <translation>The JPEG picture cannot be loaded: %1</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Cannot open file “%1”. %2</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Unknown picture file extension (.%1)</translation>
-    </message>
-    <message>
         <source>Soubor %1 není platný obrázek</source>
         <translation>The file %1 is not a valid picture</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít. %2</source>
+        <translation>Cannot open the file “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Neznámá přípona souboru s obrázkem (.%1)</source>
+        <translation>Unknown picture file extension (.%1)</translation>
     </message>
 </context>
 <context>
