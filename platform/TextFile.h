@@ -35,7 +35,7 @@ QStringList readLines(const QString& path);
 // The same, but a missing file gives no lines at all instead of an error.
 std::optional<QStringList> readLinesIfExists(const QString& path);
 
-// Throws TempikError "Cannot create file "<path>". <reason>" when it cannot be written;
+// Throws TempikError "Soubor „<path>“ nelze vytvořit. <reason>" when it cannot be written;
 // the old content then stays whole and no temporary file is left.
 void writeLines(const QString& path, const QStringList& lines);
 
