@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
 #include "tests/support/TestRig.h"
+#include "ui/CaptionedPicture.h"
 #include "ui/Graf/GrafWindowLoader.h"
 #include "ui/Hlavni/TfrmHlavni.h"
 #include "ui/OAplikaci/TfrmOAplikaci.h"
@@ -300,6 +301,57 @@ private slots:
         clippings.visibleIn(&window);
         QVERIFY2(clippings.found.isEmpty() != clipped,
                  qPrintable(clippings.found.join(QLatin1Char('\n'))));
+    }
+
+    // The caption over the picture button under the clock: drawn from the translations,
+    // made smaller to fit, elided only when even the least size is too wide.
+    void pictureCaptionFits_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("size"); // designed (11 px), smaller, or least (8 px)
+        QTest::newRow("Skiny") << "Skiny" << "designed";
+        QTest::newRow("a longer word") << "Zifferblätter" << "smaller";
+        QTest::newRow("far too long") << "Vyberte vzhled analogových hodin" << "least";
+    }
+    void pictureCaptionFits() {
+        QFETCH(QString, caption);
+        QFETCH(QString, size);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        font.setBold(true);
+        const int pixels = captionPixelSize(caption, font, 60);
+        const auto fits = [&](int px) {
+            QFont f = font;
+            f.setPixelSize(px);
+            return QFontMetrics(f).horizontalAdvance(caption) <= 52; // inside the rounded edge
+        };
+        if (size == QLatin1String("designed"))
+            QCOMPARE(pixels, 11);
+        else if (size == QLatin1String("least"))
+            QCOMPARE(pixels, 8);
+        else
+            QVERIFY2(pixels < 11 && pixels > 8 && fits(pixels) && !fits(pixels + 1),
+                     qPrintable(QString::number(pixels)));
+        QImage blank(60, 22, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        const QImage drawn = captionedPicture(blank, caption, font, Qt::black);
+        QCOMPARE(drawn.size(), blank.size());
+        QVERIFY(drawn != blank);
+        for (int y = 0; y < drawn.height(); ++y) // the rounded edge stays clear
+            QCOMPARE(drawn.pixel(0, y), blank.pixel(0, y));
+    }
+    void pictureButtonSpeaksTheLanguage() {
+        QImage shown[2];
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(Translations::install(*QCoreApplication::instance(),
+                                          i == 0 ? QStringLiteral("cs") : QStringLiteral("en")));
+            TestRig rig;
+            Program p = rig.start();
+            shown[i] = control<QLabel>(p.frmHlavni.get(), "Image1")->pixmap().toImage();
+            removeTranslators();
+        }
+        QVERIFY(!shown[0].isNull());
+        QCOMPARE(shown[1].size(), shown[0].size());
+        QVERIFY(shown[0] != shown[1]); // "Skiny", "Skins"
     }
 
     void everyTextShowsWhole_data() {
