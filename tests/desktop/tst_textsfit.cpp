@@ -308,9 +308,12 @@ private slots:
     void pictureCaptionFits_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("size"); // designed (11 px), smaller, or least (8 px)
-        QTest::newRow("Skiny") << "Skiny" << "designed";
-        QTest::newRow("a longer word") << "Zifferblätter" << "smaller";
-        QTest::newRow("far too long") << "Vyberte vzhled analogových hodin" << "least";
+        QTest::newRow("Skiny") << "Skiny"
+                               << "designed";
+        QTest::newRow("a longer word") << "Zifferblätter"
+                                       << "smaller";
+        QTest::newRow("far too long") << "Vyberte vzhled analogových hodin"
+                                      << "least";
     }
     void pictureCaptionFits() {
         QFETCH(QString, caption);
