@@ -310,7 +310,7 @@ private slots:
         QTest::addColumn<QString>("size"); // designed (11 px), smaller, or least (8 px)
         QTest::newRow("Skiny") << "Skiny"
                                << "designed";
-        QTest::newRow("a longer word") << "Zifferblätter"
+        QTest::newRow("a longer word") << "Ciferníky"
                                        << "smaller";
         QTest::newRow("far too long") << "Vyberte vzhled analogových hodin"
                                       << "least";
