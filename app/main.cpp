@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
         return answerInTerminal(argc, argv, action);
 
     QApplication app(argc, argv);
-    Translations::installForSession(app);
+    const QString language = Translations::installForSession(app);
     // The application's title. No display name: Qt would append it to every window title
     // ("Stopky — Tempik 2.1"), and each window carries its own title as it stands.
     QApplication::setApplicationName(QStringLiteral("Tempik 2.1"));
@@ -116,7 +116,8 @@ int main(int argc, char* argv[]) {
     services.notifier = &notifier;
     services.executable = executable;
     services.grafModule = moduleBesideExecutable(executable, grafModuleFileName());
-    services.locale = QLocale::system();
+    services.locale = Translations::programLocale(QLocale::system(), language);
+    QLocale::setDefault(services.locale); // the calendars' names of months and days
 
     // One program per data folder: a second start hands over to the running one and ends
     // before it reads or writes anything there.

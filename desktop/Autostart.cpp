@@ -111,7 +111,7 @@ void add(const QString& executable) {
     }
     if (!makeFoldersForUser(userFolder()) || !writeEntry(userEntryPath(), bytes))
         throw TempikError(
-            QCoreApplication::translate("Autostart", "Failed to create key %1").arg(userFolder()));
+            QCoreApplication::translate("Autostart", "Nelze vytvořit klíč %1").arg(userFolder()));
 }
 
 void remove() {

@@ -29,7 +29,7 @@ QByteArray entryText(const QString& executable);
 
 // Writes the machine-wide entry, replacing any earlier one whole, and drops the user's own,
 // which would hide it. Without the right to write there, writes the user's own entry instead.
-// Throws TempikError "Failed to create key <user folder>" when neither can be written; the
+// Throws TempikError "Nelze vytvořit klíč <user folder>" when neither can be written; the
 // earlier entries then stay as they were.
 void add(const QString& executable);
 // Deletes both entries. A machine-wide entry this user may not delete is switched off for the

@@ -22,9 +22,9 @@ bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
               const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     QPushButton* yes =
-        box.addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
+        box.addButton(QCoreApplication::translate("Dialogs", "&Ano"), QMessageBox::YesRole);
     QPushButton* no =
-        box.addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
+        box.addButton(QCoreApplication::translate("Dialogs", "&Ne"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -79,12 +79,12 @@ void QtDialogs::message(const QString& text) {
 
 bool QtDialogs::warningYesNo(const QString& text) {
     return !closing_ && askYesNo(parent_, QMessageBox::Warning,
-                                 QCoreApplication::translate("Dialogs", "Warning"), text);
+                                 QCoreApplication::translate("Dialogs", "Varování"), text);
 }
 
 bool QtDialogs::confirmYesNo(const QString& text) {
     return !closing_ && askYesNo(parent_, QMessageBox::Question,
-                                 QCoreApplication::translate("Dialogs", "Confirm"), text);
+                                 QCoreApplication::translate("Dialogs", "Potvrzení"), text);
 }
 
 void QtDialogs::error(const QString& text) {

@@ -32,9 +32,9 @@ public:
     virtual ~Dialogs() = default;
     // Caption "Tempik 2.1", one OK button.
     virtual void message(const QString& text) = 0;
-    // Caption "Warning", buttons "&Yes" (default) and "&No" (Escape); true for Yes.
+    // Caption "Varování", buttons "&Ano" (default) and "&Ne" (Escape); true for Yes.
     virtual bool warningYesNo(const QString& text) = 0;
-    // Caption "Confirm", question icon, same buttons; true for Yes.
+    // Caption "Potvrzení", question icon, same buttons; true for Yes.
     virtual bool confirmYesNo(const QString& text) = 0;
     // The standard error box; the text as given, the full stop is added here.
     virtual void error(const QString& text) = 0;

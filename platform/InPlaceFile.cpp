@@ -68,7 +68,7 @@ InPlaceFile::~InPlaceFile() {
 }
 
 void InPlaceFile::fail(int errnum) const {
-    throw TempikError(fileErrorText("Cannot create file", path_, errnum));
+    throw TempikError(fileErrorText(kCannotCreateFile, path_, errnum));
 }
 
 InPlaceFile::State InPlaceFile::reap(bool wait) {

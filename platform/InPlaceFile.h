@@ -13,7 +13,7 @@
 // is not woken when the disk is done; it asks at its next rewrite whether the last one got
 // there. Where the kernel cannot sync asynchronously, the rewrite syncs before it returns.
 //
-// Errors are TempikError "Cannot create file "<path>". <reason>" with the reason in Czech.
+// Errors are TempikError "Soubor „<path>“ nelze vytvořit. <reason>", translated.
 class InPlaceFile {
 public:
     enum class Sync {

@@ -103,9 +103,9 @@ SessionReply LogindSession::call(const QString& path, const QString& interface,
         reply.errorName =
             why.isValid() ? why.name() : QStringLiteral("org.freedesktop.DBus.Error.Disconnected");
         reply.errorMessage =
-            why.isValid()
-                ? why.message()
-                : QCoreApplication::translate("LogindSession", "Not connected to the system bus");
+            why.isValid() ? why.message()
+                          : QCoreApplication::translate("LogindSession",
+                                                        "Není spojení se systémovou sběrnicí");
         return reply;
     }
     QDBusMessage request = QDBusMessage::createMethodCall(kService, path, interface, method);

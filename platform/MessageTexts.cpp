@@ -79,7 +79,8 @@ QString quotedForMessage(const QString& value, qsizetype maxChars) {
 }
 
 QString fileErrorText(const char* head, const QString& path, int errnum) {
-    return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(head), path, czechErrnoReason(errnum));
+    return QCoreApplication::translate("MessageTexts", head).arg(path) + QLatin1Char(' ') +
+           czechErrnoReason(errnum);
 }
 
 QString errorBoxText(const QString& text) {

@@ -12,8 +12,13 @@
 // Czech sentence with its number, never an English "Unknown error".
 QString czechErrnoReason(int errnum);
 
-// A file error: `head` ("Cannot open file"), the path in quotes, and the Czech reason.
+// A file error: `head`, translated, with the path in place of its %1, and the reason.
 QString fileErrorText(const char* head, const QString& path, int errnum);
+// The heads of fileErrorText().
+inline constexpr const char* kCannotOpenFile =
+    QT_TRANSLATE_NOOP("MessageTexts", "Soubor „%1“ nelze otevřít.");
+inline constexpr const char* kCannotCreateFile =
+    QT_TRANSLATE_NOOP("MessageTexts", "Soubor „%1“ nelze vytvořit.");
 
 // A value quoted inside a message: at most maxChars characters of it (then "…" and how
 // long it is), with line ends, tabs and other control characters shown as visible

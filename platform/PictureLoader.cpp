@@ -86,14 +86,14 @@ QImage loadPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TempikError(
-            QCoreApplication::translate("PictureLoader", "Cannot open file \"%1\". %2")
+            QCoreApplication::translate("PictureLoader", "Soubor „%1“ nelze otevřít. %2")
                 .arg(path, file.errorString()));
     const QByteArray data = file.readAll();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
         return decodeJpeg(data);
     if (ext != QLatin1String("bmp") && ext != QLatin1String("png"))
         throw TempikError(
-            QCoreApplication::translate("PictureLoader", "Unknown picture file extension (.%1)")
+            QCoreApplication::translate("PictureLoader", "Neznámá přípona souboru s obrázkem (.%1)")
                 .arg(ext));
     QImage image;
     if (!image.loadFromData(data, ext == QLatin1String("bmp") ? "BMP" : "PNG"))

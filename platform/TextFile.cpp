@@ -282,12 +282,12 @@ std::optional<QByteArray> readBytesIfExists(const QString& path) {
     if (fd < 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        fail("Cannot open file", path, errno);
+        fail(kCannotOpenFile, path, errno);
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        fail("Cannot open file", path, EISDIR);
+        fail(kCannotOpenFile, path, EISDIR);
     }
     QByteArray bytes;
     if (info.st_size > 0) // a long history is read without growing the buffer again and again
@@ -302,7 +302,7 @@ std::optional<QByteArray> readBytesIfExists(const QString& path) {
                 continue;
             const int err = errno;
             ::close(fd);
-            fail("Cannot open file", path, err);
+            fail(kCannotOpenFile, path, err);
         }
         bytes.append(buffer, n);
     }
@@ -319,7 +319,7 @@ std::optional<QStringList> readLinesIfExists(const QString& path) {
 QStringList readLines(const QString& path) {
     if (auto lines = readLinesIfExists(path))
         return *lines;
-    fail("Cannot open file", path, ENOENT);
+    fail(kCannotOpenFile, path, ENOENT);
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -331,7 +331,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QByteArray temp;
     const int fd = createTemporary(target, &temp);
     if (fd < 0)
-        fail("Cannot create file", path, errno);
+        fail(kCannotCreateFile, path, errno);
     int err = 0;
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
         err = errno;
@@ -341,7 +341,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
         err = errno;
     if (err != 0) {
         ::unlink(temp.constData());
-        fail("Cannot create file", path, err);
+        fail(kCannotCreateFile, path, err);
     }
     syncFolder(folderOf(target));
 }

@@ -32,7 +32,7 @@ QStringList decodeLines(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 QByteArray encode(const QStringList& lines);
 
-// Throws TempikError "Cannot open file "<path>". <reason>" when the file cannot be read.
+// Throws TempikError "Soubor „<path>“ nelze otevřít. <reason>" when the file cannot be read.
 QStringList readLines(const QString& path);
 // The same, but a missing file gives no lines at all instead of an error.
 std::optional<QStringList> readLinesIfExists(const QString& path);
@@ -42,7 +42,7 @@ std::optional<QStringList> readLinesIfExists(const QString& path);
 // missing.
 bool forEachLineIfExists(const QString& path, const std::function<void(QStringView)>& take);
 
-// Throws TempikError "Cannot create file "<path>". <reason>" when it cannot be written;
+// Throws TempikError "Soubor „<path>“ nelze vytvořit. <reason>" when it cannot be written;
 // the old content then stays whole and no temporary file is left.
 void writeLines(const QString& path, const QStringList& lines);
 

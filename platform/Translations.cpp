@@ -8,6 +8,10 @@
 #include <QProcessEnvironment>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+#include <libintl.h>
+
 namespace Translations {
 
 namespace {
@@ -102,7 +106,30 @@ bool install(QCoreApplication& app, const QString& language) {
 QString installForSession(QCoreApplication& app) {
     const QString language = sessionLanguage();
     install(app, language);
+    speakInLibraries(language);
     return language;
+}
+
+QLocale programLocale(const QLocale& system, const QString& language) {
+    if (system.language() != QLocale::C)
+        return system;
+    return QLocale(language);
+}
+
+void speakInLibraries(const QString& language) {
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (!messages)
+        return;
+    const bool plain = std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0;
+    if (!plain && std::strncmp(messages, "C.", 2) != 0)
+        return; // a locale with a language of its own
+    // gettext passes LANGUAGE over in the plain "C" locale only.
+    if (plain && !std::setlocale(LC_MESSAGES, "C.UTF-8"))
+        return;
+    if (qEnvironmentVariableIsEmpty("LANGUAGE"))
+        qputenv("LANGUAGE", language.toUtf8());
+    // gettext keeps the messages it has looked up until the domain is set again.
+    textdomain(textdomain(nullptr));
 }
 
 } // namespace Translations

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +41,21 @@ QString programTranslationFile(const QString& language);
 // stay as they are (Czech, Qt's English).
 bool install(QCoreApplication& app, const QString& language);
 
-// install() for the session's language; returns the language.
+// install() for the session's language, with speakInLibraries(); returns the language.
 QString installForSession(QCoreApplication& app);
+
+// The locale of dates, times, numbers and the names of days and months: the session's, but
+// a session in no language (LANG=C, POSIX) that reads the program's texts in `language`
+// gets that language's locale, so a calendar does not name its months in English beside
+// Czech texts.
+QLocale programLocale(const QLocale& system, const QString& language);
+
+// The messages of the libraries that translate through gettext (GStreamer's reasons in a
+// box) in the program's language where the C library was left without one: a session in no
+// language (C, C.UTF-8, POSIX), or in a locale the machine never generated, would give them
+// in English. Then gettext reads its messages as in C.UTF-8, which follows LANGUAGE, and
+// LANGUAGE, unless the session set it, names `language`. A session in a locale the machine
+// has stays as it is.
+void speakInLibraries(const QString& language);
 
 } // namespace Translations

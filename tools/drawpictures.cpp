@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tempik team <tym@tempik.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the pictures that ship with Tempik: the default clock face, the "Skiny" button, the save
-// glyph, the window and tray icon, the about-box icon and the icons for the desktop menus.
+// Draws the pictures that ship with Tempik: the default clock face, the "Skiny" button (its
+// caption is the program's), the save glyph, the window and tray icon, the about-box icon and
+// the icons for the desktop menus.
 //
 // Usage: drawpictures <repository root>
 // The output is byte-for-byte the same on every run with the same fonts installed, so the files
@@ -251,7 +252,7 @@ QImage drawFace() {
     return toPalette(img, {kFaceKey}, kFaceKey, 256);
 }
 
-// The small "Skiny" button under the clock.
+// The small picture button under the clock ("Skiny", the clock faces), without its caption.
 QImage drawSkinButton() {
     QImage img(60, 22, QImage::Format_RGB32);
     img.fill(QColor(239, 239, 239)); // the window's button face around the rounded corners
@@ -268,10 +269,7 @@ QImage drawSkinButton() {
     p.drawRoundedRect(face, 5, 5);
     p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
     p.drawLine(QPointF(5, 1.5), QPointF(55, 1.5));
-
-    p.setFont(pixelFont(QStringLiteral("DejaVu Sans"), 11, true));
-    p.setPen(QColor(34, 38, 86));
-    p.drawText(QRectF(0, 0, 60, 21), Qt::AlignCenter, QStringLiteral("Skiny"));
+    // No caption: the program draws it over the picture in the session's language.
     p.end();
     return img;
 }

@@ -15,7 +15,7 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Failed to create key %1</source>
+        <source>Nelze vytvořit klíč %1</source>
         <translation>Der Autostart-Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Program Tempik nad složkou s daty %1 neskončil.</source>
-        <translation>Das Tempik für den Datenordner %1 hat sich nicht beendet.</translation>
+        <translation>Tempik für den Datenordner %1 hat sich nicht beendet.</translation>
     </message>
     <message>
         <source>Vypíše tuto nápovědu a skončí.</source>
@@ -46,15 +46,15 @@
     </message>
     <message>
         <source>Ukáže okno programu, který běží nad touto složkou s daty; když žádný neběží, spustí ho s otevřeným oknem.</source>
-        <translation>Zeigt das Fenster des Tempik, das für diesen Datenordner läuft; läuft keines, wird es mit geöffnetem Fenster gestartet.</translation>
+        <translation>Zeigt das Fenster von Tempik, das für diesen Datenordner läuft; läuft es nicht, wird es mit geöffnetem Fenster gestartet.</translation>
     </message>
     <message>
         <source>Ukončí program, který běží nad touto složkou s daty (s uložením jeho dat), a počká, až skončí.</source>
-        <translation>Beendet das Tempik, das für diesen Datenordner läuft (es speichert seine Daten), und wartet, bis es beendet ist.</translation>
+        <translation>Beendet Tempik, das für diesen Datenordner läuft (es speichert dabei seine Daten), und wartet, bis es beendet ist.</translation>
     </message>
     <message>
         <source>Hodiny, stopky, budík, časovač vypnutí a měřič doby běhu počítače v oznamovací oblasti panelu. Bez přepínačů se spustí skrytý v oznamovací oblasti.</source>
-        <translation>Uhr, Stoppuhr, Wecker, Abschalt-Timer und Laufzeitmesser des Computers im Systembereich der Leiste. Ohne Optionen startet es versteckt im Systembereich.</translation>
+        <translation>Uhr, Stoppuhr, Alarm, Ausschalt-Timer und Laufzeitmesser des Computers im Infobereich der Leiste. Ohne Optionen startet es versteckt im Infobereich.</translation>
     </message>
     <message>
         <source>Neznámý argument „%1“.</source>
@@ -246,20 +246,20 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <source>&amp;Yes</source>
+        <source>&amp;Ano</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <source>&amp;No</source>
+        <source>&amp;Ne</source>
         <translation>&amp;Nein</translation>
     </message>
     <message>
-        <source>Warning</source>
+        <source>Varování</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
+        <source>Potvrzení</source>
+        <translation>Bestätigung</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
 <context>
     <name>LogindSession</name>
     <message>
-        <source>Not connected to the system bus</source>
+        <source>Není spojení se systémovou sběrnicí</source>
         <translation>Keine Verbindung zum Systembus</translation>
     </message>
 </context>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>na místě souboru je složka</source>
-        <translation>an Stelle der Datei steht ein Ordner</translation>
+        <translation>der Pfad ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>otevření souboru trvá příliš dlouho</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Na místě souboru je složka.</source>
-        <translation>An Stelle der Datei steht ein Ordner.</translation>
+        <translation>Der Pfad ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>Soubor nebo složka neexistuje.</source>
@@ -409,6 +409,14 @@
         <source>… (celkem %1 znaků)</source>
         <translation>… (insgesamt %1 Zeichen)</translation>
     </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit.</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -443,16 +451,16 @@
         <translation>Das JPEG-Bild kann nicht geladen werden: %1</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Soubor %1 není platný obrázek</source>
+        <translation>Die Datei %1 ist kein gültiges Bild</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>Unknown picture file extension (.%1)</source>
+        <source>Neznámá přípona souboru s obrázkem (.%1)</source>
         <translation>Unbekannte Dateiendung für Bilder (.%1)</translation>
-    </message>
-    <message>
-        <source>Soubor %1 není platný obrázek</source>
-        <translation>Die Datei %1 ist kein gültiges Bild</translation>
     </message>
 </context>
 <context>
@@ -666,7 +674,7 @@
     </message>
     <message>
         <source>Vypnutí zdržuje: </source>
-        <translation>Das Ausschalten verzögert: </translation>
+        <translation>Das Ausschalten wird verzögert durch: </translation>
     </message>
     <message>
         <source>Počítač se nepodařilo vypnout.</source>
@@ -868,7 +876,7 @@ ab %2 %3</translation>
     </message>
     <message>
         <source>Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</source>
-        <translation>Audiodateien|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
+        <translation>Alarmtöne|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
     </message>
     <message>
         <source>Záložky</source>
@@ -1193,7 +1201,7 @@ Datum: 18.9.2005</translation>
     </message>
     <message>
         <source>Otevře WWW stránky autora v prohlížeči</source>
-        <translation>Öffnet die Webseite des Autors im Browser</translation>
+        <translation>Öffnet die Website des Autors im Browser</translation>
     </message>
 </context>
 <context>
@@ -1220,11 +1228,11 @@ Datum: 18.9.2005</translation>
     </message>
     <message>
         <source>Ulož</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Storno</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1255,7 @@ Datum: 18.9.2005</translation>
     </message>
     <message>
         <source>%1 d %2</source>
-        <translation>%1 T %2</translation>
+        <translation>%1 d %2</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Failed to create key %1</source>
+        <source>Nelze vytvořit klíč %1</source>
         <translation>Cannot create the autostart folder %1</translation>
     </message>
 </context>
@@ -30,11 +30,11 @@
     <name>CommandLine</name>
     <message>
         <source>Nad složkou s daty %1 žádný program Tempik neběží.</source>
-        <translation>No Tempik runs on the data folder %1.</translation>
+        <translation>Tempik is not running for the data folder %1.</translation>
     </message>
     <message>
         <source>Program Tempik nad složkou s daty %1 neskončil.</source>
-        <translation>The Tempik running on the data folder %1 has not ended.</translation>
+        <translation>Tempik running for the data folder %1 did not quit.</translation>
     </message>
     <message>
         <source>Vypíše tuto nápovědu a skončí.</source>
@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>Ukáže okno programu, který běží nad touto složkou s daty; když žádný neběží, spustí ho s otevřeným oknem.</source>
-        <translation>Shows the window of the Tempik running on this data folder; when none runs, starts it with its window open.</translation>
+        <translation>Shows the window of Tempik running for this data folder, or starts Tempik with its window open if it is not running.</translation>
     </message>
     <message>
         <source>Ukončí program, který běží nad touto složkou s daty (s uložením jeho dat), a počká, až skončí.</source>
-        <translation>Ends the Tempik running on this data folder (saving its data) and waits until it has ended.</translation>
+        <translation>Quits Tempik running for this data folder, saving its data, and waits until it has quit.</translation>
     </message>
     <message>
         <source>Hodiny, stopky, budík, časovač vypnutí a měřič doby běhu počítače v oznamovací oblasti panelu. Bez přepínačů se spustí skrytý v oznamovací oblasti.</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Neznámý argument „%1“.</source>
-        <translation>Unknown argument &quot;%1&quot;.</translation>
+        <translation>Unknown argument “%1”.</translation>
     </message>
     <message>
         <source>Neplatná hodnota „%1“ přepínače --%2: %3</source>
@@ -246,19 +246,19 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <source>&amp;Yes</source>
+        <source>&amp;Ano</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>&amp;No</source>
+        <source>&amp;Ne</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Warning</source>
+        <source>Varování</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Confirm</source>
+        <source>Potvrzení</source>
         <translation>Confirm</translation>
     </message>
 </context>
@@ -272,7 +272,7 @@
 <context>
     <name>LogindSession</name>
     <message>
-        <source>Not connected to the system bus</source>
+        <source>Není spojení se systémovou sběrnicí</source>
         <translation>Not connected to the system bus</translation>
     </message>
 </context>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>zvukový výstup „%1“ nelze vytvořit (%2)</source>
-        <translation>the sound output &quot;%1&quot; cannot be created (%2)</translation>
+        <translation>the sound output “%1” cannot be created (%2)</translation>
     </message>
     <message>
         <source>Melodii %1 nelze přehrát: %2</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>na místě souboru je složka</source>
-        <translation>a folder stands in place of the file</translation>
+        <translation>the path is a folder, not a file</translation>
     </message>
     <message>
         <source>otevření souboru trvá příliš dlouho</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>soubor neobsahuje zvuk</source>
-        <translation>the file holds no sound</translation>
+        <translation>the file contains no audio</translation>
     </message>
     <message>
         <source>Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze načíst (%3)</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Na místě souboru je složka.</source>
-        <translation>A folder stands in place of the file.</translation>
+        <translation>The path is a folder, not a file.</translation>
     </message>
     <message>
         <source>Soubor nebo složka neexistuje.</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Cesta obsahuje příliš mnoho symbolických odkazů.</source>
-        <translation>The path holds too many symbolic links.</translation>
+        <translation>The path contains too many symbolic links.</translation>
     </message>
     <message>
         <source>Chyba vstupu/výstupu (disk může být poškozený).</source>
@@ -407,7 +407,15 @@
     </message>
     <message>
         <source>… (celkem %1 znaků)</source>
-        <translation>… (%1 characters in all)</translation>
+        <translation>… (%1 characters in total)</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít.</source>
+        <translation>Cannot open the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit.</source>
+        <translation>Cannot create the file “%1”.</translation>
     </message>
 </context>
 <context>
@@ -443,16 +451,16 @@
         <translation>The JPEG picture cannot be loaded: %1</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Cannot open file &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Unknown picture file extension (.%1)</translation>
-    </message>
-    <message>
         <source>Soubor %1 není platný obrázek</source>
         <translation>The file %1 is not a valid picture</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít. %2</source>
+        <translation>Cannot open the file “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Neznámá přípona souboru s obrázkem (.%1)</source>
+        <translation>Unknown picture file extension (.%1)</translation>
     </message>
 </context>
 <context>
@@ -625,7 +633,7 @@
     <name>SavedTimes</name>
     <message>
         <source>Čas &quot;%1&quot; není platný čas stopek (HH:MM:SS,T).</source>
-        <translation>The time &quot;%1&quot; is not a valid stopwatch time (HH:MM:SS,T).</translation>
+        <translation>The time “%1” is not a valid stopwatch time (HH:MM:SS,T).</translation>
     </message>
 </context>
 <context>
@@ -868,7 +876,7 @@ from %2 %3</translation>
     </message>
     <message>
         <source>Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</source>
-        <translation>Audio files|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
+        <translation>Alarm sounds|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
     </message>
     <message>
         <source>Záložky</source>
@@ -900,7 +908,7 @@ from %2 %3</translation>
     </message>
     <message>
         <source>Doba po kterou dnes běží program:</source>
-        <translation>Program running time today:</translation>
+        <translation>Program run time today:</translation>
     </message>
     <message>
         <source>Celková doba naměřená programem:</source>
@@ -908,7 +916,7 @@ from %2 %3</translation>
     </message>
     <message>
         <source>dny:hod:min:sek</source>
-        <translation>days:h:min:s</translation>
+        <translation>days:hrs:min:sec</translation>
     </message>
     <message>
         <source>Skiny</source>
@@ -1193,7 +1201,7 @@ Date: 2005-09-18</translation>
     </message>
     <message>
         <source>Otevře WWW stránky autora v prohlížeči</source>
-        <translation>Opens the author&apos;s web site in the browser</translation>
+        <translation>Opens the author&apos;s website in the browser</translation>
     </message>
 </context>
 <context>
@@ -1254,7 +1262,7 @@ Date: 2005-09-18</translation>
     <name>main</name>
     <message>
         <source>Program Tempik už běží nad složkou s daty %1, ale neodpovídá. Tento druhý start proto končí, aby se data nepřepsala.</source>
-        <translation>Tempik already runs on the data folder %1 but does not answer. This second start therefore ends, so that the data are not overwritten.</translation>
+        <translation>Tempik is already running for the data folder %1 but does not respond. This second instance therefore quits, so that the data are not overwritten.</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,13 @@
 #include "ui/ReadableColours.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QEvent>
+#include <QIcon>
 #include <QList>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -134,6 +139,62 @@ private:
     QWidget* window_;
 };
 
+// A month arrow: a triangle pointing left or right, at 1x and 2x.
+QIcon monthArrow(bool pointsLeft, const QColor& colour) {
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 16.0, size / 16.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        const QPolygonF right{QPointF(5, 3), QPointF(12, 8), QPointF(5, 13)};
+        const QPolygonF left{QPointF(11, 3), QPointF(4, 8), QPointF(11, 13)};
+        p.drawPolygon(pointsLeft ? left : right);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// Puts the arrows on the calendar's buttons, and again after each change that makes the
+// calendar take the style's own.
+class MonthArrows : public QObject {
+    Q_OBJECT
+public:
+    MonthArrows(QCalendarWidget* calendar, const QColor& colour)
+        : QObject(calendar), calendar_(calendar), colour_(colour) {
+        calendar->installEventFilter(this);
+        apply();
+    }
+
+    void apply() const {
+        // The previous month is on the right in a right-to-left layout.
+        const bool rightToLeft = calendar_->isRightToLeft();
+        if (auto* previous =
+                calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+            previous->setIcon(monthArrow(!rightToLeft, colour_));
+        if (auto* next =
+                calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+            next->setIcon(monthArrow(rightToLeft, colour_));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == calendar_ && (event->type() == QEvent::StyleChange ||
+                                     event->type() == QEvent::LayoutDirectionChange))
+            // After the calendar has taken the style's arrows.
+            QMetaObject::invokeMethod(this, &MonthArrows::apply, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QCalendarWidget* calendar_;
+    QColor colour_;
+};
+
 } // namespace
 
 ColourKeeper* ColourKeeper::of(QWidget* w) {
@@ -177,6 +238,11 @@ void followDesktopRole(QWidget* w, QPalette::ColorRole role, QPalette::ColorRole
     ColourKeeper* keeper = ColourKeeper::of(w);
     keeper->followed.append({role, source});
     keeper->apply();
+}
+
+void setMonthArrowColour(QCalendarWidget* calendar, const QColor& colour) {
+    delete calendar->findChild<MonthArrows*>(QString(), Qt::FindDirectChildrenOnly);
+    new MonthArrows(calendar, colour);
 }
 
 } // namespace form

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QPalette>
 
+class QCalendarWidget;
 class QWidget;
 
 // The contrast of two colours by their relative luminance: 1 (the same) to 21 (black on
@@ -37,5 +38,10 @@ void setTextColour(QWidget* w, const QColor& colour);
 // The control's `role` shows the desktop's `source` colour (a panel in the desktop's
 // highlight of buttons, say), now and after every change of the desktop's palette.
 void followDesktopRole(QWidget* w, QPalette::ColorRole role, QPalette::ColorRole source);
+
+// The month arrows of `calendar`'s title bar drawn in `colour`, now and whenever the
+// calendar would take the style's again. The style draws them in the desktop's text colour,
+// which on a dark desktop all but vanishes on a light title bar.
+void setMonthArrowColour(QCalendarWidget* calendar, const QColor& colour);
 
 } // namespace form

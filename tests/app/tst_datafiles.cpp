@@ -224,7 +224,7 @@ void TestDataFiles::startOnAFolder_data() {
         f.writeUsed();
         QFile::remove(f.shipped() + "Tempik.dat");
         QDir(f.shipped()).mkdir(QStringLiteral("Tempik.dat"));
-    }) << QStringList() << -1 << "Cannot open file \"{shipped}Tempik.dat\"."
+    }) << QStringList() << -1 << "Soubor „{shipped}Tempik.dat“ nelze otevřít."
                                                << false << QStringList{kOlder} << QStringList()
                                                << QString() << false;
 }
@@ -406,7 +406,7 @@ void TestDataFiles::savedTimesAreWrittenWholeOrNotAtAll() {
         QFAIL("the write did not fail");
     } catch (const TempikError& e) {
         QVERIFY2(e.text().startsWith(
-                     QStringLiteral("Cannot create file \"%1Stopky.txt\".").arg(f.shipped())),
+                     QStringLiteral("Soubor „%1Stopky.txt“ nelze vytvořit.").arg(f.shipped())),
                  qPrintable(e.text()));
     }
     QCOMPARE(lines(away + "/Stopky.txt"), (QStringList{QStringLiteral("nový"), kSaved}));

@@ -136,7 +136,7 @@ private slots:
         const QString hidden = "[Desktop Entry]\nType=Application\nName=Tempik 2\nHidden=true\n";
         const QString added = "message: Údaj byl přidán do registru";
         const QString removed = "message: Údaj byl odebrán z registru";
-        const QString failed = "error: Failed to create key {home}/autostart.";
+        const QString failed = "error: Nelze vytvořit klíč {home}/autostart.";
         const QString none = "<missing>";
 
         const auto row = [](const char* name, const char* button, const char* machine,

@@ -22,6 +22,9 @@
 #include <QTimeZone>
 #include <QTranslator>
 
+#include <clocale>
+#include <libintl.h>
+
 namespace {
 
 // Everything a run writes, made with the program's own functions. The time of day follows
@@ -190,6 +193,92 @@ private slots:
         QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany);
         QTest::newRow("Slovak") << "sk" << QLocale(QLocale::Slovak, QLocale::Slovakia);
     }
+
+    // A session in no language reads Czech texts, and Czech dates and month names with
+    // them; a session with a locale keeps it, whatever the texts' language.
+    void localeOfTheSession_data() {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale>("locale");
+        const QLocale czech(QLocale::Czech, QLocale::Czechia);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("LANG=C") << QLocale::c() << "cs" << czech;
+        QTest::newRow("LANG=C, LANGUAGE=de") << QLocale::c() << "de" << german;
+        QTest::newRow("Czech") << czech << "cs" << czech;
+        QTest::newRow("Austrian, German texts")
+            << QLocale(QLocale::German, QLocale::Austria) << "de"
+            << QLocale(QLocale::German, QLocale::Austria);
+        QTest::newRow("French, English texts") << QLocale(QLocale::French, QLocale::France) << "en"
+                                               << QLocale(QLocale::French, QLocale::France);
+    }
+    void localeOfTheSession() {
+        QFETCH(QLocale, system);
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        const QLocale chosen = Translations::programLocale(system, language);
+        QCOMPARE(chosen, locale);
+        if (system.language() == QLocale::C) // what the calendar shows
+            QCOMPARE(chosen.monthName(12), locale.monthName(12));
+    }
+
+    // GStreamer's own reasons (through gettext) come in the program's language where the C
+    // library was left without one, and in the session's list of languages where it has one.
+    void libraryMessagesSpeakTheLanguage_data() {
+        QTest::addColumn<QByteArray>("messagesLocale");
+        QTest::addColumn<QByteArray>("languageVariable");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("LANG=C, Czech texts") << QByteArray("C") << QByteArray() << "cs"
+                                             << "Prostředek nebyl nalezen.";
+        QTest::newRow("a locale the machine lacks, German texts")
+            << QByteArray("C") << QByteArray() << "de"
+            << "Ressource nicht gefunden.";
+        QTest::newRow("LANGUAGE=de:cs set by the session")
+            << QByteArray("C") << QByteArray("de:cs") << "cs"
+            << "Ressource nicht gefunden.";
+        QTest::newRow("LANG=C.UTF-8, Czech texts") << QByteArray("C.UTF-8") << QByteArray() << "cs"
+                                                   << "Prostředek nebyl nalezen.";
+        QTest::newRow("LANGUAGE=en set by the session")
+            << QByteArray("C.UTF-8") << QByteArray("en") << "cs"
+            << "Resource not found.";
+        QTest::newRow("a Czech locale the machine has stays")
+            << QByteArray("cs_CZ.UTF-8") << QByteArray() << "en"
+            << "Prostředek nebyl nalezen.";
+    }
+    void libraryMessagesSpeakTheLanguage() {
+        QFETCH(QByteArray, messagesLocale);
+        QFETCH(QByteArray, languageVariable);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        const char* domain = "gstreamer-1.0";
+        if (!QFile::exists(QStringLiteral("/usr/share/locale/cs/LC_MESSAGES/gstreamer-1.0.mo")))
+            QSKIP("GStreamer's translations are not installed");
+        const QByteArray keptLocale = std::setlocale(LC_MESSAGES, nullptr);
+        const QByteArray keptLanguage = qgetenv("LANGUAGE");
+        const bool hadLanguage = qEnvironmentVariableIsSet("LANGUAGE");
+        if (!std::setlocale(LC_MESSAGES, messagesLocale.constData()))
+            QSKIP("the machine lacks this locale");
+        if (languageVariable.isEmpty())
+            qunsetenv("LANGUAGE");
+        else
+            qputenv("LANGUAGE", languageVariable);
+        bindtextdomain(domain, "/usr/share/locale");
+        bind_textdomain_codeset(domain, "UTF-8");
+
+        Translations::speakInLibraries(language);
+        const QString said = QString::fromUtf8(dgettext(domain, "Resource not found."));
+
+        std::setlocale(LC_MESSAGES, keptLocale.constData());
+        if (hadLanguage)
+            qputenv("LANGUAGE", keptLanguage);
+        else
+            qunsetenv("LANGUAGE");
+        textdomain(textdomain(nullptr)); // gettext forgets the messages it looked up
+        QCOMPARE(said, reason);
+    }
+
+    // Files written in a German session read back in a Czech one: not a byte of them comes
+    // from the translations.
     void storedFilesDoNotDependOnTheLanguage() {
         QFETCH(QString, language);
         QFETCH(QLocale, locale);

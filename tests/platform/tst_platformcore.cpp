@@ -188,7 +188,7 @@ void TestPlatformCore::failedWriteKeepsTheOldFileWhole() {
         TextFile::writeLines(missing, {QStringLiteral("new")});
         QFAIL("no error");
     } catch (const TempikError& e) {
-        QVERIFY2(e.text().startsWith(QStringLiteral("Cannot create file \"") + missing + "\". "),
+        QVERIFY2(e.text().startsWith(QStringLiteral("Soubor „") + missing + "“ nelze vytvořit. "),
                  qPrintable(e.text()));
     }
     QCOMPARE(TextFile::readLines(path), QStringList{QStringLiteral("old")});
@@ -221,7 +221,7 @@ void TestPlatformCore::inPlaceRewriteKeepsTheFileAndItsSize() {
         InPlaceFile missing(path);
         QFAIL("a missing file was opened");
     } catch (const TempikError& e) {
-        QVERIFY2(e.text().startsWith("Cannot create file \"" + path + "\". "),
+        QVERIFY2(e.text().startsWith("Soubor „" + path + "“ nelze vytvořit. "),
                  qPrintable(e.text()));
         QVERIFY(!e.text().contains("No such"));
     }
@@ -267,9 +267,9 @@ void TestPlatformCore::fileErrorsGiveCzechReasons() {
             TextFile::writeLines(path, {QStringLiteral("x")});
         QFAIL("no error");
     } catch (const TempikError& e) {
-        const QString head = what == QLatin1String("read") ? QStringLiteral("Cannot open file")
-                                                           : QStringLiteral("Cannot create file");
-        QCOMPARE(e.text(), QStringLiteral("%1 \"%2\". %3").arg(head, path, reason));
+        const QString head = what == QLatin1String("read") ? QStringLiteral("otevřít")
+                                                           : QStringLiteral("vytvořit");
+        QCOMPARE(e.text(), QStringLiteral("Soubor „%1“ nelze %2. %3").arg(path, head, reason));
     }
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -148,7 +148,7 @@ void TestChartWindow::aFileThatCannotBeWrittenIsReported() {
     rig.save();
     const QStringList errors = rig.dialogs.texts(QStringLiteral("error"));
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(QStringLiteral("\"%1\"").arg(path)),
+    QVERIFY2(errors.first().contains(QStringLiteral("„%1“").arg(path)),
              qPrintable(errors.first()));
     QVERIFY(!QFile::exists(path));
 }

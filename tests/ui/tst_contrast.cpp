@@ -4,7 +4,8 @@
 // Every enabled text of the three windows reads against what lies behind it (4.5:1 or
 // better) on a light and on dark palettes, whether the program starts on the palette or the
 // desktop switches to it while the program runs; on the light palette the texts keep the
-// layout's own colours exactly. Controls are found by their names.
+// layout's own colours exactly; the calendar's title bar, light on every palette, keeps its
+// arrows and texts apart from it. Controls are found by their names.
 
 #include "platform/Fonts.h"
 #include "tests/support/TestRig.h"
@@ -18,14 +19,19 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -120,6 +126,7 @@ class TestContrast : public WindowTest {
     Q_OBJECT
 
     QString prepared_;
+    QTemporaryDir iconTheme_;
 
     // The program runs on `palette`: started on it, or started on the opposite one and
     // switched to it by the desktop while all three windows show.
@@ -160,7 +167,28 @@ class TestContrast : public WindowTest {
     }
 
 private slots:
-    void initTestCase() { registerApplicationFonts(); }
+    void initTestCase() {
+        registerApplicationFonts();
+        // The desktop's icon theme of a dark style: its arrows are light, as the style
+        // would put them on the calendar's light title bar.
+        QVERIFY(iconTheme_.isValid());
+        QDir(iconTheme_.path()).mkpath(QStringLiteral("dark/16x16/actions"));
+        QFile index(iconTheme_.filePath(QStringLiteral("dark/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=dark\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage light(16, 16, QImage::Format_ARGB32);
+        light.fill(Qt::transparent);
+        QPainter p(&light);
+        p.fillRect(QRect(4, 4, 8, 8), QColor(0xf0f0f0));
+        p.end();
+        for (const char* name : {"go-previous", "go-next", "go-previous-view", "go-next-view"})
+            QVERIFY(light.save(iconTheme_.filePath(
+                QStringLiteral("dark/16x16/actions/%1.png").arg(QLatin1String(name)))));
+        QIcon::setThemeSearchPaths({iconTheme_.path()});
+        QIcon::setThemeName(QStringLiteral("dark"));
+    }
     void cleanupTestCase() {
         closeWindow();
         QApplication::setPalette(paletteNamed(QStringLiteral("light")));
@@ -330,6 +358,55 @@ private slots:
         }
         QVERIFY2(contrastRatio(neighbour, base) >= kReadableContrast, qPrintable(neighbour.name()));
         QVERIFY2(contrastRatio(weekend, base) >= kReadableContrast, qPrintable(weekend.name()));
+    }
+
+    // The calendar's title bar stays sky blue on every palette: its month arrows stand out
+    // from it (3:1, as for a graphic) and its month and year read (4.5:1), measured on the
+    // pixels drawn.
+    void calendarTitleBarReads_data() {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<double>("least");
+        for (const char* palette : {"light", "dark grey", "dark slate"}) {
+            for (bool switched : {false, true}) {
+                for (const char* part : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+                    QTest::addRow("%s%s: %s", palette, switched ? ", switched to" : "", part)
+                        << QString::fromLatin1(palette) << switched << QString::fromLatin1(part)
+                        << 3.0;
+                for (const char* part : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"})
+                    QTest::addRow("%s%s: %s", palette, switched ? ", switched to" : "", part)
+                        << QString::fromLatin1(palette) << switched << QString::fromLatin1(part)
+                        << kReadableContrast;
+            }
+        }
+    }
+    void calendarTitleBarReads() {
+        QFETCH(QString, palette);
+        QFETCH(bool, switched);
+        QFETCH(QString, part);
+        QFETCH(double, least);
+        runOn(palette, switched);
+        auto* calendar = control<MonthCalendarWidget>(w_, "MonthCalendar");
+        QWidget* bar = control<QWidget>(calendar, "qt_calendar_navigationbar");
+        QWidget* button = control<QWidget>(calendar, part.toLatin1().constData());
+        const QImage drawn = bar->grab(button->geometry()).toImage();
+        // The bar's colour is what most of the button shows; the arrow or text the rest.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                ++counts[drawn.pixel(x, y)];
+        QRgb background = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
+        QVERIFY2(
+            best >= least,
+            qPrintable(
+                QStringLiteral("%1:1 on %2").arg(best, 0, 'f', 2).arg(QColor(background).name())));
     }
 
     void contrastRatioOfKnownPairs_data() {

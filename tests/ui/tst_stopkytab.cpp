@@ -113,7 +113,7 @@ class TestStopkyTab : public WindowTest {
         QVERIFY(QDir().rename(rig_->folder() + QStringLiteral("/Away"), rig_->dataFolder()));
     }
     QString writeError() const {
-        return QStringLiteral("Cannot create file \"%1\".")
+        return QStringLiteral("Soubor „%1“ nelze vytvořit.")
             .arg(rig_->dataFile(QStringLiteral("Stopky.txt")));
     }
 

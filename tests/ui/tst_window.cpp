@@ -184,9 +184,9 @@ void TestWindow::realQuestionBoxAnswers() {
         });
     QVERIFY(boxShown);
     QCOMPARE(result, answer);
-    QCOMPARE(caption, confirm ? QStringLiteral("Confirm") : QStringLiteral("Warning"));
+    QCOMPARE(caption, confirm ? QStringLiteral("Potvrzení") : QStringLiteral("Varování"));
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{"&No", "&Yes"}));
+    QCOMPARE(buttons, (QStringList{"&Ano", "&Ne"}));
 }
 
 void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
@@ -239,7 +239,7 @@ void TestWindow::failedExitSaveKeepsRunning() {
     QCOMPARE(rig.dialogs.shown.first().kind, QStringLiteral("error"));
     // The history is written first: its error names it, with the reason in Czech.
     QCOMPARE(rig.dialogs.shown.first().text,
-             QStringLiteral("Cannot create file \"%1\". Soubor nebo složka neexistuje.")
+             QStringLiteral("Soubor „%1“ nelze vytvořit. Soubor nebo složka neexistuje.")
                  .arg(rig.dataFile("Historie.txt")));
     QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")).size(), 1);
     // Back in place, the next quit stores the run once.

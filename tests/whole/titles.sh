@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every window's title as the window manager shows it, nothing appended: the main window, the
 # saved-time dialog "Stopky" (which opens on "Ulož": Space saves the time at once), the about
-# box and the quit question "Warning".
+# box and the quit question "Varování".
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop
@@ -60,15 +60,15 @@ screenshot about
 wmctrl -i -c "$about"
 wait_for 5 bash -c "! xwininfo -id $about | grep -q IsViewable" || die "the about box stays"
 
-# "Soubor" > "Ukončit program" (its last item) asks in a box titled "Warning"; No keeps the
+# "Soubor" > "Ukončit program" (its last item) asks in a box titled "Varování"; No keeps the
 # program.
 click_in "$win" 20 10
 sleep 0.3
 xdotool key Up Return
-wait_for 10 box_window Warning || die "no box titled \"Warning\" ($(wmctrl -l | cut -c 20-))"
-expect_title "$(box_window Warning)" "Warning"
+wait_for 10 box_window Varování || die "no box titled \"Varování\" ($(wmctrl -l | cut -c 20-))"
+expect_title "$(box_window Varování)" "Varování"
 no_extended_titles
-answer_box Warning Escape
+answer_box Varování Escape
 kill -0 "$TEMPIK_PID" || die "No ended the program"
 
 kill -TERM "$TEMPIK_PID"

@@ -96,7 +96,7 @@ told=$(grep -c "member=NewToolTip" "$W/newtooltip.log" || true)
 
 let_the_run_count "$TEMPIK_PID"
 sni click "Ukončit program"
-answer_box Warning Return
+answer_box Varování Return
 wait_exit 10
 expect_runs_saved "000 : 23 : 59 : 50" 2
 [ "$(data_lines Historie.txt | sed -n 2p)" = "older run" ] || die "the older history was lost"

@@ -182,6 +182,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent) : QCalendarWidget(pare
         QStringLiteral("#qt_calendar_navigationbar { background-color: rgb(166,202,240); }"
                        "#qt_calendar_navigationbar QToolButton { color: black; }"));
     colourWeekends();
+    form::setMonthArrowColour(this, Qt::black); // on the sky blue bar, whatever the palette
     // The table of days takes the focus for the calendar; the month and year buttons say
     // their month and year, the arrows what they do.
     setAccessibleName(tr("Kalendář"));

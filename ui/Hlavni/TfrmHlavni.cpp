@@ -12,6 +12,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/LocaleTexts.h"
 #include "platform/PictureLoader.h"
+#include "ui/CaptionedPicture.h"
 #include "ui/FormBuilder.h"
 #include "ui/Hlavni/Controls.h"
 #include "ui/Hlavni/HlavniFonts.h"
@@ -252,14 +253,7 @@ void TfrmHlavni::buildHodiny() {
 
     Image1 = place(new ClickableImage(PanelHodiny), "Image1", 67, 184, 60, 24);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFile p2(QStringLiteral(":/P2.jpg"));
-    if (p2.open(QIODevice::ReadOnly)) {
-        try {
-            Image1->setPixmap(QPixmap::fromImage(decodeJpeg(p2.readAll())));
-        } catch (const std::exception&) {
-            Image1->setText(tr("Skiny"));
-        }
-    }
+    showCaptionedPicture(Image1, QStringLiteral(":/P2.jpg"), tr("Skiny"));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setAccessibleName(tr("Skiny – vybrat vzhled hodin…"));
 

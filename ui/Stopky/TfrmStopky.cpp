@@ -48,8 +48,10 @@ QLineEdit* edit(QWidget* parent, const char* name, int top, int width, int maxLe
     return e;
 }
 
+// Wide enough for the longest translation ("Abbrechen"); the right edges line up with the
+// note box below.
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int top) {
-    QPushButton* b = form::button(parent, name, text, 280, top, 57, 22);
+    QPushButton* b = form::button(parent, name, text, 256, top, 81, 22);
     b->setFont(arialFont(13));
     return b;
 }
