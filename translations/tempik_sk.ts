@@ -15,8 +15,8 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Failed to create key %1</source>
-        <translation>Priečinok automatického spúšťania %1 sa nepodarilo vytvoriť</translation>
+        <source>Nelze vytvořit klíč %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -53,16 +53,140 @@
         <translation>Neznámy argument „%1“.</translation>
     </message>
     <message>
-        <source>Přepínače --show a --quit nelze použít zároveň.</source>
-        <translation>Prepínače --show a --quit nemožno použiť súčasne.</translation>
-    </message>
-    <message>
         <source>Nad složkou s daty %1 žádný program Tempik neběží.</source>
         <translation>Pre priečinok s údajmi %1 nebeží žiadny Tempik.</translation>
     </message>
     <message>
         <source>Program Tempik nad složkou s daty %1 neskončil.</source>
         <translation>Tempik spustený pre priečinok s údajmi %1 sa neukončil.</translation>
+    </message>
+    <message>
+        <source>Neplatná hodnota „%1“ přepínače --%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vypíše dobu běhu podle historie a současného běhu; nic nezapisuje a nepotřebuje obrazovku.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U --report: řádek za den (day, výchozí), za měsíc (month) nebo za běh (run).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U --report: od data RRRR-MM-DD, nebo today, yesterday, this-month, last-month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U --report: do data (včetně), zadaného jako u --from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U --report a --status: tabulka pro lidi (text, výchozí), csv nebo json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U --report se sdílenou složkou: všechny počítače (all) nebo jen ten jmenovaný.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all|jméno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vypíše stav běžícího programu: dnešní a celkovou dobu běhu, budík a časovač vypnutí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastaví budík běžícího programu na daný čas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastaví budík běžícího programu za danou dobu (25m, 1h30m, 90s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastaví časovač vypnutí běžícího programu na daný čas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastaví časovač vypnutí běžícího programu za danou dobu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U --shutdown-at a --shutdown-in: vypnout (poweroff, výchozí), restartovat (reboot) nebo odhlásit (logout).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zruší budík (alarm) nebo časovač vypnutí (shutdown) běžícího programu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přepínač --%1 je zadán víckrát.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přepínače --%1 a --%2 nelze použít zároveň.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přepínač --%1 patří jen k %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se text, csv nebo json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se text nebo json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se day, month nebo run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se datum RRRR-MM-DD, today, yesterday, this-month nebo last-month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Začátek období (--from %1) je po jeho konci (--to %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se all nebo jméno počítače.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se alarm nebo shutdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se doba jako 25m, 1h30m nebo 90s, od 1s do 23h59m59s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se čas HH:MM nebo HH:MM:SS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>očekává se poweroff, reboot nebo logout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 neodpovídá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -122,20 +246,20 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Áno</translation>
+        <source>&amp;Ano</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nie</translation>
+        <source>&amp;Ne</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Upozornenie</translation>
+        <source>Varování</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Potvrdenie</translation>
+        <source>Potvrzení</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -148,8 +272,8 @@
 <context>
     <name>LogindSession</name>
     <message>
-        <source>Not connected to the system bus</source>
-        <translation>Chýba spojenie so systémovou zbernicou</translation>
+        <source>Není spojení se systémovou sběrnicí</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -285,6 +409,14 @@
         <source>… (celkem %1 znaků)</source>
         <translation>… (spolu %1 znakov)</translation>
     </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -319,16 +451,16 @@
         <translation>Obrázok JPEG nemožno načítať: %1</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Súbor „%1“ nemožno otvoriť. %2</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Neznáma prípona súboru s obrázkom (.%1)</translation>
-    </message>
-    <message>
         <source>Soubor %1 není platný obrázek</source>
         <translation>Súbor %1 nie je platný obrázok</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze otevřít. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neznámá přípona souboru s obrázkem (.%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -360,6 +492,141 @@
     <message>
         <source>Soubor %1 má na 3. řádku místo celkové doby běhu text „%2“.</source>
         <translation>Súbor %1 má na 3. riadku namiesto celkovej doby behu text „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Soubor %1 s právě probíhajícím během je poškozený; tento běh v přehledu chybí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez sdílené složky má přehled jen tento počítač, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Řádky souboru %1, které nejsou záznamem běhu a byly přeskočeny: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vypnutý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zazvoní %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restartuje počítač %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odhlásí uživatele %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vypne počítač %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program běží od:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doba po kterou dnes běží program:</source>
+        <translation type="unfinished">Dnešná doba behu programu:</translation>
+    </message>
+    <message>
+        <source>Celková doba naměřená programem:</source>
+        <translation type="unfinished">Celková doba nameraná programom:</translation>
+    </message>
+    <message>
+        <source>Budík:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Časovač vypnutí:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Za zvolené období historie žádný běh nemá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ukončen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>se systémem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obnoven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>běží</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>První start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poslední konec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation type="unfinished">Doba behu</translation>
+    </message>
+    <message>
+        <source>Mimo spánek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ve spánku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Běhů</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukončení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation type="unfinished">Spolu</translation>
+    </message>
+    <message>
+        <source>? neznámo: běhy z doby, kdy program čas ve spánku nezaznamenával.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -435,6 +702,21 @@ Systém požiadavku odmietol alebo nie je dostupný.
     <message>
         <source>Uložení doby běhu počítače před uspáním</source>
         <translation>Uloženie doby behu počítača pred uspaním</translation>
+    </message>
+</context>
+<context>
+    <name>TempikSession</name>
+    <message>
+        <source>Zrušit</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Údaj byl přidán do registru</source>
+        <translation>Automatické spúšťanie je povolené</translation>
+    </message>
+    <message>
+        <source>Údaj byl odebrán z registru</source>
+        <translation>Automatické spúšťanie je zakázané</translation>
     </message>
 </context>
 <context>
@@ -585,24 +867,12 @@ od %2 %3</translation>
         <translation>Nastal čas budíka</translation>
     </message>
     <message>
-        <source>Údaj byl přidán do registru</source>
-        <translation>Automatické spúšťanie je povolené</translation>
-    </message>
-    <message>
-        <source>Údaj byl odebrán z registru</source>
-        <translation>Automatické spúšťanie je zakázané</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
         <source>Start</source>
         <translation>Štart</translation>
-    </message>
-    <message>
-        <source>Zrušit</source>
-        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Pokud program uzavřete, tak přijdete o možnost sledovat dobu po kterou program běží. Opravdu si tedy přejete program ukončit?</source>
