@@ -16,7 +16,7 @@
     <name>Autostart</name>
     <message>
         <source>Nelze vytvořit klíč %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok automatického spúšťania %1 nemožno vytvoriť</translation>
     </message>
 </context>
 <context>
@@ -62,131 +62,131 @@
     </message>
     <message>
         <source>Neplatná hodnota „%1“ přepínače --%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná hodnota „%1“ prepínača --%2: %3</translation>
     </message>
     <message>
         <source>Vypíše dobu běhu podle historie a současného běhu; nic nezapisuje a nepotřebuje obrazovku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypíše dobu behu podľa histórie a aktuálneho behu; nič nezapisuje a nepotrebuje obrazovku.</translation>
     </message>
     <message>
         <source>U --report: řádek za den (day, výchozí), za měsíc (month) nebo za běh (run).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri --report: riadok za deň (day, predvolené), za mesiac (month) alebo za beh (run).</translation>
     </message>
     <message>
         <source>U --report: od data RRRR-MM-DD, nebo today, yesterday, this-month, last-month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri --report: od dátumu RRRR-MM-DD alebo today, yesterday, this-month, last-month.</translation>
     </message>
     <message>
         <source>datum</source>
-        <translation type="unfinished"></translation>
+        <translation>dátum</translation>
     </message>
     <message>
         <source>U --report: do data (včetně), zadaného jako u --from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri --report: do dátumu (vrátane), zadaného ako pri --from.</translation>
     </message>
     <message>
         <source>U --report a --status: tabulka pro lidi (text, výchozí), csv nebo json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri --report a --status: tabuľka na čítanie (text, predvolené), csv alebo json.</translation>
     </message>
     <message>
         <source>U --report se sdílenou složkou: všechny počítače (all) nebo jen ten jmenovaný.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri --report so zdieľaným priečinkom: všetky počítače (all) alebo iba zadaný počítač.</translation>
     </message>
     <message>
         <source>all|jméno</source>
-        <translation type="unfinished"></translation>
+        <translation>all|názov</translation>
     </message>
     <message>
         <source>Vypíše stav běžícího programu: dnešní a celkovou dobu běhu, budík a časovač vypnutí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypíše stav bežiaceho programu: dnešnú a celkovú dobu behu, budík a časovač vypnutia.</translation>
     </message>
     <message>
         <source>Nastaví budík běžícího programu na daný čas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví budík bežiaceho programu na zadaný čas.</translation>
     </message>
     <message>
         <source>Nastaví budík běžícího programu za danou dobu (25m, 1h30m, 90s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví budík bežiaceho programu na zadanú dobu od teraz (25m, 1h30m, 90s).</translation>
     </message>
     <message>
         <source>doba</source>
-        <translation type="unfinished"></translation>
+        <translation>doba</translation>
     </message>
     <message>
         <source>Nastaví časovač vypnutí běžícího programu na daný čas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví časovač vypnutia bežiaceho programu na zadaný čas.</translation>
     </message>
     <message>
         <source>Nastaví časovač vypnutí běžícího programu za danou dobu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví časovač vypnutia bežiaceho programu na zadanú dobu od teraz.</translation>
     </message>
     <message>
         <source>U --shutdown-at a --shutdown-in: vypnout (poweroff, výchozí), restartovat (reboot) nebo odhlásit (logout).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri --shutdown-at a --shutdown-in: vypnúť (poweroff, predvolené), reštartovať (reboot) alebo odhlásiť (logout).</translation>
     </message>
     <message>
         <source>Zruší budík (alarm) nebo časovač vypnutí (shutdown) běžícího programu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zruší budík (alarm) alebo časovač vypnutia (shutdown) bežiaceho programu.</translation>
     </message>
     <message>
         <source>Přepínač --%1 je zadán víckrát.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepínač --%1 je zadaný viackrát.</translation>
     </message>
     <message>
         <source>Přepínače --%1 a --%2 nelze použít zároveň.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepínače --%1 a --%2 nemožno použiť súčasne.</translation>
     </message>
     <message>
         <source>Přepínač --%1 patří jen k %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepínač --%1 sa dá použiť iba s %2.</translation>
     </message>
     <message>
         <source>očekává se text, csv nebo json.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa text, csv alebo json.</translation>
     </message>
     <message>
         <source>očekává se text nebo json.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa text alebo json.</translation>
     </message>
     <message>
         <source>očekává se day, month nebo run.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa day, month alebo run.</translation>
     </message>
     <message>
         <source>očekává se datum RRRR-MM-DD, today, yesterday, this-month nebo last-month.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa dátum RRRR-MM-DD, today, yesterday, this-month alebo last-month.</translation>
     </message>
     <message>
         <source>Začátek období (--from %1) je po jeho konci (--to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok obdobia (--from %1) je neskôr ako jeho koniec (--to %2).</translation>
     </message>
     <message>
         <source>očekává se all nebo jméno počítače.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa all alebo názov počítača.</translation>
     </message>
     <message>
         <source>očekává se alarm nebo shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa alarm (budík) alebo shutdown (časovač vypnutia).</translation>
     </message>
     <message>
         <source>očekává se doba jako 25m, 1h30m nebo 90s, od 1s do 23h59m59s.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa doba ako 25m, 1h30m alebo 90s, od 1s do 23h59m59s.</translation>
     </message>
     <message>
         <source>očekává se čas HH:MM nebo HH:MM:SS.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa čas HH:MM alebo HH:MM:SS.</translation>
     </message>
     <message>
         <source>očekává se poweroff, reboot nebo logout.</source>
-        <translation type="unfinished"></translation>
+        <translation>očakáva sa poweroff, reboot alebo logout.</translation>
     </message>
     <message>
         <source>Program Tempik nad složkou s daty %1 neodpovídá.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempik spustený pre priečinok s údajmi %1 neodpovedá.</translation>
     </message>
     <message>
         <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempik spustený pre priečinok s údajmi %1 túto požiadavku nedokáže vybaviť.</translation>
     </message>
 </context>
 <context>
@@ -247,19 +247,19 @@
     <name>Dialogs</name>
     <message>
         <source>&amp;Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Áno</translation>
     </message>
     <message>
         <source>&amp;Ne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <source>Varování</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornenie</translation>
     </message>
     <message>
         <source>Potvrzení</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     <name>LogindSession</name>
     <message>
         <source>Není spojení se systémovou sběrnicí</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je spojenie so systémovou zbernicou</translation>
     </message>
 </context>
 <context>
@@ -411,11 +411,11 @@
     </message>
     <message>
         <source>Soubor „%1“ nelze otevřít.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ nemožno otvoriť.</translation>
     </message>
     <message>
         <source>Soubor „%1“ nelze vytvořit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ nemožno vytvoriť.</translation>
     </message>
 </context>
 <context>
@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>Soubor „%1“ nelze otevřít. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ nemožno otvoriť. %2</translation>
     </message>
     <message>
         <source>Neznámá přípona souboru s obrázkem (.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáma prípona obrázkového súboru (.%1)</translation>
     </message>
 </context>
 <context>
@@ -498,135 +498,135 @@
     <name>RunReport</name>
     <message>
         <source>Soubor %1 s právě probíhajícím během je poškozený; tento běh v přehledu chybí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 s práve prebiehajúcim behom je poškodený; tento beh v prehľade chýba.</translation>
     </message>
     <message>
         <source>bez sdílené složky má přehled jen tento počítač, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>bez zdieľaného priečinka obsahuje prehľad iba tento počítač, %1.</translation>
     </message>
     <message>
         <source>Řádky souboru %1, které nejsou záznamem běhu a byly přeskočeny: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadky súboru %1, ktoré nie sú záznamom behu, sa preskočili: %2.</translation>
     </message>
     <message>
         <source>vypnutý</source>
-        <translation type="unfinished"></translation>
+        <translation>vypnutý</translation>
     </message>
     <message>
         <source>zazvoní %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zazvoní %1</translation>
     </message>
     <message>
         <source>restartuje počítač %1</source>
-        <translation type="unfinished"></translation>
+        <translation>reštartuje počítač %1</translation>
     </message>
     <message>
         <source>odhlásí uživatele %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odhlási používateľa %1</translation>
     </message>
     <message>
         <source>vypne počítač %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vypne počítač %1</translation>
     </message>
     <message>
         <source>Program běží od:</source>
-        <translation type="unfinished"></translation>
+        <translation>Program beží od:</translation>
     </message>
     <message>
         <source>Doba po kterou dnes běží program:</source>
-        <translation type="unfinished">Dnešná doba behu programu:</translation>
+        <translation>Dnešná doba behu programu:</translation>
     </message>
     <message>
         <source>Celková doba naměřená programem:</source>
-        <translation type="unfinished">Celková doba nameraná programom:</translation>
+        <translation>Celková doba nameraná programom:</translation>
     </message>
     <message>
         <source>Budík:</source>
-        <translation type="unfinished"></translation>
+        <translation>Budík:</translation>
     </message>
     <message>
         <source>Časovač vypnutí:</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač vypnutia:</translation>
     </message>
     <message>
         <source>Za zvolené období historie žádný běh nemá.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za zvolené obdobie nie je v histórii žiadny beh.</translation>
     </message>
     <message>
         <source>ukončen</source>
-        <translation type="unfinished"></translation>
+        <translation>ukončený</translation>
     </message>
     <message>
         <source>se systémem</source>
-        <translation type="unfinished"></translation>
+        <translation>so systémom</translation>
     </message>
     <message>
         <source>obnoven</source>
-        <translation type="unfinished"></translation>
+        <translation>obnovený</translation>
     </message>
     <message>
         <source>běží</source>
-        <translation type="unfinished"></translation>
+        <translation>beží</translation>
     </message>
     <message>
         <source>neznámo</source>
-        <translation type="unfinished"></translation>
+        <translation>neznáme</translation>
     </message>
     <message>
         <source>Den</source>
-        <translation type="unfinished"></translation>
+        <translation>Deň</translation>
     </message>
     <message>
         <source>Začátek</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok</translation>
     </message>
     <message>
         <source>Měsíc</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiac</translation>
     </message>
     <message>
         <source>Konec</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>První start</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý štart</translation>
     </message>
     <message>
         <source>Poslední konec</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledný koniec</translation>
     </message>
     <message>
         <source>Doba běhu</source>
-        <translation type="unfinished">Doba behu</translation>
+        <translation>Doba behu</translation>
     </message>
     <message>
         <source>Mimo spánek</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo spánku</translation>
     </message>
     <message>
         <source>Ve spánku</source>
-        <translation type="unfinished"></translation>
+        <translation>V spánku</translation>
     </message>
     <message>
         <source>Běhů</source>
-        <translation type="unfinished"></translation>
+        <translation>Behy</translation>
     </message>
     <message>
         <source>Ukončení</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončenie</translation>
     </message>
     <message>
         <source>Počítač</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač</translation>
     </message>
     <message>
         <source>Celkem</source>
-        <translation type="unfinished">Spolu</translation>
+        <translation>Spolu</translation>
     </message>
     <message>
         <source>? neznámo: běhy z doby, kdy program čas ve spánku nezaznamenával.</source>
-        <translation type="unfinished"></translation>
+        <translation>? neznáme: behy z obdobia, keď program čas v spánku nezaznamenával.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@ od %2 %3</translation>
     </message>
     <message>
         <source>Soubory pro alarm|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</source>
-        <translation>Zvukové súbory|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
+        <translation>Zvuky budíka|*.mp3; *.mid; *.wav|MP3|*.mp3|WAV|*.wav|MIDI|*.mid</translation>
     </message>
     <message>
         <source>Záložky</source>
