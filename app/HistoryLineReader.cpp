@@ -290,7 +290,9 @@ std::optional<HistoryRun> HistoryLineReader::read(QStringView line) const {
     const std::optional<QDateTime> end = moment(fields[1]);
     if (!start || !end || !parseDurationText(fields[2].trimmed().toString()))
         return std::nullopt;
-    HistoryRun run{*start, *end, 0};
+    HistoryRun run;
+    run.start = *start;
+    run.end = *end;
     const QStringView runText = fields[3].trimmed();
     if (!runText.isEmpty()) {
         const std::optional<Duration> measured = parseDurationText(runText.toString());

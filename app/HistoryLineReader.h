@@ -12,6 +12,8 @@
 // that fits two forms is thus read the current locale's way. A time is hours, minutes and
 // seconds, with an AM/PM mark where the locale that wrote it has one.
 
+#include "app/RunEnd.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -19,6 +21,7 @@
 #include <QTimeZone>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A run as its history line records it.
@@ -26,6 +29,13 @@ struct HistoryRun {
     QDateTime start;
     QDateTime end;
     qint64 measuredSeconds = 0; // the line's run field; an empty field (no tick yet) is 0
+    std::optional<qint64> asleepSeconds; // unknown for runs kept before the time asleep was
+    RunEnd ended = RunEnd::Unknown;
+    // Known together with asleepSeconds (app/RunFacts.h fills them from HistorieBehu.txt).
+    // The run field holds awake + asleep, or only awake where the time asleep was not counted
+    // as running.
+    std::optional<qint64> awakeSeconds;
+    std::vector<std::pair<QDate, qint64>> asleepByDay; // oldest first, days with sleep only
 };
 
 class HistoryLineReader {

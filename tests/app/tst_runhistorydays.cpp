@@ -285,10 +285,16 @@ void TestRunHistoryDays::monthsSumTheirDays() {
 void TestRunHistoryDays::csvListsEveryDayOldestFirst() {
     const RunHistoryDays days = december();
     QCOMPARE(days.csvLines(days.range(ChartPeriod::Days7, QDate(2026, 12, 16))),
-             QStringList({"Datum;Doba běhu;Sekund", "2026-12-10;00:30:00;1800",
-                          "2026-12-11;00:00:00;0", "2026-12-12;05:30:00;19800",
-                          "2026-12-13;00:00:00;0", "2026-12-14;01:00:00;3600",
-                          "2026-12-15;00:00:00;0", "2026-12-16;03:00:15;10815"}));
+             QStringList({"Datum;Doba běhu;Sekund;Sekund vzhůru;Sekund spánku;Sekund "
+                          "nerozlišeno;Ukončeno uživatelem;Ukončeno se systémem;Obnoveno po "
+                          "výpadku;Ukončení neznámé;Běží",
+                          "2026-12-10;00:30:00;1800;0;0;1800;0;0;0;1;0",
+                          "2026-12-11;00:00:00;0;0;0;0;0;0;0;0;0",
+                          "2026-12-12;05:30:00;19800;0;0;19800;0;0;0;2;0",
+                          "2026-12-13;00:00:00;0;0;0;0;0;0;0;0;0",
+                          "2026-12-14;01:00:00;3600;0;0;3600;0;0;0;1;0",
+                          "2026-12-15;00:00:00;0;0;0;0;0;0;0;0;0",
+                          "2026-12-16;03:00:15;10815;0;0;10815;0;0;0;0;1"}));
     QCOMPARE(hoursText(25 * 3600 + 61), QStringLiteral("25:01:01"));
     QCOMPARE(hoursText(1000 * 3600), QStringLiteral("1000:00:00"));
 }

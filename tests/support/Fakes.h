@@ -19,11 +19,19 @@
 #include <QQueue>
 #include <QStringList>
 
+// `value` is the boot-time count; sleep() plays a suspend: boot time goes on while the awake
+// count stands still.
 class FakeTicks : public TickSource {
 public:
     quint64 value = 1000;
+    quint64 slept = 0;
     quint64 tickCount() const override { return value; }
+    quint64 awakeCount() const override { return value - slept; }
     void advance(quint64 ms) { value += ms; }
+    void sleep(quint64 ms) {
+        value += ms;
+        slept += ms;
+    }
 };
 
 class FakeWallClock : public WallClock {

@@ -136,11 +136,11 @@ void TfrmHlavni::showClock() {
 }
 
 void TfrmHlavni::keepRunBeforeSleep() {
-    meter_.keepNow(services_.ticks->tickCount(), services_.clock->now());
+    meter_.keepNow(services_.ticks->reading(), services_.clock->now());
 }
 
 void TfrmHlavni::runTimeStep(const QDateTime& now) {
-    meter_.update(services_.ticks->tickCount(), now);
+    meter_.update(services_.ticks->reading(), now);
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
         showRunTip();
 }

@@ -39,11 +39,11 @@ void TfrmHlavni::FormCreate() {
     present(WindowPresence::State::InTray);
     putUpPictures();
     // 2.-3.
-    const quint64 startTick = services_.ticks->tickCount();
+    const TickReading startTicks = services_.ticks->reading();
     dataFiles_ = std::make_unique<DataFiles>(services_.executable);
 
     const QDateTime now = services_.clock->now();
-    meter_.start(startTick, now);
+    meter_.start(startTicks, now);
     // 4.-8. The clock and the pickers show the present before the first clock tick (once
     // the window is built: showStartState()).
     StartTime = now;

@@ -178,13 +178,14 @@ bool TfrmHlavni::FormCloseQuery() {
 void TfrmHlavni::exitSave() {
     // One reading of the run for everything the save writes, counted up to now (hidden, the
     // clock tick may have slept since it last counted).
-    const quint64 tick = services_.ticks->tickCount();
+    const TickReading ticks = services_.ticks->reading();
     const QDateTime end = services_.clock->now();
     // The list shows the line only once the file holds it, so a failed save can be repeated.
     const std::optional<QString> line = dataFiles_->saveRun(
-        meter_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag}, historyLines(), tick, end,
+        meter_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag}, historyLines(), ticks, end,
         systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
-                       : DataFiles::AfterFailedSave::RunGoesOn);
+                       : DataFiles::AfterFailedSave::RunGoesOn,
+        systemClosing_ ? RunEnd::SystemEnd : RunEnd::Closed);
     if (line)
         addHistoryLine(*line);
     exitSaved_ = true;
