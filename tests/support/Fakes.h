@@ -13,26 +13,13 @@
 #include "platform/MediaPlayer.h"
 #include "platform/SessionControl.h"
 #include "platform/TickSource.h"
+#include "tests/support/FakeTicks.h"
 #include "platform/WallClock.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
 
-// `value` is the boot-time count; sleep() plays a suspend: boot time goes on while the awake
-// count stands still.
-class FakeTicks : public TickSource {
-public:
-    quint64 value = 1000;
-    quint64 slept = 0;
-    quint64 tickCount() const override { return value; }
-    quint64 awakeCount() const override { return value - slept; }
-    void advance(quint64 ms) { value += ms; }
-    void sleep(quint64 ms) {
-        value += ms;
-        slept += ms;
-    }
-};
 
 class FakeWallClock : public WallClock {
 public:
