@@ -18,8 +18,9 @@ void TfrmHlavni::GrafDobyBehu1Click() {
     if (!frmGraf) {
         GrafInputs inputs;
         inputs.history = historyLines();
+        inputs.runFacts = dataFiles_->runFacts();
         inputs.currentRun = [this] {
-            return CurrentRunReading{meter_.startedAt(), secondsOf(meter_.run())};
+            return CurrentRunReading{meter_.startedAt(), secondsOf(meter_.run()), meter_.facts()};
         };
         inputs.clock = services_.clock;
         inputs.dialogs = services_.dialogs;
