@@ -60,6 +60,7 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
             files_.write(kSettings, SettingsFile::toLines(loaded.settings));
         const Settings& settings = result.settings = loaded.settings;
         meter.setSavedTotal(settings.totalRunText);
+        meter.setCountsAsleep(settings.countsAsleep);
         meter.keepCheckpoint(files_, locale, result.history.value(0), settings.firstRunFlag);
         if (!carried.isEmpty())
             notices.append({carried});
@@ -127,8 +128,11 @@ std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& setti
     // One reading of the run for everything the save writes; no tick writes a checkpoint
     // from here on.
     const RunCheckpoint run = meter.finish(ticks, end, ended);
+    // The meter holds the user's choice of what counts as running.
+    Settings saved = settings;
+    saved.countsAsleep = meter.countsAsleep();
     try {
-        RunRecord::saveRun(files_, settings, history, run);
+        RunRecord::saveRun(files_, saved, history, run);
     } catch (const TempikError&) {
         if (afterFailure == AfterFailedSave::RunGoesOn)
             meter.resumeAfterFailedSave(); // and so does its checkpoint

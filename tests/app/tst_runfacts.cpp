@@ -86,6 +86,7 @@ private slots:
     void previousVersionsFolderReadsAsAsleepUnknown();
     void previousVersionReadsThisVersionsCheckpoint();
     void previousVersionsExitSaveKeepsTheFacts();
+    void theChoiceOfWhatCountsIsKeptInTempikDat();
 };
 
 void TestRunFacts::factsText_data() {
@@ -249,6 +250,39 @@ void TestRunFacts::previousVersionsExitSaveKeepsTheFacts() {
     QCOMPARE(days.skippedLines(), 0);
     QCOMPARE(days.daySplit(QDate(2005, 9, 18)), (AwakeAsleep{7200, 7200, 0}));
     QCOMPARE(days.daySplit(QDate(2005, 9, 19)), (AwakeAsleep{0, 0, 3600}));
+}
+
+// Off, the choice is a fifth line of Tempik.dat, which the meter takes at start and the exit
+// save writes back; the run and the total then leave the sleep out, its facts still tell it.
+void TestRunFacts::theChoiceOfWhatCountsIsKeptInTempikDat() {
+    Folder folder;
+    QVERIFY(QDir().mkpath(folder.data() + QStringLiteral("Skiny")));
+    TextFile::writeLines(folder.data() + QStringLiteral("Tempik.dat"),
+                         {"Skiny/Hodiny.bmp", "Alarm.mid", "001 : 00 : 00 : 00", "False", "False"});
+    FakeTicks ticks;
+    RunMeter meter;
+    const QDateTime started(QDate(2005, 9, 18), QTime(9, 0));
+    meter.start(ticks.reading(), started);
+    DataFiles files(folder.executable());
+    const DataFiles::StartResult result = files.start(meter, kCzech);
+    QVERIFY(result.succeeded());
+    QVERIFY(!meter.countsAsleep());
+    ticks.advance(60 * kMinute);
+    ticks.sleep(120 * kMinute);
+    ticks.advance(60 * kMinute);
+    QVERIFY(files.saveRun(meter, result.settings, result.history, ticks.reading(),
+                          started.addSecs(4 * 3600), DataFiles::AfterFailedSave::ProgramEnds));
+    QCOMPARE(TextFile::readLines(folder.data() + QStringLiteral("Tempik.dat")),
+             (QStringList{"Skiny/Hodiny.bmp", "Alarm.mid", "001 : 02 : 00 : 00", "False", "False"}));
+    QCOMPARE(files.runFacts().lines().value(0).section(QStringLiteral(" ||| "), 0, 0),
+             QStringLiteral("7200;7200;closed;2005-09-18=7200"));
+
+    // Back on: the file is as every version wrote it.
+    meter.setCountsAsleep(true);
+    Settings on = result.settings;
+    QCOMPARE(SettingsFile::toLines(on).size(), 5);
+    on.countsAsleep = true;
+    QCOMPARE(SettingsFile::toLines(on).size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestRunFacts)
