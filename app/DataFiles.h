@@ -14,8 +14,8 @@
 
 #include "app/RunFacts.h"
 #include "app/RunRecord.h"
-#include "platform/TickSource.h"
 #include "app/SettingsFile.h"
+#include "platform/TickSource.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

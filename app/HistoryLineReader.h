@@ -28,7 +28,7 @@
 struct HistoryRun {
     QDateTime start;
     QDateTime end;
-    qint64 measuredSeconds = 0; // the line's run field; an empty field (no tick yet) is 0
+    qint64 measuredSeconds = 0;          // the line's run field; an empty field (no tick yet) is 0
     std::optional<qint64> asleepSeconds; // unknown for runs kept before the time asleep was
     RunEnd ended = RunEnd::Unknown;
     // Known together with asleepSeconds (app/RunFacts.h fills them from HistorieBehu.txt).

@@ -71,8 +71,8 @@ QStringList toLines(const RunCheckpoint& c) {
 std::optional<RunCheckpoint> fromLines(const QStringList& lines) {
     if (lines.size() < 7)
         return std::nullopt;
-    RunCheckpoint c{lines.at(0), lines.at(1), lines.at(2), lines.at(3),
-                    lines.at(4), lines.at(5), lines.at(6), lines.value(7), {}};
+    RunCheckpoint c{lines.at(0), lines.at(1), lines.at(2),    lines.at(3), lines.at(4),
+                    lines.at(5), lines.at(6), lines.value(7), {}};
     if (!isHistoryDate(c.startDateText) || !isHistoryDate(c.dateText) ||
         !isTimeText(c.startTimeText) || !isTimeText(c.timeText) ||
         !parseDurationText(c.startTotalText) ||

@@ -149,7 +149,8 @@ RunHistoryDays::Run RunHistoryDays::addRun(const HistoryRun& run, bool current, 
         bool anyAwake = false;
         for (size_t i = 0; i < pieces.size(); ++i)
             anyAwake |= (awakeWeights[i] = std::max<qint64>(0, wall[i] - asleep[i])) > 0;
-        const std::vector<qint64> awake = shareOut(*run.awakeSeconds, anyAwake ? awakeWeights : wall);
+        const std::vector<qint64> awake =
+            shareOut(*run.awakeSeconds, anyAwake ? awakeWeights : wall);
         const bool countsAsleep = *run.awakeSeconds != run.measuredSeconds;
         for (size_t i = 0; i < pieces.size(); ++i) {
             pieces[i].awakeSeconds = awake[i];
@@ -320,7 +321,8 @@ QStringList RunHistoryDays::csvLines(const PeriodRange& range) const {
         QStringList fields{day.toString(Qt::ISODate), hoursText(seconds)};
         for (const qint64 n : {seconds, split.awake, split.asleep, split.unsplit})
             fields.append(QString::number(n));
-        for (const int n : {ends.closed, ends.systemEnd, ends.recovered, ends.unknown, ends.running})
+        for (const int n :
+             {ends.closed, ends.systemEnd, ends.recovered, ends.unknown, ends.running})
             fields.append(QString::number(n));
         lines.append(fields.join(QLatin1Char(';')));
     }

@@ -89,7 +89,8 @@ RunFacts RunMeter::facts(RunEnd ended) const {
         return facts;
     const qint64 counted = secondsOf(run_);
     facts.asleepSeconds = qint64(asleepMs_ / 1000);
-    facts.awakeSeconds = countsAsleep_ ? std::max<qint64>(0, counted - facts.asleepSeconds) : counted;
+    facts.awakeSeconds =
+        countsAsleep_ ? std::max<qint64>(0, counted - facts.asleepSeconds) : counted;
     // Whole seconds of the running sum, so the days add up to the time asleep.
     quint64 sum = 0;
     for (const auto& [day, ms] : asleepByDay_) {

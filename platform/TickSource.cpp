@@ -3,6 +3,8 @@
 
 #include "platform/TickSource.h"
 
+#include <QFile>
+
 #include <ctime>
 
 namespace {
@@ -21,4 +23,17 @@ quint64 BootTimeTickSource::tickCount() const {
 
 quint64 BootTimeTickSource::awakeCount() const {
     return milliseconds(CLOCK_MONOTONIC);
+}
+
+PlayedSleepTickSource::PlayedSleepTickSource()
+    : file_(qEnvironmentVariable("TEMPIK_TEST_SLEPT_MS")) {}
+
+quint64 PlayedSleepTickSource::tickCount() const {
+    const quint64 boot = BootTimeTickSource::tickCount();
+    if (file_.isEmpty())
+        return boot;
+    QFile file(file_);
+    if (!file.open(QIODevice::ReadOnly))
+        return boot;
+    return boot + file.readAll().trimmed().toULongLong();
 }

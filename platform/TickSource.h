@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Two readings of the kernel's clocks taken together, in milliseconds: `boot` keeps counting
@@ -37,4 +38,17 @@ class BootTimeTickSource : public TickSource {
 public:
     quint64 tickCount() const override;
     quint64 awakeCount() const override;
+};
+
+// For the whole-program tests, which cannot suspend the machine: the environment variable
+// TEMPIK_TEST_SLEPT_MS names a file holding a number of milliseconds, read at every reading,
+// by which the boot-time count runs ahead of the awake count, as after so long a suspend.
+// Without the variable it is the plain BootTimeTickSource.
+class PlayedSleepTickSource : public BootTimeTickSource {
+public:
+    PlayedSleepTickSource();
+    quint64 tickCount() const override;
+
+private:
+    QString file_;
 };

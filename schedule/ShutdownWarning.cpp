@@ -112,7 +112,8 @@ ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left, const TickRead
 qint64 ShutdownWarning::secondsShown(const TimeLeft& left) const {
     if (!holding_)
         return secondsLeft(left);
-    const quint64 rest = quint64(kLeadSeconds) * 1000 - std::min<quint64>(stoodMs_, kLeadSeconds * 1000);
+    const quint64 rest =
+        quint64(kLeadSeconds) * 1000 - std::min<quint64>(stoodMs_, kLeadSeconds * 1000);
     return qint64((rest + 999) / 1000);
 }
 

@@ -86,6 +86,6 @@ public:
 private:
     bool shown_ = false;
     bool holding_ = false;
-    quint64 stoodMs_ = 0; // awake time the warning has stood
+    quint64 stoodMs_ = 0;              // awake time the warning has stood
     std::optional<TickReading> ticks_; // at the last step
 };

@@ -12,7 +12,6 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QBarCategoryAxis>
-#include <QStackedBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
@@ -20,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -223,8 +223,9 @@ void TestChartWindow::periodsAndTheGrowingCurrentRun() {
 void TestChartWindow::stacksAwakeAndAsleepAndCountsTheEnds() {
     RunFactsFile facts;
     facts.set(kHistory.at(0), {3 * 3600, 3600, RunEnd::Recovered, {{QDate(2026, 12, 15), 3600}}});
-    facts.set(kHistory.at(1), {3600, 7200, RunEnd::Closed,
-                               {{QDate(2026, 12, 13), 3600}, {QDate(2026, 12, 14), 3600}}});
+    facts.set(
+        kHistory.at(1),
+        {3600, 7200, RunEnd::Closed, {{QDate(2026, 12, 13), 3600}, {QDate(2026, 12, 14), 3600}}});
     ChartRig rig(facts, RunFacts{1800, 1800, RunEnd::Running, {{QDate(2026, 12, 16), 1800}}});
     // Rows newest first: 16th, 15th, 14th, 13th. Awake, asleep, not split, ends.
     QCOMPARE(rig.cell(0, 3) + " " + rig.cell(0, 4) + " " + rig.cell(0, 6),

@@ -128,10 +128,9 @@ void TestRunFacts::factsFileKeepsWhatItCannotRead() {
     QVERIFY(!file.find(newer));
     file.set(newer, {3600, 3600, RunEnd::SystemEnd, {{QDate(2005, 9, 18), 3600}}});
     file.set(older, {28800, 0, RunEnd::Recovered, {}});
-    QCOMPARE(file.lines(),
-             (QStringList{"3600;3600;system;2005-09-18=3600 ||| " + newer,
-                          "28800;0;recovered; ||| " + older, QStringLiteral("smetí"),
-                          "1;0;closed; ||| " + older}));
+    QCOMPARE(file.lines(), (QStringList{"3600;3600;system;2005-09-18=3600 ||| " + newer,
+                                        "28800;0;recovered; ||| " + older, QStringLiteral("smetí"),
+                                        "1;0;closed; ||| " + older}));
 
     HistoryRun run;
     file.fill(newer, run);
@@ -158,7 +157,8 @@ void TestRunFacts::historyShowsTheSplitAndTheEnd() {
 // exit save adds its facts while every older line stays letter for letter.
 void TestRunFacts::previousVersionsFolderReadsAsAsleepUnknown() {
     Folder folder;
-    const QString fixture = QStringLiteral(TEMPIK_SOURCE_DIR "/tests/app/fixtures/previous-version/");
+    const QString fixture =
+        QStringLiteral(TEMPIK_SOURCE_DIR "/tests/app/fixtures/previous-version/");
     QVERIFY(QDir().mkpath(folder.data() + QStringLiteral("Skiny")));
     for (const QString& name : QDir(fixture).entryList(QDir::Files))
         QVERIFY(QFile::copy(fixture + name, folder.data() + name));
@@ -193,7 +193,8 @@ void TestRunFacts::previousVersionsFolderReadsAsAsleepUnknown() {
     QCOMPARE(history.at(0), QStringLiteral("21.09.2005---21:00:00 ||| 22.09.2005---09:00:00 ||| "
                                            "002 : 21 : 34 : 28 ||| 000 : 12 : 00 : 00"));
     QVERIFY(folder.bytes(QStringLiteral("Historie.txt")).endsWith(oldHistory));
-    const RunFactsFile kept(TextFile::readLines(folder.data() + QStringLiteral("HistorieBehu.txt")));
+    const RunFactsFile kept(
+        TextFile::readLines(folder.data() + QStringLiteral("HistorieBehu.txt")));
     QCOMPARE(kept.lines(), QStringList{"7200;36000;system;2005-09-21=3600,2005-09-22=32400 ||| " +
                                        history.at(0)});
     QCOMPARE(files.runFacts().lines(), kept.lines());
@@ -238,15 +239,22 @@ void TestRunFacts::previousVersionsExitSaveKeepsTheFacts() {
     RunRecord::keepFacts(files, ours, {7200, 7200, RunEnd::Closed, {{QDate(2005, 9, 18), 7200}}});
     const QStringList factLines = files.read(QStringLiteral("HistorieBehu.txt")).value();
 
-    RunCheckpoint previous{"19.09.2005", "08:00:00", "001 : 04 : 00 : 00", "000 : 01 : 00 : 00",
-                           "19.09.2005", "09:00:00", "False", ours, std::nullopt};
-    const QStringList history =
-        RunRecord::saveRun(files, Settings{"a.bmp", "a.mid", "001 : 04 : 00 : 00", "False"},
-                           {ours}, previous);
+    RunCheckpoint previous{"19.09.2005",
+                           "08:00:00",
+                           "001 : 04 : 00 : 00",
+                           "000 : 01 : 00 : 00",
+                           "19.09.2005",
+                           "09:00:00",
+                           "False",
+                           ours,
+                           std::nullopt};
+    const QStringList history = RunRecord::saveRun(
+        files, Settings{"a.bmp", "a.mid", "001 : 04 : 00 : 00", "False"}, {ours}, previous);
     QCOMPARE(history.value(1), ours);
     QCOMPARE(files.read(QStringLiteral("HistorieBehu.txt")).value(), factLines);
 
-    const RunHistoryDays days(history, kCzech, QTimeZone::systemTimeZone(), RunFactsFile(factLines));
+    const RunHistoryDays days(history, kCzech, QTimeZone::systemTimeZone(),
+                              RunFactsFile(factLines));
     QCOMPARE(days.skippedLines(), 0);
     QCOMPARE(days.daySplit(QDate(2005, 9, 18)), (AwakeAsleep{7200, 7200, 0}));
     QCOMPARE(days.daySplit(QDate(2005, 9, 19)), (AwakeAsleep{0, 0, 3600}));
@@ -272,8 +280,9 @@ void TestRunFacts::theChoiceOfWhatCountsIsKeptInTempikDat() {
     ticks.advance(60 * kMinute);
     QVERIFY(files.saveRun(meter, result.settings, result.history, ticks.reading(),
                           started.addSecs(4 * 3600), DataFiles::AfterFailedSave::ProgramEnds));
-    QCOMPARE(TextFile::readLines(folder.data() + QStringLiteral("Tempik.dat")),
-             (QStringList{"Skiny/Hodiny.bmp", "Alarm.mid", "001 : 02 : 00 : 00", "False", "False"}));
+    QCOMPARE(
+        TextFile::readLines(folder.data() + QStringLiteral("Tempik.dat")),
+        (QStringList{"Skiny/Hodiny.bmp", "Alarm.mid", "001 : 02 : 00 : 00", "False", "False"}));
     QCOMPARE(files.runFacts().lines().value(0).section(QStringLiteral(" ||| "), 0, 0),
              QStringLiteral("7200;7200;closed;2005-09-18=7200"));
 

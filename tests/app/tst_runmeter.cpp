@@ -189,9 +189,8 @@ void TestRunMeter::tellsAwakeFromAsleep_data() {
         << nine << "a60 s120 a60" << true << "000 : 04 : 00 : 00" << 120 << 120 << "18.9.=120";
     QTest::newRow("one sleep, not counted")
         << nine << "a60 s120 a60" << false << "000 : 02 : 00 : 00" << 120 << 120 << "18.9.=120";
-    QTest::newRow("several sleeps")
-        << nine << "a60 s30 a60 s90 a10" << true << "000 : 04 : 10 : 00" << 130 << 120
-        << "18.9.=120";
+    QTest::newRow("several sleeps") << nine << "a60 s30 a60 s90 a10" << true << "000 : 04 : 10 : 00"
+                                    << 130 << 120 << "18.9.=120";
     QTest::newRow("a sleep across midnight: each day its part")
         << QTime(21, 0) << "a60 s600 a60" << false << "000 : 02 : 00 : 00" << 120 << 600
         << "18.9.=120 19.9.=480";

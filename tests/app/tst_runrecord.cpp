@@ -278,8 +278,8 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops_data() {
     QTest::addColumn<int>("saveStop");
     QTest::addColumn<int>("recoveryStop");
     QTest::addColumn<bool>("exitInNextSecond");
-    const char* saveOps[] = {"final checkpoint", "history", "run facts", "settings", "removal",
-                             "nothing"};
+    const char* saveOps[] = {"final checkpoint", "history", "run facts",
+                             "settings",         "removal", "nothing"};
     const char* recoveryOps[] = {"history", "run facts", "settings", "removal", "nothing"};
     for (const bool later : {false, true})
         for (int s = 0; s <= 5; ++s)
@@ -357,7 +357,8 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
     const RunFactsFile facts(TextFile::readLines(data + "HistorieBehu.txt"));
     QVERIFY(facts.find(expected));
     QCOMPARE(facts.find(expected)->ended, saveStop == 0 ? RunEnd::Recovered : RunEnd::Closed);
-    QCOMPARE(facts.find(expected)->awakeSeconds, secondsOf(*parseDurationText(historyLineRun(expected))));
+    QCOMPARE(facts.find(expected)->awakeSeconds,
+             secondsOf(*parseDurationText(historyLineRun(expected))));
     QCOMPARE(facts.lines().size(), 1);
     QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"Historie.txt", "HistorieBehu.txt", "Tempik.dat"}));

@@ -13,13 +13,12 @@
 #include "platform/MediaPlayer.h"
 #include "platform/SessionControl.h"
 #include "platform/TickSource.h"
-#include "tests/support/FakeTicks.h"
 #include "platform/WallClock.h"
+#include "tests/support/FakeTicks.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
-
 
 class FakeWallClock : public WallClock {
 public:

@@ -27,7 +27,7 @@ struct CurrentRunReading {
 };
 
 struct GrafInputs {
-    QStringList history; // the history's lines, newest first
+    QStringList history;   // the history's lines, newest first
     RunFactsFile runFacts; // their time awake and asleep and how they ended
     std::function<CurrentRunReading()> currentRun;
     WallClock* clock = nullptr;

@@ -12,7 +12,6 @@
 
 #include <QAccessibleWidget>
 #include <QBarCategoryAxis>
-#include <QStackedBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -26,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -160,12 +160,12 @@ void TfrmGraf::buildControls() {
         QString when = shortDateText(bar.first, in_.locale);
         if (bar.last != bar.first)
             when += QStringLiteral(" – ") + shortDateText(bar.last, in_.locale);
-        QToolTip::showText(QCursor::pos(),
-                           tr("%1: vzhůru %2, spánek %3").arg(when, hoursText(bar.split.awake),
-                                                              hoursText(bar.split.asleep)) +
-                               (bar.split.unsplit > 0 ? tr(", nerozlišeno %1")
-                                                            .arg(hoursText(bar.split.unsplit))
-                                                      : QString()));
+        QToolTip::showText(
+            QCursor::pos(),
+            tr("%1: vzhůru %2, spánek %3")
+                    .arg(when, hoursText(bar.split.awake), hoursText(bar.split.asleep)) +
+                (bar.split.unsplit > 0 ? tr(", nerozlišeno %1").arg(hoursText(bar.split.unsplit))
+                                       : QString()));
     });
     PageControlGraf->addTab(GrafHodin, tr("Graf hodin"));
 
@@ -173,8 +173,7 @@ void TfrmGraf::buildControls() {
     TabulkaDni->setObjectName(QStringLiteral("TabulkaDni"));
     TabulkaDni->setAccessibleName(tr("Tabulka dní"));
     TabulkaDni->setHorizontalHeaderLabels({tr("Datum"), tr("Doba běhu"), tr("Běhy"), tr("Vzhůru"),
-                                           tr("Spánek"), tr("Nerozlišeno"),
-                                           tr("Ukončení běhů")});
+                                           tr("Spánek"), tr("Nerozlišeno"), tr("Ukončení běhů")});
     TabulkaDni->verticalHeader()->hide();
     TabulkaDni->horizontalHeader()->setStretchLastSection(true);
     TabulkaDni->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -193,8 +192,8 @@ void TfrmGraf::buildControls() {
     lblNerozliseno = valueLabel(form, "lblNerozliseno", tr("Nerozlišeno"));
     lblKonecUzivatel = valueLabel(form, "lblKonecUzivatel", tr("Běhů ukončených uživatelem"));
     lblKonecSystem = valueLabel(form, "lblKonecSystem", tr("Běhů ukončených se systémem"));
-    lblKonecObnoveno = valueLabel(form, "lblKonecObnoveno",
-                                  tr("Běhů obnovených po pádu nebo výpadku napájení"));
+    lblKonecObnoveno =
+        valueLabel(form, "lblKonecObnoveno", tr("Běhů obnovených po pádu nebo výpadku napájení"));
     lblKonecNeznamy = valueLabel(form, "lblKonecNeznamy", tr("Běhů s neznámým ukončením"));
 
     auto* side = new QVBoxLayout;
@@ -295,7 +294,9 @@ QString TfrmGraf::barLabel(const ChartBar& bar) const {
 void TfrmGraf::showValues(bool whole) {
     const QList<ChartBar> bars = days_.bars(range_);
     double most = 0;
-    const auto hours = [](qint64 seconds) { return seconds / 3600.0; };
+    const auto hours = [](qint64 seconds) {
+        return seconds / 3600.0;
+    };
     if (whole) {
         QStringList labels;
         QList<qreal> awake, asleep, unsplit;
@@ -346,10 +347,13 @@ void TfrmGraf::showValues(bool whole) {
     for (QDate day = from; day <= range_.last; day = day.addDays(1)) {
         const int row = int(day.daysTo(range_.last));
         const AwakeAsleep split = days_.daySplit(day);
-        const QString texts[kTableColumns] = {
-            shortDateText(day, in_.locale), hoursText(days_.daySeconds(day)),
-            TimelineView::runsText(days_.dayPieces(day)), hoursText(split.awake),
-            hoursText(split.asleep), hoursText(split.unsplit), endsText(days_.dayEnds(day))};
+        const QString texts[kTableColumns] = {shortDateText(day, in_.locale),
+                                              hoursText(days_.daySeconds(day)),
+                                              TimelineView::runsText(days_.dayPieces(day)),
+                                              hoursText(split.awake),
+                                              hoursText(split.asleep),
+                                              hoursText(split.unsplit),
+                                              endsText(days_.dayEnds(day))};
         for (int column = 0; column < kTableColumns; ++column) {
             QTableWidgetItem* item = TabulkaDni->item(row, column);
             if (!item)

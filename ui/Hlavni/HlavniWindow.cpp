@@ -181,20 +181,22 @@ void TfrmHlavni::exitSave() {
     const TickReading ticks = services_.ticks->reading();
     const QDateTime end = services_.clock->now();
     // The list shows the line only once the file holds it, so a failed save can be repeated.
-    const std::optional<QString> line = dataFiles_->saveRun(
-        meter_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag}, historyLines(), ticks, end,
-        systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
-                       : DataFiles::AfterFailedSave::RunGoesOn,
-        systemClosing_ ? RunEnd::SystemEnd : RunEnd::Closed);
+    const std::optional<QString> line =
+        dataFiles_->saveRun(meter_, {SkinFile, MelodyFile, meter_.totalText(), FirstRunFlag},
+                            historyLines(), ticks, end,
+                            systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
+                                           : DataFiles::AfterFailedSave::RunGoesOn,
+                            systemClosing_ ? closingEnd_ : RunEnd::Closed);
     if (line)
         addHistoryLine(*line);
     exitSaved_ = true;
 }
 
-void TfrmHlavni::systemCloseRequest() {
+void TfrmHlavni::systemCloseRequest(RunEnd how) {
     if (exitSaved_)
         return; // the SIGHUP after SIGTERM: this run is already saved
     systemClosing_ = true;
+    closingEnd_ = how;
     present(WindowPresence::State::Quitting);
     close();
 }

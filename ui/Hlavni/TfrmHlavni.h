@@ -72,8 +72,9 @@ public:
     // False when start-up found the data folder unusable; the program then ends.
     bool startupSucceeded() const { return startupOk_; }
 
-    // The system asks the program to close (session end, signal): always allowed.
-    void systemCloseRequest();
+    // The system asks the program to close (session end, signal): always allowed. `how` is
+    // how the run ends: with the system, or closed by the user (tempik --quit).
+    void systemCloseRequest(RunEnd how = RunEnd::SystemEnd);
     // The computer is about to sleep: the run so far goes onto the disk now.
     void keepRunBeforeSleep();
 
@@ -316,6 +317,7 @@ private:
     bool inTick_ = false;
     bool exitSaved_ = false; // a run is saved once: one run, one history line
     bool systemClosing_ = false;
+    RunEnd closingEnd_ = RunEnd::SystemEnd; // how a close the system asks for ends the run
     WindowPresence presence_;
     bool presenting_ = false;     // present() shows or hides the window
     bool windowBuilt_ = false;    // the tabs and the menu bar, built at the first showing
