@@ -308,12 +308,17 @@ PeriodSums RunHistoryDays::sums(const PeriodRange& range) const {
 }
 
 QStringList RunHistoryDays::csvLines(const PeriodRange& range) const {
-    // The same header in every language, so that a report reads the same everywhere.
-    // The columns a spreadsheet made for the earlier table reads come first, unchanged.
-    QStringList lines{QStringLiteral(
-        "Datum;Doba běhu;Sekund;Sekund vzhůru;Sekund spánku;Sekund nerozlišeno;"
-        "Ukončeno uživatelem;Ukončeno se systémem;Obnoveno po výpadku;Ukončení neznámé;"
-        "Běží")}; // untranslated: file format
+    // The same header in every language, so that a report reads the same everywhere. The
+    // columns a spreadsheet made for the earlier table reads come first, unchanged.
+    const QStringList header{
+        QStringLiteral("Datum;Doba běhu;Sekund"),               // untranslated: file format
+        QStringLiteral("Sekund vzhůru;Sekund spánku"),          // untranslated: file format
+        QStringLiteral("Sekund nerozlišeno"),                   // untranslated: file format
+        QStringLiteral("Ukončeno uživatelem"),                  // untranslated: file format
+        QStringLiteral("Ukončeno se systémem"),                 // untranslated: file format
+        QStringLiteral("Obnoveno po výpadku;Ukončení neznámé"), // untranslated: file format
+        QStringLiteral("Běží")};                                // untranslated: file format
+    QStringList lines{header.join(QLatin1Char(';'))};
     for (QDate day = range.first; day <= range.last; day = day.addDays(1)) {
         const qint64 seconds = daySeconds(day);
         const AwakeAsleep split = daySplit(day);
