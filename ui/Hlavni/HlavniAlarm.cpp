@@ -60,7 +60,7 @@ void TfrmHlavni::prepareMelody() {
 
 // The tick measures the armed alarm against the second it read.
 void TfrmHlavni::measureAlarm(const QDate& today) {
-    const bool fires = alarm_.measure(Now, today);
+    const bool fires = alarm_.measure(Now, today, services_.ticks->reading());
     setLabelText(lblDoAlarmu, alarm_.leftText());
     if (fires)
         fireAlarm();

@@ -63,7 +63,7 @@ void TfrmHlavni::btnVypnoutClick() {
 // The tick measures the armed shutdown timer against the second it read: its warning, then
 // its target.
 void TfrmHlavni::measureShutdown(const QDate& today) {
-    const bool fires = shutdown_.measure(Now, today);
+    const bool fires = shutdown_.measure(Now, today, services_.ticks->reading());
     setLabelText(lblDoVypnuti, shutdown_.leftText());
     updateShutdownWarning(shutdown_.left());
     if (fires)
