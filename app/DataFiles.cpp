@@ -48,6 +48,9 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
             notices.append({RunRecord::damagedMessage(recovery, files_.path(kCheckpoint))});
 
         result.history = readOrMakeEmpty(kHistory);
+        // Runs without facts (all of them, in a folder of an earlier version) read as asleep
+        // unknown; the file is made at the first exit save.
+        result.runFacts = runFacts_ = RunFactsFile(files_.read(kRunFacts).value_or(QStringList()));
 
         // The settings, and with their total the run kept in its checkpoint, before anything
         // that can still fail below: however long the notices then wait, the run is safe.
@@ -57,6 +60,7 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
             files_.write(kSettings, SettingsFile::toLines(loaded.settings));
         const Settings& settings = result.settings = loaded.settings;
         meter.setSavedTotal(settings.totalRunText);
+        meter.setCountsAsleep(settings.countsAsleep);
         meter.keepCheckpoint(files_, locale, result.history.value(0), settings.firstRunFlag);
         if (!carried.isEmpty())
             notices.append({carried});
@@ -107,7 +111,15 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
 
 std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings,
                                           const QStringList& history, quint64 tick,
-                                          const QDateTime& end, AfterFailedSave afterFailure) {
+                                          const QDateTime& end, AfterFailedSave afterFailure,
+                                          RunEnd ended) {
+    return saveRun(meter, settings, history, meter.awakeSince(tick), end, afterFailure, ended);
+}
+
+std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings,
+                                          const QStringList& history, const TickReading& ticks,
+                                          const QDateTime& end, AfterFailedSave afterFailure,
+                                          RunEnd ended) {
     // A start-up that failed before it read the files has nothing to save, and must not
     // write over what it could not read.
     if (!meter.keepsCheckpoint())
@@ -115,15 +127,21 @@ std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& setti
     meter.setFirstRunFlag(settings.firstRunFlag);
     // One reading of the run for everything the save writes; no tick writes a checkpoint
     // from here on.
-    const RunCheckpoint run = meter.finish(tick, end);
+    const RunCheckpoint run = meter.finish(ticks, end, ended);
+    // The meter holds the user's choice of what counts as running.
+    Settings saved = settings;
+    saved.countsAsleep = meter.countsAsleep();
     try {
-        RunRecord::saveRun(files_, settings, history, run);
+        RunRecord::saveRun(files_, saved, history, run);
     } catch (const TempikError&) {
         if (afterFailure == AfterFailedSave::RunGoesOn)
             meter.resumeAfterFailedSave(); // and so does its checkpoint
         throw;
     }
-    return RunCheckpointFile::historyLine(run);
+    const QString line = RunCheckpointFile::historyLine(run);
+    if (run.facts)
+        runFacts_.set(line, *run.facts);
+    return line;
 }
 
 void DataFiles::writeSavedTimes(const QStringList& lines) {

@@ -12,8 +12,10 @@
 // as data, in the order the window shows it; however long a box then waits, the run is
 // already kept. The exit save and every write of Stopky.txt go through here too.
 
+#include "app/RunFacts.h"
 #include "app/RunRecord.h"
 #include "app/SettingsFile.h"
+#include "platform/TickSource.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,6 +49,7 @@ public:
         // A crashed run that was recovered, told in the tray without a box; or empty.
         QString recoveredRunMessage;
         QStringList history;    // Historie.txt, newest first
+        RunFactsFile runFacts;  // HistorieBehu.txt: each run's time asleep and how it ended
         QStringList savedTimes; // Stopky.txt
         Settings settings;      // Tempik.dat as read (or made), the total checked
 
@@ -81,9 +84,21 @@ public:
     // which the file now holds; nothing when start-up ended before it read the files, which
     // must then not be written over. Throws TempikError when a file cannot be written: the
     // checkpoint stays for the next start, and is kept on while the run goes on.
+    // `ended` is how the run ends: Closed by the user (the window, the menu, tempik --quit)
+    // or SystemEnd with the session or the computer's shutdown; the run's facts
+    // (HistorieBehu.txt) keep it with its time awake and asleep.
+    std::optional<QString> saveRun(RunMeter& meter, const Settings& settings,
+                                   const QStringList& history, const TickReading& ticks,
+                                   const QDateTime& end, AfterFailedSave afterFailure,
+                                   RunEnd ended = RunEnd::Closed);
+    // The same from the boot-time count alone (no sleep since the last update).
     std::optional<QString> saveRun(RunMeter& meter, const Settings& settings,
                                    const QStringList& history, quint64 tick, const QDateTime& end,
-                                   AfterFailedSave afterFailure);
+                                   AfterFailedSave afterFailure, RunEnd ended = RunEnd::Closed);
+
+    // The facts of the history's runs (time awake and asleep, how they ended) as start-up read
+    // them and the exit save added to; see app/RunFacts.h.
+    const RunFactsFile& runFacts() const { return runFacts_; }
 
     // Stopky.txt rewritten whole with `lines`; TempikError naming the file when it cannot
     // be, and then it keeps its old content.
@@ -97,4 +112,5 @@ private:
     QString shippedFolder_;
     QString dataFolder_;
     FolderRunFiles files_;
+    RunFactsFile runFacts_;
 };

@@ -310,7 +310,9 @@ std::optional<HistoryRun> HistoryLineReader::read(QStringView line) const {
     const std::optional<QDateTime> end = moment(fields[1]);
     if (!start || !end || !durationSeconds(fields[2].trimmed()))
         return std::nullopt;
-    HistoryRun run{*start, *end, 0, std::nullopt, RunEnd::Unknown};
+    HistoryRun run;
+    run.start = *start;
+    run.end = *end;
     const QStringView runText = fields[3].trimmed();
     if (!runText.isEmpty()) {
         const std::optional<qint64> measured = durationSeconds(runText);

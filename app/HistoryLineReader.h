@@ -22,6 +22,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A run as its history line records it. The reader gives the times of a day on which the
@@ -33,6 +34,11 @@ struct HistoryRun {
     qint64 measuredSeconds = 0;          // the line's run field; an empty field (no tick yet) is 0
     std::optional<qint64> asleepSeconds; // unknown for runs kept before the time asleep was
     RunEnd ended = RunEnd::Unknown;
+    // Known together with asleepSeconds (app/RunFacts.h fills them from HistorieBehu.txt).
+    // The run field holds awake + asleep, or only awake where the time asleep was not counted
+    // as running.
+    std::optional<qint64> awakeSeconds;
+    std::vector<std::pair<QDate, qint64>> asleepByDay; // oldest first, days with sleep only
 };
 
 class HistoryLineReader {

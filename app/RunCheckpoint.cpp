@@ -71,8 +71,8 @@ QStringList toLines(const RunCheckpoint& c) {
 std::optional<RunCheckpoint> fromLines(const QStringList& lines) {
     if (lines.size() < 7)
         return std::nullopt;
-    RunCheckpoint c{lines.at(0), lines.at(1), lines.at(2), lines.at(3),
-                    lines.at(4), lines.at(5), lines.at(6), lines.value(7)};
+    RunCheckpoint c{lines.at(0), lines.at(1), lines.at(2),    lines.at(3), lines.at(4),
+                    lines.at(5), lines.at(6), lines.value(7), {}};
     if (!isHistoryDate(c.startDateText) || !isHistoryDate(c.dateText) ||
         !isTimeText(c.startTimeText) || !isTimeText(c.timeText) ||
         !parseDurationText(c.startTotalText) ||
@@ -81,21 +81,31 @@ std::optional<RunCheckpoint> fromLines(const QStringList& lines) {
     return c;
 }
 
+const QString kFactsMark = QStringLiteral("facts ");
+
 qint64 slotSizeFor(const RunCheckpoint& c) {
     // The record, a sequence number of up to 20 digits, the checksum and the padding's line
-    // end, and room for the texts to grow (a run past 999 days, a longer time of day).
-    const qint64 needed = TextFile::encode(toLines(c)).size() + 22 + 10 + 2 + 256;
+    // end, and room for the texts to grow (a run past 999 days, a longer time of day, a few
+    // more days asleep).
+    qint64 needed = TextFile::encode(toLines(c)).size() + 22 + 10 + 2 + 256;
+    if (c.facts)
+        needed += TextFile::encode({kFactsMark + RunFactsText::toText(*c.facts)}).size() + 10 + 256;
     return (needed + kSlotBlock - 1) / kSlotBlock * kSlotBlock;
 }
 
 QStringList slotLines(const RunCheckpoint& c, quint64 sequence, qint64 slotSize) {
     QStringList lines = toLines(c);
     lines.append(QString::number(sequence));
-    const QString checksum = checksumText(lines);
-    const qint64 used = TextFile::encode(lines).size() + checksum.size() + 2 + 2;
+    const QStringList record = lines;
+    lines.append(checksumText(record));
+    if (c.facts) {
+        const QString facts = kFactsMark + RunFactsText::toText(*c.facts);
+        lines.append(facts);
+        lines.append(checksumText(record + QStringList{facts}));
+    }
+    const qint64 used = TextFile::encode(lines).size() + 2; // and the padding's line end
     if (used > slotSize)
         return {};
-    lines.append(checksum);
     lines.append(QString(slotSize - used, QLatin1Char(' ')));
     return lines;
 }
@@ -119,7 +129,11 @@ std::optional<RunCheckpoint> fromFileLines(const QStringList& lines) {
         if (!number || checksumText(record) != lines.at(i + 9))
             continue;
         slotted = true;
-        const std::optional<RunCheckpoint> c = fromLines(record.mid(0, 8));
+        std::optional<RunCheckpoint> c = fromLines(record.mid(0, 8));
+        const QString facts = lines.value(i + 10);
+        if (c && facts.startsWith(kFactsMark) &&
+            lines.value(i + 11) == checksumText(record + QStringList{facts}))
+            c->facts = RunFactsText::fromText(QStringView(facts).mid(kFactsMark.size()));
         if (c && (!newest || sequence > newestSequence)) {
             newest = c;
             newestSequence = sequence;

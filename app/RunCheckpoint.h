@@ -26,6 +26,14 @@
 // before it (every version of a slot has its last line end at the same place, so even a
 // spoilt slot ends there). The reader takes the whole slot with the highest number. A file of the
 // plain eight lines, as earlier versions wrote it, is read too.
+//
+// After the checksum a slot may hold the run's awake and asleep time and how it ended
+// (app/RunFacts.h): a line "facts " + the facts' text, and the CRC-32 of the nine lines and
+// that one. Earlier versions find the slot by its first checksum and pass over the rest as
+// padding, so they recover the run from this file as before; a slot without the two lines
+// (theirs) reads as a run whose time asleep is not known.
+
+#include "app/RunFacts.h"
 
 #include <QDate>
 #include <QString>
@@ -45,6 +53,9 @@ struct RunCheckpoint {
     // Tells this run's history line from an earlier one with the same start: the line it
     // was put on top of. Empty when the history was empty.
     QString historyTopLine;
+    // The run's awake and asleep time so far and how it ended (Running while it goes on);
+    // empty in a checkpoint of an earlier version.
+    std::optional<RunFacts> facts;
 
     bool operator==(const RunCheckpoint&) const = default;
 };
@@ -105,6 +116,8 @@ public:
     bool armed() const { return armed_; }
     // The first-run flag the run would save now.
     void setFirstRunFlag(const QString& flag) { run_.firstRunFlag = flag; }
+    // The run's awake and asleep time as the next write keeps it.
+    void setFacts(const RunFacts& facts) { run_.facts = facts; }
 
     // Writes when due. A failed write (a full disk) is reported once on stderr and tried
     // again at the next tick that is due; it never stops the clock.

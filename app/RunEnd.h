@@ -3,7 +3,10 @@
 
 #pragma once
 
-// How a run ended: closed by the user or the program (the exit save), ended with the system
-// (log-off, shutdown), recovered at the next start from its checkpoint (a crash, a power
-// cut), or still running. Unknown for runs kept before the history said.
+// How a run ended. Unknown for the runs kept before the program recorded it.
+//   Closed     the user ended the program (its menu, the window, tempik --quit)
+//   SystemEnd  the session ended or the computer was shut down or restarted
+//   Recovered  killed, crashed or the power was lost: the next start recorded the run from
+//              its checkpoint
+//   Running    the run going on now
 enum class RunEnd { Unknown, Closed, SystemEnd, Recovered, Running };

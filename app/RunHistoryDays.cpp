@@ -26,56 +26,151 @@ QString hoursText(qint64 seconds) {
            QLatin1Char(':') + twoDigits(seconds % 60);
 }
 
+void RunEnds::add(RunEnd end) {
+    switch (end) {
+    case RunEnd::Closed:
+        ++closed;
+        break;
+    case RunEnd::SystemEnd:
+        ++systemEnd;
+        break;
+    case RunEnd::Recovered:
+        ++recovered;
+        break;
+    case RunEnd::Running:
+        ++running;
+        break;
+    case RunEnd::Unknown:
+        ++unknown;
+        break;
+    }
+}
+
+RunEnds& RunEnds::operator+=(const RunEnds& o) {
+    closed += o.closed;
+    systemEnd += o.systemEnd;
+    recovered += o.recovered;
+    unknown += o.unknown;
+    running += o.running;
+    return *this;
+}
+
 RunHistoryDays::RunHistoryDays(const QStringList& historyLines, const QLocale& locale,
-                               const QTimeZone& zone)
+                               const QTimeZone& zone, const RunFactsFile& facts)
     : zone_(zone) {
     const HistoryLineReader reader(locale, zone);
     runs_.reserve(historyLines.size());
     for (const QString& line : historyLines) {
-        if (const std::optional<HistoryRun> run = reader.read(line))
+        if (std::optional<HistoryRun> run = reader.read(line)) {
+            facts.fill(line, *run);
             runs_.push_back(addRun(*run, false, days_));
-        else
+        } else {
             ++skipped_;
+        }
     }
 }
+
+namespace {
+
+// `amount` shared out in proportion to `weights` by rounded shares of the running sum, so the
+// shares add up to it; without any weight the first share takes it all.
+std::vector<qint64> shareOut(qint64 amount, const std::vector<qint64>& weights) {
+    qint64 whole = 0;
+    for (const qint64 w : weights)
+        whole += w;
+    std::vector<qint64> shares(weights.size(), 0);
+    if (whole <= 0) {
+        if (!shares.empty())
+            shares.front() = amount;
+        return shares;
+    }
+    qint64 soFar = 0;
+    qint64 sharedOut = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        soFar += weights[i];
+        const qint64 due = qint64((__int128(amount) * soFar + whole / 2) / whole);
+        shares[i] = due - sharedOut;
+        sharedOut = due;
+    }
+    return shares;
+}
+
+// Whether a run's facts agree with its line: the run field is awake + asleep, or awake alone.
+bool factsFit(const HistoryRun& run) {
+    return run.asleepSeconds && run.awakeSeconds &&
+           (*run.awakeSeconds + *run.asleepSeconds == run.measuredSeconds ||
+            *run.awakeSeconds == run.measuredSeconds);
+}
+
+} // namespace
 
 RunHistoryDays::Run RunHistoryDays::addRun(const HistoryRun& run, bool current, Days& days) const {
     const QDateTime start = run.start.toTimeZone(zone_);
     QDateTime end = run.end.toTimeZone(zone_);
     if (end < start) // the clock was set back during the run: the measured time holds
         end = start.addSecs(run.measuredSeconds);
-    const qint64 wall = start.secsTo(end);
 
-    Run out{start, start.date(), start.date(), run.measuredSeconds};
+    // The run's pieces of days and the real time each holds.
+    std::vector<QDate> pieceDays;
+    std::vector<DayPiece> pieces;
+    std::vector<qint64> wall;
     QDateTime pieceStart = start;
-    QDate day = start.date();
-    qint64 wallSoFar = 0;
-    qint64 sharedOut = 0;
-    for (;;) {
+    for (QDate day = start.date();; day = day.addDays(1)) {
         const QDateTime midnight = day.addDays(1).startOfDay(zone_);
         const bool last = end <= midnight;
         const QDateTime pieceEnd = last ? end : midnight;
-        wallSoFar += pieceStart.secsTo(pieceEnd);
-        // Rounded shares of the running sum, so the pieces add up to the measured time.
-        const qint64 due =
-            wall > 0 ? qint64((__int128(run.measuredSeconds) * wallSoFar + wall / 2) / wall)
-                     : run.measuredSeconds;
         DayPiece piece;
         piece.fromSecond = pieceStart == start ? wallSecond(start) : 0;
         piece.toSecond = pieceEnd == midnight ? kSecondsPerDay : wallSecond(pieceEnd);
-        piece.measuredSeconds = due - sharedOut;
         piece.current = current;
-        sharedOut = due;
-        Day& entry = days[day];
-        entry.seconds += piece.measuredSeconds;
-        entry.pieces.push_back(piece);
-        out.lastDay = day;
+        pieceDays.push_back(day);
+        pieces.push_back(piece);
+        wall.push_back(pieceStart.secsTo(pieceEnd));
         if (last)
             break;
-        day = day.addDays(1);
         pieceStart = midnight;
     }
-    return out;
+
+    if (factsFit(run)) {
+        // The sleep where the run put it; what falls on none of its days (a clock set
+        // meanwhile) goes to its last day.
+        std::vector<qint64> asleep(pieces.size(), 0);
+        if (run.asleepByDay.empty()) {
+            asleep = shareOut(*run.asleepSeconds, wall);
+        } else {
+            qint64 placed = 0;
+            for (size_t i = 0; i < pieces.size(); ++i)
+                for (const auto& [day, seconds] : run.asleepByDay)
+                    if (day == pieceDays[i])
+                        placed += (asleep[i] = seconds);
+            asleep.back() += *run.asleepSeconds - placed;
+        }
+        std::vector<qint64> awakeWeights(pieces.size());
+        bool anyAwake = false;
+        for (size_t i = 0; i < pieces.size(); ++i)
+            anyAwake |= (awakeWeights[i] = std::max<qint64>(0, wall[i] - asleep[i])) > 0;
+        const std::vector<qint64> awake =
+            shareOut(*run.awakeSeconds, anyAwake ? awakeWeights : wall);
+        const bool countsAsleep = *run.awakeSeconds != run.measuredSeconds;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            pieces[i].awakeSeconds = awake[i];
+            pieces[i].asleepSeconds = asleep[i];
+            pieces[i].measuredSeconds = awake[i] + (countsAsleep ? asleep[i] : 0);
+        }
+    } else {
+        const std::vector<qint64> measured = shareOut(run.measuredSeconds, wall);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            pieces[i].measuredSeconds = pieces[i].unsplitSeconds = measured[i];
+    }
+
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Day& entry = days[pieceDays[i]];
+        entry.seconds += pieces[i].measuredSeconds;
+        entry.split += {pieces[i].awakeSeconds, pieces[i].asleepSeconds, pieces[i].unsplitSeconds};
+        entry.pieces.push_back(pieces[i]);
+    }
+    days[pieceDays.back()].ends.add(current ? RunEnd::Running : run.ended);
+    return {start, pieceDays.front(), pieceDays.back(), run.measuredSeconds};
 }
 
 std::vector<std::pair<QDate, DayPiece>> RunHistoryDays::piecesOf(const HistoryRun& run) const {
@@ -90,9 +185,16 @@ std::vector<std::pair<QDate, DayPiece>> RunHistoryDays::piecesOf(const HistoryRu
 
 void RunHistoryDays::setCurrentRun(const QDateTime& start, qint64 measuredSeconds,
                                    const QDateTime& now) {
+    HistoryRun run;
+    run.start = start;
+    run.end = now;
+    run.measuredSeconds = measuredSeconds;
+    setCurrentRun(run);
+}
+
+void RunHistoryDays::setCurrentRun(const HistoryRun& run) {
     currentDays_.clear();
-    currentRun_ =
-        addRun({start, now, measuredSeconds, std::nullopt, RunEnd::Running}, true, currentDays_);
+    currentRun_ = addRun(run, true, currentDays_);
     hasCurrent_ = true;
 }
 
@@ -104,6 +206,26 @@ qint64 RunHistoryDays::daySeconds(const QDate& day) const {
             seconds += found->second.seconds;
     }
     return seconds;
+}
+
+AwakeAsleep RunHistoryDays::daySplit(const QDate& day) const {
+    AwakeAsleep split;
+    for (const Days* days : {&days_, &currentDays_}) {
+        const auto found = days->find(day);
+        if (found != days->end())
+            split += found->second.split;
+    }
+    return split;
+}
+
+RunEnds RunHistoryDays::dayEnds(const QDate& day) const {
+    RunEnds ends;
+    for (const Days* days : {&days_, &currentDays_}) {
+        const auto found = days->find(day);
+        if (found != days->end())
+            ends += found->second.ends;
+    }
+    return ends;
 }
 
 QList<DayPiece> RunHistoryDays::dayPieces(const QDate& day) const {
@@ -151,9 +273,11 @@ QList<ChartBar> RunHistoryDays::bars(const PeriodRange& range) const {
         QDate last = first;
         if (range.byMonth)
             last = std::min(range.last, QDate(first.year(), first.month(), first.daysInMonth()));
-        ChartBar bar{first, last, 0};
-        for (QDate day = first; day <= last; day = day.addDays(1))
+        ChartBar bar{first, last, 0, {}};
+        for (QDate day = first; day <= last; day = day.addDays(1)) {
             bar.seconds += daySeconds(day);
+            bar.split += daySplit(day);
+        }
         out.append(bar);
         first = last.addDays(1);
     }
@@ -163,6 +287,8 @@ QList<ChartBar> RunHistoryDays::bars(const PeriodRange& range) const {
 PeriodSums RunHistoryDays::sums(const PeriodRange& range) const {
     PeriodSums sums;
     for (QDate day = range.first; day <= range.last; day = day.addDays(1)) {
+        sums.split += daySplit(day);
+        sums.ends += dayEnds(day);
         const qint64 seconds = daySeconds(day);
         if (seconds <= 0)
             continue;
@@ -192,12 +318,28 @@ PeriodSums RunHistoryDays::sums(const PeriodRange& range) const {
 }
 
 QStringList RunHistoryDays::csvLines(const PeriodRange& range) const {
-    // The same header in every language, so that a report reads the same everywhere.
-    QStringList lines{QStringLiteral("Datum;Doba běhu;Sekund")}; // untranslated: file format
+    // The same header in every language, so that a report reads the same everywhere. The
+    // columns a spreadsheet made for the earlier table reads come first, unchanged.
+    const QStringList header{
+        QStringLiteral("Datum;Doba běhu;Sekund"),               // untranslated: file format
+        QStringLiteral("Sekund vzhůru;Sekund spánku"),          // untranslated: file format
+        QStringLiteral("Sekund nerozlišeno"),                   // untranslated: file format
+        QStringLiteral("Ukončeno uživatelem"),                  // untranslated: file format
+        QStringLiteral("Ukončeno se systémem"),                 // untranslated: file format
+        QStringLiteral("Obnoveno po výpadku;Ukončení neznámé"), // untranslated: file format
+        QStringLiteral("Běží")};                                // untranslated: file format
+    QStringList lines{header.join(QLatin1Char(';'))};
     for (QDate day = range.first; day <= range.last; day = day.addDays(1)) {
         const qint64 seconds = daySeconds(day);
-        lines.append(day.toString(Qt::ISODate) + QLatin1Char(';') + hoursText(seconds) +
-                     QLatin1Char(';') + QString::number(seconds));
+        const AwakeAsleep split = daySplit(day);
+        const RunEnds ends = dayEnds(day);
+        QStringList fields{day.toString(Qt::ISODate), hoursText(seconds)};
+        for (const qint64 n : {seconds, split.awake, split.asleep, split.unsplit})
+            fields.append(QString::number(n));
+        for (const int n :
+             {ends.closed, ends.systemEnd, ends.recovered, ends.unknown, ends.running})
+            fields.append(QString::number(n));
+        lines.append(fields.join(QLatin1Char(';')));
     }
     return lines;
 }

@@ -12,8 +12,16 @@
 // the run, so a day's sum is a sum of measured times and the sums of all days add up to the
 // total the program keeps. The real time of a day is what the clock of the zone made of it:
 // 23 hours on the day the clocks go forward, 25 on the day they go back.
+//
+// Where the run's facts are kept (app/RunFacts.h), a day also gets its time asleep as the
+// run recorded it by day, and its time awake shared out in proportion to the real time the
+// day holds of the run less that sleep; the day's measured time is then its awake time, plus
+// its time asleep where the run counted it. The measured time of a run without facts (kept
+// before the program told awake from asleep) is neither: it is "not split". A run counts as
+// ended on its last day, by how it ended.
 
 #include "app/HistoryLineReader.h"
+#include "app/RunFacts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -31,7 +39,37 @@ struct DayPiece {
     int toSecond = 0;   // where it ends; a piece that reaches midnight ends at 86400
     qint64 measuredSeconds = 0;
     bool current = false; // of the run that is going on
+    qint64 awakeSeconds = 0;
+    qint64 asleepSeconds = 0;
+    qint64 unsplitSeconds = 0; // of a run whose time asleep is not known
     bool operator==(const DayPiece&) const = default;
+};
+
+// A day's (or a month's) time by what the computer did, in seconds.
+struct AwakeAsleep {
+    qint64 awake = 0;
+    qint64 asleep = 0;
+    qint64 unsplit = 0; // runs whose time asleep is not known
+    AwakeAsleep& operator+=(const AwakeAsleep& o) {
+        awake += o.awake;
+        asleep += o.asleep;
+        unsplit += o.unsplit;
+        return *this;
+    }
+    bool operator==(const AwakeAsleep&) const = default;
+};
+
+// How many runs ended in each way, by RunEnd.
+struct RunEnds {
+    int closed = 0;
+    int systemEnd = 0;
+    int recovered = 0;
+    int unknown = 0;
+    int running = 0;
+    void add(RunEnd end);
+    RunEnds& operator+=(const RunEnds& o);
+    int total() const { return closed + systemEnd + recovered + unknown + running; }
+    bool operator==(const RunEnds&) const = default;
 };
 
 // The days a chosen period covers, from `first` to `last`; long periods show months.
@@ -47,6 +85,7 @@ struct ChartBar {
     QDate first;
     QDate last;
     qint64 seconds = 0;
+    AwakeAsleep split;
 };
 
 struct PeriodSums {
@@ -57,13 +96,17 @@ struct PeriodSums {
     QDateTime longestRunStart; // invalid when no run touches the period
     QDate busiestDay;          // invalid when no day of the period has a run
     qint64 busiestDaySeconds = 0;
+    AwakeAsleep split;
+    RunEnds ends; // the runs that ended in the period (and the one going on)
 };
 
 class RunHistoryDays {
 public:
     // `historyLines` as the history file holds them, newest first. Dates and times are
     // read as HistoryLineReader reads them, local times of `zone`.
-    RunHistoryDays(const QStringList& historyLines, const QLocale& locale, const QTimeZone& zone);
+    // `facts` are the runs' facts (HistorieBehu.txt); runs without any are not split.
+    RunHistoryDays(const QStringList& historyLines, const QLocale& locale, const QTimeZone& zone,
+                   const RunFactsFile& facts = RunFactsFile());
 
     // Lines that were no run lines and were left out.
     int skippedLines() const { return skipped_; }
@@ -71,6 +114,8 @@ public:
     // The run going on: started at `start`, `measuredSeconds` counted so far, and now is
     // `now`. Replaces the one set before.
     void setCurrentRun(const QDateTime& start, qint64 measuredSeconds, const QDateTime& now);
+    // The same with the run's time awake and asleep (`run.end` is now).
+    void setCurrentRun(const HistoryRun& run);
 
     // One run cut at midnights as the chart cuts it: each day it touches with its piece
     // there, oldest first.
@@ -80,6 +125,10 @@ public:
     qint64 daySeconds(const QDate& day) const;
     // The pieces of runs in a day, in the order of their start.
     QList<DayPiece> dayPieces(const QDate& day) const;
+    // A day's time awake, asleep and not split, the current run included.
+    AwakeAsleep daySplit(const QDate& day) const;
+    // How the runs whose last day is `day` ended; the current run counts as running.
+    RunEnds dayEnds(const QDate& day) const;
 
     // The days of a period that ends with `today`: the last 7 or 30 days, the 12 months to
     // today's (from the 1st of the month 11 months back), or everything from the first day
@@ -89,7 +138,9 @@ public:
     PeriodSums sums(const PeriodRange& range) const;
 
     // The days of the period as a spreadsheet table: the header `Datum;Doba běhu;Sekund`,
-    // then a line `YYYY-MM-DD;HH:MM:SS;seconds` for every day, oldest first.
+    // then a line `YYYY-MM-DD;HH:MM:SS;seconds` for every day, oldest first. After these, the
+    // day's seconds awake, asleep and not split, and its runs by how they ended (closed,
+    // with the system, recovered, unknown, running).
     QStringList csvLines(const PeriodRange& range) const;
 
 private:
@@ -101,6 +152,8 @@ private:
     };
     struct Day {
         qint64 seconds = 0;
+        AwakeAsleep split;
+        RunEnds ends;
         std::vector<DayPiece> pieces;
     };
     using Days = std::map<QDate, Day>;

@@ -36,6 +36,12 @@ namespace RunRecord {
 
 using namespace DataFileNames;
 
+void keepFacts(RunFiles& files, const QString& historyLine, const RunFacts& facts) {
+    RunFactsFile file(files.read(kRunFacts).value_or(QStringList()));
+    file.set(historyLine, facts);
+    files.write(kRunFacts, file.lines());
+}
+
 QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList& history,
                     const RunCheckpoint& run) {
     // The final checkpoint first: an interruption after it loses nothing of the run. If
@@ -45,8 +51,11 @@ QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList
     } catch (const std::exception&) {
     }
     QStringList newHistory = history;
-    newHistory.prepend(RunCheckpointFile::historyLine(run));
+    const QString line = RunCheckpointFile::historyLine(run);
+    newHistory.prepend(line);
     files.write(kHistory, newHistory);
+    if (run.facts)
+        keepFacts(files, line, *run.facts);
     Settings saved = settings;
     saved.totalRunText = RunCheckpointFile::totalText(run);
     saved.firstRunFlag = run.firstRunFlag;
@@ -81,6 +90,13 @@ Recovery recoverRun(RunFiles& files, const QString& shippedFolder) {
         history.prepend(recovery.historyLine);
         files.write(kHistory, history);
         total = RunCheckpointFile::totalText(run);
+    }
+    if (run.facts) {
+        // A final checkpoint knows how its exit save meant the run to end; any other was
+        // written while the run went on, which something cut short.
+        if (run.facts->ended != RunEnd::Closed && run.facts->ended != RunEnd::SystemEnd)
+            run.facts->ended = RunEnd::Recovered;
+        keepFacts(files, recovery.historyLine, *run.facts);
     }
 
     Settings settings =
@@ -160,7 +176,7 @@ LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStri
 
 void removeStaleTemporaries(const QString& dataFolder) {
     const QDir folder(dataFolder);
-    const QStringList ours{kSettings, kHistory, kSavedTimes, kCheckpoint};
+    const QStringList ours{kSettings, kHistory, kRunFacts, kSavedTimes, kCheckpoint};
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         bool stale = (name.startsWith(QLatin1String("zapis-")) && name.size() == 12) ||
                      (name.startsWith(QLatin1String(".zapis-")) && name.size() == 13);

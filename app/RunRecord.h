@@ -9,8 +9,12 @@
 // in place, see RunCheckpoint.h); what an interruption (a kill, a power cut) can do is stop
 // the sequence between two of these writes. The order makes every such stop harmless:
 //
-//   exit save:  checkpoint (final) -> history -> settings -> remove the checkpoint
-//   recovery:   [history, when its top line is not the run's yet] -> settings -> remove
+//   exit save:  checkpoint (final) -> history -> run facts -> settings -> remove the checkpoint
+//   recovery:   [history, when its top line is not the run's yet] -> run facts -> settings
+//               -> remove
+//
+// The run facts (HistorieBehu.txt, see RunFacts.h) are set for the run's line, which is
+// idempotent as well; a checkpoint of an earlier version has none to set.
 //
 // While the checkpoint exists the next start redoes the recovery, which is idempotent: it
 // knows the run's history line by its start and by the line beneath it, and takes the
@@ -67,9 +71,13 @@ namespace RunRecord {
 QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList& history,
                     const RunCheckpoint& run);
 
+// Sets the facts of the run with this history line in HistorieBehu.txt, keeping the others.
+void keepFacts(RunFiles& files, const QString& historyLine, const RunFacts& facts);
+
 struct Recovery {
     enum Kind { Nothing, Recovered, Damaged } kind = Nothing;
-    RunCheckpoint run;   // Recovered: the run as recorded (its history line's run time)
+    RunCheckpoint run;   // Recovered: the run as recorded (its history line's run time and
+                         // its facts, which say how it ended)
     QString historyLine; // Recovered: the run's line in the history
     QString damagedText; // Damaged: what the checkpoint held, for the message
 };

@@ -13,7 +13,10 @@ Settings defaults(const QString& shippedFolder) {
 }
 
 QStringList toLines(const Settings& s) {
-    return {s.skinFile, s.melodyFile, s.totalRunText, s.firstRunFlag};
+    QStringList lines{s.skinFile, s.melodyFile, s.totalRunText, s.firstRunFlag};
+    if (!s.countsAsleep)
+        lines.append(QStringLiteral("False"));
+    return lines;
 }
 
 Settings fromLines(const QStringList& lines, const QString& shippedFolder) {
@@ -21,6 +24,7 @@ Settings fromLines(const QStringList& lines, const QString& shippedFolder) {
     QString* fields[] = {&s.skinFile, &s.melodyFile, &s.totalRunText, &s.firstRunFlag};
     for (int i = 0; i < 4 && i < lines.size(); ++i)
         *fields[i] = lines.at(i);
+    s.countsAsleep = lines.value(4) != QLatin1String("False");
     return s;
 }
 

@@ -14,6 +14,10 @@ struct Settings {
     QString melodyFile;
     QString totalRunText;
     QString firstRunFlag;
+    // Whether the time asleep counts as running. Kept as a fifth line "False" only when off:
+    // the file stays as earlier versions wrote it, and one of them, which writes four lines,
+    // leaves the choice at its default.
+    bool countsAsleep = true;
 };
 
 namespace SettingsFile {

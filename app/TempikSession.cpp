@@ -112,11 +112,11 @@ QString TempikSession::shippedFolder() const {
 
 void TempikSession::start() {
     present(WindowPresence::State::InTray);
-    const quint64 startTick = services_.ticks->tickCount();
+    const TickReading startTicks = services_.ticks->reading();
     dataFiles_ = std::make_unique<DataFiles>(services_.executable);
 
     const QDateTime now = services_.clock->now();
-    meter_.start(startTick, now);
+    meter_.start(startTicks, now);
     // The clock and the pickers show the present before the first clock tick.
     startTime_ = now;
     today_ = now.date();
@@ -234,7 +234,7 @@ void TempikSession::arm(const QDateTime& now) {
 }
 
 void TempikSession::runTimeStep(const QDateTime& now) {
-    meter_.update(services_.ticks->tickCount(), now);
+    meter_.update(services_.ticks->reading(), now);
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
         showRunTip();
 }
@@ -244,7 +244,7 @@ void TempikSession::showRunTip() {
 }
 
 void TempikSession::keepRunBeforeSleep() {
-    meter_.keepNow(services_.ticks->tickCount(), services_.clock->now());
+    meter_.keepNow(services_.ticks->reading(), services_.clock->now());
 }
 
 // The one place where the window is changes: the window and the tray icon take the look of
@@ -335,22 +335,24 @@ bool TempikSession::closeRequested() {
 void TempikSession::exitSave() {
     // One reading of the run for everything the save writes, counted up to now (hidden, the
     // clock tick may have slept since it last counted).
-    const quint64 tick = services_.ticks->tickCount();
+    const TickReading ticks = services_.ticks->reading();
     const QDateTime end = services_.clock->now();
     // The history shows the line only once the file holds it, so a failed save can be
     // repeated.
     const std::optional<QString> line = dataFiles_->saveRun(
-        meter_, settings_.stored(meter_.totalText()), history_.lines(), tick, end,
+        meter_, settings_.stored(meter_.totalText()), history_.lines(), ticks, end,
         systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
-                       : DataFiles::AfterFailedSave::RunGoesOn);
+                       : DataFiles::AfterFailedSave::RunGoesOn,
+        systemClosing_ ? closingEnd_ : RunEnd::Closed);
     if (line)
         history_.prepend(*line);
     exitSaved_ = true;
 }
 
-void TempikSession::systemCloseRequest() {
+void TempikSession::systemCloseRequest(RunEnd how) {
     if (exitSaved_)
         return; // the SIGHUP after SIGTERM: this run is already saved
+    closingEnd_ = how;
     systemClosing_ = true;
     present(WindowPresence::State::Quitting);
     closeRequested();

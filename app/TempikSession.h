@@ -101,6 +101,8 @@ public:
     const QLocale& locale() const { return services_.locale; }
     WallClock* clock() const { return services_.clock; }
     QString skinsFolder() const;
+    // Each run's time awake and asleep and how it ended (HistorieBehu.txt).
+    const RunFactsFile& runFacts() const { return dataFiles_->runFacts(); }
     QString shippedFolder() const;
 
     // ---- requests of the user ----------------------------------------------------------
@@ -150,7 +152,9 @@ public:
     bool closeRequested();
 
     // ---- requests of the system --------------------------------------------------------
-    void systemCloseRequest();
+    // The system asks the program to close (session end, signal): always allowed. `how` is
+    // how the run ends: with the system, or closed by the user (tempik --quit).
+    void systemCloseRequest(RunEnd how = RunEnd::SystemEnd);
     // The computer is about to sleep: the run so far goes onto the disk now.
     void keepRunBeforeSleep();
     // Another start on the same data folder asks for the window.
@@ -248,4 +252,5 @@ private:
     bool stopwatchSeen_ = false;
     bool exitSaved_ = false; // a run is saved once: one run, one history line
     bool systemClosing_ = false;
+    RunEnd closingEnd_ = RunEnd::SystemEnd; // how a close the system asks for ends the run
 };

@@ -154,7 +154,7 @@ void TempikSession::cancelAlarm() {
 
 // The tick measures the armed alarm against the second it read.
 void TempikSession::measureAlarm(const QDate& today) {
-    const bool fires = alarm_.measure(now_, today);
+    const bool fires = alarm_.measure(now_, today, services_.ticks->reading());
     emit alarmLeftChanged();
     if (fires)
         fireAlarm();
@@ -208,7 +208,7 @@ void TempikSession::cancelShutdown() {
 // The tick measures the armed shutdown timer against the second it read: its warning, then
 // its target.
 void TempikSession::measureShutdown(const QDate& today) {
-    const bool fires = shutdown_.measure(now_, today);
+    const bool fires = shutdown_.measure(now_, today, services_.ticks->reading());
     emit shutdownLeftChanged();
     updateShutdownWarning(shutdown_.left());
     if (fires)

@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     // Hiding the window to the tray is not the end of the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    BootTimeTickSource ticks;
+    PlayedSleepTickSource ticks; // the boot-time clock, a played sleep only under a test
     SystemWallClock clock;
     SystemClockJumps clockJumps;
     QtDialogs dialogs;
@@ -143,19 +143,24 @@ int main(int argc, char* argv[]) {
     SystemCloseRequests closeRequests;
     TempikSession* running = nullptr;
     bool closePending = false;
+    RunEnd pendingEnd = RunEnd::SystemEnd;
     // tempik --quit ends the program the same way: the client waits for the lock, which is
     // let go once the exit save is done.
-    const auto closeAsTheSystemAsks = [&] {
+    const auto closeAsTheSystemAsks = [&](RunEnd how) {
         dialogs.beginSystemClose();
         closeModalWindows();
         if (running)
-            running->systemCloseRequest();
-        else
+            running->systemCloseRequest(how);
+        else {
             closePending = true;
+            pendingEnd = how;
+        }
     };
     QObject::connect(&closeRequests, &SystemCloseRequests::closeRequested, &app,
-                     closeAsTheSystemAsks);
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, closeAsTheSystemAsks);
+                     [&] { closeAsTheSystemAsks(RunEnd::SystemEnd); });
+    // The user's own request from the command line: the run counts as closed by the user.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app,
+                     [&] { closeAsTheSystemAsks(RunEnd::Closed); });
 
     Program program = createMainWindow(services);
     TfrmHlavni& main = *program.frmHlavni;
@@ -207,8 +212,9 @@ int main(int argc, char* argv[]) {
     // Timers stood still while it slept: the clock catches up at once.
     QObject::connect(&sleepGuard, &SleepGuard::wokeUp, &clockJumps, &SystemClockJumps::resumed);
     if (closePending)
-        QMetaObject::invokeMethod(&tempik, &TempikSession::systemCloseRequest,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &tempik, [&tempik, pendingEnd] { tempik.systemCloseRequest(pendingEnd); },
+            Qt::QueuedConnection);
     else if (action == CommandLine::Action::Show)
         tempik.bringToFront();
     return app.exec();

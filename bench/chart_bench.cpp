@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
             GrafInputs inputs;
             inputs.history = lines;
             inputs.currentRun = [&clock] {
-                return CurrentRunReading{clock.value.addSecs(-3600), 3600};
+                return CurrentRunReading{clock.value.addSecs(-3600), 3600, std::nullopt};
             };
             inputs.clock = &clock;
             inputs.dialogs = &dialogs;

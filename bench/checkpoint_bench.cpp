@@ -92,7 +92,8 @@ int main(int argc, char* argv[]) {
                             QString(),
                             QStringLiteral("False"),
                             QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| "
-                                           "012 : 03 : 20 : 45 ||| 000 : 08 : 00 : 00")};
+                                           "012 : 03 : 20 : 45 ||| 000 : 08 : 00 : 00"),
+                            std::nullopt};
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
     QDateTime now(QDate(2005, 9, 18), QTime(9, 5, 3));
     const QString runText = QStringLiteral("000 : 01 : 02 : 03");

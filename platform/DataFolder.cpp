@@ -89,7 +89,7 @@ QString dataFolderProblem(const QString& folder) {
 
 QStringList userFileNames() {
     using namespace DataFileNames;
-    return {kCheckpoint, kSavedTimes, kHistory, kSettings};
+    return {kCheckpoint, kSavedTimes, kRunFacts, kHistory, kSettings};
 }
 
 QStringList carryUserFiles(const QString& shippedFolder, const QString& dataFolder,

@@ -13,6 +13,7 @@
 namespace DataFileNames {
 inline constexpr QLatin1String kSettings("Tempik.dat");
 inline constexpr QLatin1String kHistory("Historie.txt");
+inline constexpr QLatin1String kRunFacts("HistorieBehu.txt"); // see app/RunFacts.h
 inline constexpr QLatin1String kSavedTimes("Stopky.txt");
 inline constexpr QLatin1String kCheckpoint("Beh.txt"); // the current run, see app/RunCheckpoint.h
 inline constexpr QLatin1String kSkins("Skiny");        // a folder: the clock faces

@@ -3,6 +3,8 @@
 
 #include "schedule/ScheduledAction.h"
 
+#include <utility>
+
 ScheduledAction::Press ScheduledAction::press(const SchedulePick& pick, TimeOfDay now,
                                               const QDate& today) {
     if (pick.countdown) {
@@ -25,6 +27,20 @@ ScheduledAction::Press ScheduledAction::press(const SchedulePick& pick, TimeOfDa
 bool ScheduledAction::measure(TimeOfDay now, const QDate& today) {
     left_ = leftAt(now, today);
     if (state_ != State::Armed || !left_.isZero())
+        return false;
+    state_ = State::Fired;
+    return true;
+}
+
+bool ScheduledAction::measure(TimeOfDay now, const QDate& today, const TickReading& ticks) {
+    const std::optional<TickReading> last = std::exchange(ticks_, ticks);
+    const bool wasAhead = !left_.isPast() && !left_.isZero();
+    const bool slept = last && ticks.boot > last->boot &&
+                       ticks.boot - last->boot >
+                           (ticks.awake > last->awake ? ticks.awake - last->awake : 0) + 1000;
+    if (measure(now, today))
+        return true;
+    if (state_ != State::Armed || !slept || !wasAhead || !left_.isPast())
         return false;
     state_ = State::Fired;
     return true;

@@ -7,6 +7,7 @@
 // cancels, the target is taken on every press, and the clock tick measures the time left and
 // fires at exactly zero. The state lives here; the button's caption only shows it.
 
+#include "platform/TickSource.h"
 #include "schedule/TimingRules.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,10 @@ public:
     // The tick while armed: the time left from `now`; true when it fires. Only exactly zero
     // fires: a tick that missed the target second never catches up.
     bool measure(TimeOfDay now, const QDate& today);
+    // The same with the clocks read at the tick: a target that fell due while the computer
+    // slept since the last such measure (it was still ahead then, it has passed now) fires at
+    // the wake-up. A clock set forward past it, with no sleep, still never catches up.
+    bool measure(TimeOfDay now, const QDate& today, const TickReading& ticks);
 
     State state() const { return state_; }
     bool isIdle() const { return state_ == State::Idle; }
@@ -57,4 +62,5 @@ private:
     TimeOfDay target_;
     QDate targetDate_;
     TimeLeft left_;
+    std::optional<TickReading> ticks_; // at the last measure with the clocks
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 std::optional<ShutdownAction> shutdownActionAt(int index) {
     switch (index) {
@@ -83,6 +84,37 @@ ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left) {
         return Step::Withdraw;
     }
     return Step::Quiet;
+}
+
+ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left, const TickReading& ticks) {
+    const std::optional<TickReading> last = std::exchange(ticks_, ticks);
+    const quint64 awake = last && ticks.awake > last->awake ? ticks.awake - last->awake : 0;
+    const quint64 boot = last && ticks.boot > last->boot ? ticks.boot - last->boot : 0;
+    const bool slept = boot > awake + 1000;
+    const bool wasShown = shown_;
+    if (wasShown)
+        stoodMs_ += awake;
+    const qint64 seconds = secondsLeft(left);
+    if (seconds <= 0 && wasShown && !slept && stoodMs_ < quint64(kLeadSeconds) * 1000) {
+        holding_ = true;
+        return Step::Count;
+    }
+    holding_ = false;
+    const Step plain = step(left);
+    if (plain == Step::Warn)
+        stoodMs_ = 0;
+    // What the sleep cut off was not seen: the warning shows again.
+    if (plain == Step::Count && slept)
+        return Step::Warn;
+    return plain;
+}
+
+qint64 ShutdownWarning::secondsShown(const TimeLeft& left) const {
+    if (!holding_)
+        return secondsLeft(left);
+    const quint64 rest =
+        quint64(kLeadSeconds) * 1000 - std::min<quint64>(stoodMs_, kLeadSeconds * 1000);
+    return qint64((rest + 999) / 1000);
 }
 
 void askShutdownPermission(SessionControl& session, std::optional<ShutdownAction> action) {

@@ -7,6 +7,7 @@
 // which programs stand in the way. The window asks on every computation of the time left.
 
 #include "platform/SessionControl.h"
+#include "platform/TickSource.h"
 #include "schedule/TimingRules.h"
 
 #include <QList>
@@ -61,10 +62,30 @@ public:
     };
 
     Step step(const TimeLeft& left);
+    // The same with the clocks read at the step, so the warning's 60 seconds are seconds the
+    // computer was awake: a sleep while it stands does not count. A warning a sleep cut into
+    // is shown anew at the wake-up with the time left, and when the target comes before the
+    // warning has stood its 60 awake seconds, it goes on counting (holdsFiring()) for the rest
+    // of them. A target that fell due while the computer slept acts at the wake-up.
+    Step step(const TimeLeft& left, const TickReading& ticks);
+    // The target has come, but the warning has not stood its 60 awake seconds yet: the
+    // shutdown waits for secondsShown().
+    bool holdsFiring() const { return holding_; }
+    // The seconds the warning tells: the time left, or while it holds the firing, what it
+    // still has to stand.
+    qint64 secondsShown(const TimeLeft& left) const;
     // The timer was armed or cancelled: the warning starts afresh.
-    void reset() { shown_ = false; }
+    void reset() {
+        shown_ = false;
+        holding_ = false;
+        stoodMs_ = 0;
+        ticks_.reset();
+    }
     bool shown() const { return shown_; }
 
 private:
     bool shown_ = false;
+    bool holding_ = false;
+    quint64 stoodMs_ = 0;              // awake time the warning has stood
+    std::optional<TickReading> ticks_; // at the last step
 };

@@ -464,6 +464,37 @@
     </message>
 </context>
 <context>
+    <name>RunFacts</name>
+    <message>
+        <source>ukončen uživatelem</source>
+        <translation>vom Benutzer beendet</translation>
+    </message>
+    <message>
+        <source>ukončen se systémem</source>
+        <translation>mit dem System beendet</translation>
+    </message>
+    <message>
+        <source>obnoven po pádu nebo výpadku napájení</source>
+        <translation>nach Absturz oder Stromausfall wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>běží</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek neznámý</source>
+        <translation>%1 ||| Ruhezustand unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2</source>
+        <translation>%1 ||| Ruhezustand %2</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2 ||| %3</source>
+        <translation>%1 ||| Ruhezustand %2 ||| %3</translation>
+    </message>
+</context>
+<context>
     <name>RunRecord</name>
     <message>
         <source>Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten k celkové době a zapsán do historie.</source>
@@ -770,20 +801,12 @@ Das System hat die Anforderung abgelehnt oder ist nicht erreichbar.
         <translation>Zeitleiste</translation>
     </message>
     <message>
-        <source>Hodiny</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
         <source>hodiny</source>
         <translation>Stunden</translation>
     </message>
     <message>
         <source>Graf hodin běhu</source>
         <translation>Diagramm der Laufstunden</translation>
-    </message>
-    <message>
-        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná čísla obsahuje záložka Tabulka dní.</source>
-        <translation>Die Balken zeigen die Laufstunden je Tag, bei langen Zeiträumen je Monat. Dieselben Zahlen stehen auf der Registerkarte „Tagestabelle“.</translation>
     </message>
     <message>
         <source>Graf hodin</source>
@@ -858,6 +881,62 @@ ab %2 %3</translation>
     <message>
         <source>Soubory CSV (*.csv)|*.csv</source>
         <translation>CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Vzhůru</source>
+        <translation>Wach</translation>
+    </message>
+    <message>
+        <source>Spánek</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno (běhy z doby, kdy se spánek nezaznamenával)</source>
+        <translation>Nicht aufgeteilt (Läufe aus der Zeit, bevor der Ruhezustand erfasst wurde)</translation>
+    </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>Die Balken sind die Laufstunden pro Tag, bei langen Zeiträumen pro Monat: unten die Zeit, in der der Computer wach war, darüber die Zeit im Ruhezustand. Die Registerkarte Tabelle der Tage enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>%1: vzhůru %2, spánek %3</source>
+        <translation>%1: wach %2, Ruhezustand %3</translation>
+    </message>
+    <message>
+        <source>, nerozlišeno %1</source>
+        <translation>, nicht aufgeteilt %1</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno</source>
+        <translation>Nicht aufgeteilt</translation>
+    </message>
+    <message>
+        <source>Ukončení běhů</source>
+        <translation>Ende der Läufe</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených uživatelem</source>
+        <translation>Vom Benutzer beendete Läufe</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených se systémem</source>
+        <translation>Mit dem System beendete Läufe</translation>
+    </message>
+    <message>
+        <source>Běhů obnovených po pádu nebo výpadku napájení</source>
+        <translation>Nach Absturz oder Stromausfall wiederhergestellte Läufe</translation>
+    </message>
+    <message>
+        <source>Běhů s neznámým ukončením</source>
+        <translation>Läufe mit unbekanntem Ende</translation>
+    </message>
+    <message>
+        <source>%1× %2</source>
+        <translation>%1× %2</translation>
+    </message>
+    <message>
+        <source>%1× neznámo</source>
+        <translation>%1× unbekannt</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,37 @@
     </message>
 </context>
 <context>
+    <name>RunFacts</name>
+    <message>
+        <source>ukončen uživatelem</source>
+        <translation>closed by the user</translation>
+    </message>
+    <message>
+        <source>ukončen se systémem</source>
+        <translation>ended with the system</translation>
+    </message>
+    <message>
+        <source>obnoven po pádu nebo výpadku napájení</source>
+        <translation>recovered after a crash or a power loss</translation>
+    </message>
+    <message>
+        <source>běží</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek neznámý</source>
+        <translation>%1 ||| asleep unknown</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2</source>
+        <translation>%1 ||| asleep %2</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2 ||| %3</source>
+        <translation>%1 ||| asleep %2 ||| %3</translation>
+    </message>
+</context>
+<context>
     <name>RunRecord</name>
     <message>
         <source>Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten k celkové době a zapsán do historie.</source>
@@ -770,20 +801,12 @@ The system refused the request or is not available.
         <translation>Timeline</translation>
     </message>
     <message>
-        <source>Hodiny</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
         <source>hodiny</source>
         <translation>hours</translation>
     </message>
     <message>
         <source>Graf hodin běhu</source>
         <translation>Chart of hours run</translation>
-    </message>
-    <message>
-        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná čísla obsahuje záložka Tabulka dní.</source>
-        <translation>The bars are the hours run per day, for long periods per month. The Table of days tab holds the same numbers.</translation>
     </message>
     <message>
         <source>Graf hodin</source>
@@ -858,6 +881,62 @@ from %2 %3</translation>
     <message>
         <source>Soubory CSV (*.csv)|*.csv</source>
         <translation>CSV files (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Vzhůru</source>
+        <translation>Awake</translation>
+    </message>
+    <message>
+        <source>Spánek</source>
+        <translation>Asleep</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno (běhy z doby, kdy se spánek nezaznamenával)</source>
+        <translation>Not split (runs from before sleep was recorded)</translation>
+    </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>The bars are the hours run per day, for long periods per month: below the time the computer was awake, above it the time asleep. The Table of days tab holds the same numbers.</translation>
+    </message>
+    <message>
+        <source>%1: vzhůru %2, spánek %3</source>
+        <translation>%1: awake %2, asleep %3</translation>
+    </message>
+    <message>
+        <source>, nerozlišeno %1</source>
+        <translation>, not split %1</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno</source>
+        <translation>Not split</translation>
+    </message>
+    <message>
+        <source>Ukončení běhů</source>
+        <translation>How runs ended</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených uživatelem</source>
+        <translation>Runs closed by the user</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených se systémem</source>
+        <translation>Runs ended with the system</translation>
+    </message>
+    <message>
+        <source>Běhů obnovených po pádu nebo výpadku napájení</source>
+        <translation>Runs recovered after a crash or a power loss</translation>
+    </message>
+    <message>
+        <source>Běhů s neznámým ukončením</source>
+        <translation>Runs with an unknown end</translation>
+    </message>
+    <message>
+        <source>%1× %2</source>
+        <translation>%1× %2</translation>
+    </message>
+    <message>
+        <source>%1× neznámo</source>
+        <translation>%1× unknown</translation>
     </message>
 </context>
 <context>

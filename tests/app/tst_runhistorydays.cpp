@@ -74,6 +74,8 @@ private slots:
     void periods();
     void monthsSumTheirDays();
     void csvListsEveryDayOldestFirst();
+    void splitsAwakeAndAsleepByDay_data();
+    void splitsAwakeAndAsleepByDay();
 };
 
 void TestRunHistoryDays::initTestCase() {
@@ -285,12 +287,77 @@ void TestRunHistoryDays::monthsSumTheirDays() {
 void TestRunHistoryDays::csvListsEveryDayOldestFirst() {
     const RunHistoryDays days = december();
     QCOMPARE(days.csvLines(days.range(ChartPeriod::Days7, QDate(2026, 12, 16))),
-             QStringList({"Datum;Doba běhu;Sekund", "2026-12-10;00:30:00;1800",
-                          "2026-12-11;00:00:00;0", "2026-12-12;05:30:00;19800",
-                          "2026-12-13;00:00:00;0", "2026-12-14;01:00:00;3600",
-                          "2026-12-15;00:00:00;0", "2026-12-16;03:00:15;10815"}));
+             QStringList({"Datum;Doba běhu;Sekund;Sekund vzhůru;Sekund spánku;Sekund "
+                          "nerozlišeno;Ukončeno uživatelem;Ukončeno se systémem;Obnoveno po "
+                          "výpadku;Ukončení neznámé;Běží",
+                          "2026-12-10;00:30:00;1800;0;0;1800;0;0;0;1;0",
+                          "2026-12-11;00:00:00;0;0;0;0;0;0;0;0;0",
+                          "2026-12-12;05:30:00;19800;0;0;19800;0;0;0;2;0",
+                          "2026-12-13;00:00:00;0;0;0;0;0;0;0;0;0",
+                          "2026-12-14;01:00:00;3600;0;0;3600;0;0;0;1;0",
+                          "2026-12-15;00:00:00;0;0;0;0;0;0;0;0;0",
+                          "2026-12-16;03:00:15;10815;0;0;10815;0;0;0;0;1"}));
     QCOMPARE(hoursText(25 * 3600 + 61), QStringLiteral("25:01:01"));
     QCOMPARE(hoursText(1000 * 3600), QStringLiteral("1000:00:00"));
+}
+
+// A run from 18 September 21:00 to 19 September 9:00 with its facts: each day's seconds
+// awake / asleep / not split / measured, and how the runs that ended that day ended.
+void TestRunHistoryDays::splitsAwakeAndAsleepByDay_data() {
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("facts");
+    QTest::addColumn<QStringList>("days");
+    const QString twelve = QStringLiteral("000 : 12 : 00 : 00");
+    QTest::newRow("a night asleep, counted as running")
+        << twelve << "7200;36000;closed;2005-09-18=7200,2005-09-19=28800"
+        << QStringList{"18: 3600/7200/0/10800", "19: 3600/28800/0/32400 closed"};
+    QTest::newRow("a night asleep, not counted")
+        << "000 : 02 : 00 : 00"
+        << "7200;36000;system;2005-09-18=7200,2005-09-19=28800"
+        << QStringList{"18: 3600/7200/0/3600", "19: 3600/28800/0/3600 system"};
+    QTest::newRow("asleep without its days: shared by the real time")
+        << twelve << "7200;36000;recovered;"
+        << QStringList{"18: 1800/9000/0/10800", "19: 5400/27000/0/32400 recovered"};
+    QTest::newRow("facts that do not fit the line: not split, the end still told")
+        << twelve << "100;100;closed;"
+        << QStringList{"18: 0/0/10800/10800", "19: 0/0/32400/32400 closed"};
+    QTest::newRow("no facts: not split")
+        << twelve << "" << QStringList{"18: 0/0/10800/10800", "19: 0/0/32400/32400 unknown"};
+}
+
+void TestRunHistoryDays::splitsAwakeAndAsleepByDay() {
+    QFETCH(QString, run);
+    QFETCH(QString, facts);
+    QFETCH(QStringList, days);
+    const QString runLine = line("18.09.2005---21:00:00", "19.09.2005---09:00:00", run);
+    const RunHistoryDays history({runLine}, QLocale(QLocale::Czech), kPrague,
+                                 RunFactsFile({facts + " ||| " + runLine}));
+    QStringList got;
+    for (const QDate day : {QDate(2005, 9, 18), QDate(2005, 9, 19)}) {
+        const AwakeAsleep split = history.daySplit(day);
+        const RunEnds ends = history.dayEnds(day);
+        QString text = QStringLiteral("%1: %2/%3/%4/%5")
+                           .arg(day.day())
+                           .arg(split.awake)
+                           .arg(split.asleep)
+                           .arg(split.unsplit)
+                           .arg(history.daySeconds(day));
+        const std::pair<int, const char*> counts[] = {{ends.closed, "closed"},
+                                                      {ends.systemEnd, "system"},
+                                                      {ends.recovered, "recovered"},
+                                                      {ends.unknown, "unknown"}};
+        for (const auto& [count, name] : counts)
+            if (count > 0)
+                text += QLatin1Char(' ') + QLatin1String(name);
+        got.append(text);
+    }
+    QCOMPARE(got, days);
+    // The period's sums add up the days.
+    const PeriodSums sums = history.sums(history.range(ChartPeriod::Days7, QDate(2005, 9, 19)));
+    AwakeAsleep both = history.daySplit(QDate(2005, 9, 18));
+    both += history.daySplit(QDate(2005, 9, 19));
+    QCOMPARE(sums.split, both);
+    QCOMPARE(sums.ends.total(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRunHistoryDays)

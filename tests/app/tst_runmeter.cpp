@@ -6,6 +6,8 @@
 
 #include "app/RunMeter.h"
 #include "app/RunRecord.h"
+#include "platform/TextFile.h"
+#include "tests/support/FakeTicks.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,7 +25,38 @@ private slots:
     void counts();
     void historyLineOfTheRun();
     void keepsTheRunInItsCheckpoint();
+    void tellsAwakeFromAsleep_data();
+    void tellsAwakeFromAsleep();
+    void aRunCutShortKeepsItsSleep_data();
+    void aRunCutShortKeepsItsSleep();
 };
+
+namespace {
+
+// Plays a run on the fake clock pair: "a90" 90 minutes awake, "s120" 120 minutes asleep,
+// "ms400" 400 ms asleep; the wall clock follows the boot-time count. The meter is updated
+// after every step, as the clock tick (or the wake-up) does.
+void play(RunMeter& meter, FakeTicks& ticks, const QDateTime& started, const QString& script) {
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool ms = step.startsWith(QLatin1String("ms"));
+        const quint64 amount = step.mid(ms ? 2 : 1).toULongLong() * (ms ? 1 : kMinute);
+        if (step.startsWith(QLatin1Char('a')))
+            ticks.advance(amount);
+        else
+            ticks.sleep(amount);
+        meter.update(ticks.reading(), started.addMSecs(qint64(ticks.value - 1000)));
+    }
+}
+
+QString daysText(const RunFacts& facts) {
+    QStringList out;
+    for (const auto& [day, seconds] : facts.asleepByDay)
+        out.append(day.toString(QStringLiteral("d.M.")) + QLatin1Char('=') +
+                   QString::number(seconds / 60));
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
 
 void TestRunMeter::counts_data() {
     QTest::addColumn<QString>("saved");
@@ -139,6 +172,108 @@ void TestRunMeter::keepsTheRunInItsCheckpoint() {
     QCOMPARE(checkpoint().value(3), QStringLiteral("000 : 08 : 40 : 17"));
     QCOMPARE(meter.msToCheckpoint(1000 + 8 * kHour + 40 * kMinute + 17 * kSecond),
              std::optional<quint64>(RunCheckpointWriter::kIntervalMs));
+}
+
+// The fake clock pair: boot time jumps while the awake count stands still, as in a suspend.
+void TestRunMeter::tellsAwakeFromAsleep_data() {
+    QTest::addColumn<QTime>("startTime"); // on 18.9.2005
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("countsAsleep");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<int>("awakeMinutes");
+    QTest::addColumn<int>("asleepMinutes");
+    QTest::addColumn<QString>("asleepByDay"); // minutes
+    const QTime nine(9, 0);
+    QTest::newRow("no sleep") << nine << "a90" << true << "000 : 01 : 30 : 00" << 90 << 0 << "";
+    QTest::newRow("one sleep, counted")
+        << nine << "a60 s120 a60" << true << "000 : 04 : 00 : 00" << 120 << 120 << "18.9.=120";
+    QTest::newRow("one sleep, not counted")
+        << nine << "a60 s120 a60" << false << "000 : 02 : 00 : 00" << 120 << 120 << "18.9.=120";
+    QTest::newRow("several sleeps") << nine << "a60 s30 a60 s90 a10" << true << "000 : 04 : 10 : 00"
+                                    << 130 << 120 << "18.9.=120";
+    QTest::newRow("a sleep across midnight: each day its part")
+        << QTime(21, 0) << "a60 s600 a60" << false << "000 : 02 : 00 : 00" << 120 << 600
+        << "18.9.=120 19.9.=480";
+    QTest::newRow("asleep for two nights")
+        << QTime(21, 0) << "a60 s2000 a5" << true << "001 : 10 : 25 : 00" << 65 << 2000
+        << "18.9.=120 19.9.=1440 20.9.=440";
+    QTest::newRow("the clocks' rounding is no sleep")
+        << nine << "a1 ms400 a1 ms400 a1" << false << "000 : 00 : 03 : 00" << 3 << 0 << "";
+}
+
+void TestRunMeter::tellsAwakeFromAsleep() {
+    QFETCH(QTime, startTime);
+    QFETCH(QString, script);
+    QFETCH(bool, countsAsleep);
+    QFETCH(QString, run);
+    QFETCH(int, awakeMinutes);
+    QFETCH(int, asleepMinutes);
+    QFETCH(QString, asleepByDay);
+    const QDateTime started(QDate(2005, 9, 18), startTime);
+    FakeTicks ticks;
+    ticks.value = 1000;
+    RunMeter meter;
+    meter.setCountsAsleep(countsAsleep);
+    meter.start(ticks.reading(), started);
+    QVERIFY(meter.setSavedTotal(QStringLiteral("001 : 00 : 00 : 00")));
+    play(meter, ticks, started, script);
+    QCOMPARE(meter.runText(), run);
+    QCOMPARE(meter.totalText(), durationText(addRunToTotal({1, 0, 0, 0}, *parseDurationText(run))));
+    QCOMPARE(meter.awakeMs() / kMinute, quint64(awakeMinutes));
+    QCOMPARE(meter.asleepMs() / kMinute, quint64(asleepMinutes));
+    const RunFacts facts = meter.facts(RunEnd::Closed);
+    QCOMPARE(facts.asleepSeconds, asleepMinutes * 60);
+    QCOMPARE(facts.awakeSeconds, awakeMinutes * 60);
+    QCOMPARE(daysText(facts), asleepByDay);
+    QCOMPARE(qint64(meter.asleepMsOn(started.date()) / 1000),
+             facts.asleepByDay.empty() || facts.asleepByDay.front().first != started.date()
+                 ? 0
+                 : facts.asleepByDay.front().second);
+    // The minute of the tip follows what counts as running.
+    const quint64 counted = countsAsleep ? ticks.value - 1000 : meter.awakeMs();
+    QCOMPARE(meter.msToNextMinute(ticks.value), kMinute - counted % kMinute);
+}
+
+// A run that the battery ends while the computer sleeps, or that is killed: the next start
+// records it from its checkpoint with the time awake and asleep it had, as recovered.
+void TestRunMeter::aRunCutShortKeepsItsSleep_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("sleepsAtTheEnd");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<int>("asleepMinutes");
+    QTest::newRow("ended asleep") << "a60 s120 a60" << true << "000 : 04 : 00 : 00" << 120;
+    QTest::newRow("killed") << "a60 s120 a60" << false << "000 : 04 : 00 : 00" << 120;
+}
+
+void TestRunMeter::aRunCutShortKeepsItsSleep() {
+    QFETCH(QString, script);
+    QFETCH(bool, sleepsAtTheEnd);
+    QFETCH(QString, run);
+    QFETCH(int, asleepMinutes);
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QLatin1Char('/');
+    FolderRunFiles files(data, InPlaceFile::Sync::Waiting);
+    FakeTicks ticks;
+    RunMeter meter;
+    meter.start(ticks.reading(), kStarted);
+    QVERIFY(meter.setSavedTotal(QStringLiteral("000 : 00 : 00 : 00")));
+    meter.keepCheckpoint(files, czech, QString(), QStringLiteral("False"));
+    play(meter, ticks, kStarted, script);
+    const QDateTime last = kStarted.addMSecs(qint64(ticks.value - 1000));
+    if (sleepsAtTheEnd)
+        meter.keepNow(ticks.reading(), last); // and the computer never wakes
+    else
+        meter.update(ticks.reading(), last.addSecs(60)); // a checkpoint is due by now
+
+    const RunRecord::Recovery recovery = RunRecord::recoverRun(files, data);
+    QCOMPARE(recovery.kind, RunRecord::Recovery::Recovered);
+    QCOMPARE(historyLineRun(recovery.historyLine), run);
+    const RunFactsFile facts(TextFile::readLines(data + QStringLiteral("HistorieBehu.txt")));
+    const RunFacts* kept = facts.find(recovery.historyLine);
+    QVERIFY(kept);
+    QCOMPARE(kept->asleepSeconds, asleepMinutes * 60);
+    QCOMPARE(kept->ended, RunEnd::Recovered);
 }
 
 QTEST_GUILESS_MAIN(TestRunMeter)

@@ -56,7 +56,8 @@ RunCheckpoint sampleRun(const QString& runText, const QString& timeText) {
             QStringLiteral("18.09.2005"),
             timeText,
             QStringLiteral("False"),
-            kOlder};
+            kOlder,
+            {}};
 }
 
 ino_t inodeOf(const QString& path) {
@@ -277,11 +278,12 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops_data() {
     QTest::addColumn<int>("saveStop");
     QTest::addColumn<int>("recoveryStop");
     QTest::addColumn<bool>("exitInNextSecond");
-    const char* saveOps[] = {"final checkpoint", "history", "settings", "removal", "nothing"};
-    const char* recoveryOps[] = {"history", "settings", "removal", "nothing"};
+    const char* saveOps[] = {"final checkpoint", "history", "run facts",
+                             "settings",         "removal", "nothing"};
+    const char* recoveryOps[] = {"history", "run facts", "settings", "removal", "nothing"};
     for (const bool later : {false, true})
-        for (int s = 0; s <= 4; ++s)
-            for (int r = 0; r <= 3; ++r)
+        for (int s = 0; s <= 5; ++s)
+            for (int r = 0; r <= 4; ++r)
                 QTest::addRow("save stopped before %s, recovery before %s, exit %s", saveOps[s],
                               recoveryOps[r],
                               later ? "a second after the last tick" : "in its second")
@@ -320,7 +322,7 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
     StoppingFiles saving(data, saveStop);
     try {
         RunRecord::saveRun(saving, settings, {kOlder}, final);
-        QCOMPARE(saveStop, 4);
+        QCOMPARE(saveStop, 5);
     } catch (const Interrupted&) {
     }
     meter.update(exit + 60000, started.addMSecs(qint64(exit) + 60000)); // a tick before the end
@@ -328,7 +330,7 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
     try {
         const RunRecord::Recovery r = RunRecord::recoverRun(recovering, data);
         QCOMPARE(r.kind,
-                 saveStop == 4 ? RunRecord::Recovery::Nothing : RunRecord::Recovery::Recovered);
+                 saveStop == 5 ? RunRecord::Recovery::Nothing : RunRecord::Recovery::Recovered);
     } catch (const Interrupted&) {
     }
     FolderRunFiles files(data);
@@ -351,8 +353,15 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
     const QStringList saved = TextFile::readLines(data + "Tempik.dat");
     QCOMPARE(saved, (QStringList{settings.skinFile, settings.melodyFile,
                                  historyLineTotal(expected).value(), "False"}));
+    // The run's facts belong to its line; a final checkpoint says the user closed it.
+    const RunFactsFile facts(TextFile::readLines(data + "HistorieBehu.txt"));
+    QVERIFY(facts.find(expected));
+    QCOMPARE(facts.find(expected)->ended, saveStop == 0 ? RunEnd::Recovered : RunEnd::Closed);
+    QCOMPARE(facts.find(expected)->awakeSeconds,
+             secondsOf(*parseDurationText(historyLineRun(expected))));
+    QCOMPARE(facts.lines().size(), 1);
     QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"Historie.txt", "Tempik.dat"}));
+             (QStringList{"Historie.txt", "HistorieBehu.txt", "Tempik.dat"}));
 }
 
 void TestRunRecord::damagedCheckpointIsReportedAndRemoved_data() {

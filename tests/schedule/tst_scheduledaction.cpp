@@ -119,6 +119,37 @@ private slots:
         QCOMPARE(action.state(), firesAt >= 0 ? State::Fired : State::Armed);
     }
 
+    // With the clocks: a target that fell due while the computer slept fires at the wake-up;
+    // "S~Z" is a tick S seconds past 12:00:00 after Z seconds asleep (the target is 12:00:03).
+    void aTargetThatFellDueAsleepFiresAtTheWakeUp_data() {
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<int>("firesAt"); // index of the firing tick, or -1
+        QTest::newRow("woke past the target") << "1 7205~7200" << 1;
+        QTest::newRow("woke into the target's second") << "1 3~2" << 1;
+        QTest::newRow("woke before the target, fires at its second") << "1 2~1 3" << 2;
+        QTest::newRow("the clock set past it, no sleep: never catches up") << "1 7205" << -1;
+        QTest::newRow("missed before the sleep: nothing at the wake-up") << "1 4 7205~7200" << -1;
+    }
+    void aTargetThatFellDueAsleepFiresAtTheWakeUp() {
+        QFETCH(QString, ticks);
+        QFETCH(int, firesAt);
+        ScheduledAction action;
+        action.press({false, at(12, 0, 3), kToday}, at(12, 0, 0), kToday);
+        TickReading clocks{100000, 90000};
+        int previous = 0;
+        const QStringList steps = ticks.split(QLatin1Char(' '));
+        for (int i = 0; i < steps.size(); ++i) {
+            const int second = steps[i].section(QLatin1Char('~'), 0, 0).toInt();
+            const int slept = steps[i].section(QLatin1Char('~'), 1, 1).toInt();
+            clocks.boot += quint64(second - previous) * 1000;
+            clocks.awake += quint64(second - previous - slept) * 1000;
+            previous = second;
+            const QTime time = QTime(12, 0).addSecs(second);
+            QCOMPARE(action.measure(timeOfDay(time), kToday, clocks), i == firesAt);
+        }
+        QCOMPARE(action.state(), firesAt >= 0 ? State::Fired : State::Armed);
+    }
+
     void cancelWithoutAPressIsIdle() {
         ScheduledAction action;
         action.press({true, at(0, 0, 10), QDate()}, at(12, 0, 0), kToday);

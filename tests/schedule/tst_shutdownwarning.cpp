@@ -79,6 +79,52 @@ private slots:
         QCOMPARE(got, steps);
     }
 
+    // "L" the time left at a step, "L~S" after S seconds asleep; the rest of the time since
+    // the last step the computer was awake. Steps: Q quiet, W warn, C count, H count while
+    // the firing is held, X withdraw (the shutdown acts).
+    void aSleepIsNotCountedAsTheWarningsSeconds_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<qint64>("shownAtTarget"); // the seconds told at the left 0 step
+        QTest::newRow("no sleep: as without the clocks") << "61 60 59 1 0"
+                                                         << "QWCCX" << 0LL;
+        QTest::newRow("a sleep in the warning: shown anew, the firing waits for the rest")
+            << "60 50 20~25 1 0 -1 -24 -25"
+            << "WCWCHHHX" << 25LL;
+        QTest::newRow("the target fell due asleep: acts at the wake-up") << "61 60 30 -3600~3625"
+                                                                         << "QWCX" << -1LL;
+        QTest::newRow("slept through the whole warning: acts at the wake-up") << "75 -100~170"
+                                                                              << "QQ" << -1LL;
+        QTest::newRow("armed at the very second of firing") << "0"
+                                                            << "Q" << 0LL;
+    }
+    void aSleepIsNotCountedAsTheWarningsSeconds() {
+        QFETCH(QString, script);
+        QFETCH(QString, steps);
+        QFETCH(qint64, shownAtTarget);
+        ShutdownWarning warning;
+        TickReading ticks{5000, 4000};
+        std::optional<qint64> previous;
+        QString got;
+        for (const QString& token : script.split(QLatin1Char(' '))) {
+            const qint64 left = token.section(QLatin1Char('~'), 0, 0).toLongLong();
+            const qint64 slept = token.section(QLatin1Char('~'), 1, 1).toLongLong();
+            const qint64 wall = previous ? *previous - left : 0;
+            previous = left;
+            ticks.boot += quint64(wall) * 1000;
+            ticks.awake += quint64(wall - slept) * 1000;
+            const Step step = warning.step(leftOf(left), ticks);
+            got += step == Step::Quiet      ? 'Q'
+                   : step == Step::Warn     ? 'W'
+                   : step == Step::Withdraw ? 'X'
+                   : warning.holdsFiring()  ? 'H'
+                                            : 'C';
+            if (left == 0 && shownAtTarget >= 0)
+                QCOMPARE(warning.secondsShown(leftOf(left)), shownAtTarget);
+        }
+        QCOMPARE(got, steps);
+    }
+
     void resetStartsAfresh() {
         ShutdownWarning warning;
         QCOMPARE(warning.step(leftOf(10)), Step::Warn);

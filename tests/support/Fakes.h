@@ -14,17 +14,11 @@
 #include "platform/SessionControl.h"
 #include "platform/TickSource.h"
 #include "platform/WallClock.h"
+#include "tests/support/FakeTicks.h"
 
 #include <QList>
 #include <QQueue>
 #include <QStringList>
-
-class FakeTicks : public TickSource {
-public:
-    quint64 value = 1000;
-    quint64 tickCount() const override { return value; }
-    void advance(quint64 ms) { value += ms; }
-};
 
 class FakeWallClock : public WallClock {
 public:

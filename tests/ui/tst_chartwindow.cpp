@@ -12,7 +12,6 @@
 #include "ui/Hlavni/TfrmHlavni.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
@@ -21,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -48,13 +48,16 @@ const QStringList kHistory{
 struct ChartRig {
     FakeWallClock clock;
     FakeDialogs dialogs;
-    CurrentRunReading run{prague(12, 16, 9), 3600};
+    CurrentRunReading run{prague(12, 16, 9), 3600, std::nullopt};
     std::unique_ptr<QWidget> window;
 
-    ChartRig() {
+    explicit ChartRig(const RunFactsFile& facts = RunFactsFile(),
+                      std::optional<RunFacts> currentFacts = std::nullopt) {
         clock.value = prague(12, 16, 10);
+        run.facts = std::move(currentFacts);
         GrafInputs inputs;
         inputs.history = kHistory;
+        inputs.runFacts = facts;
         inputs.currentRun = [this] {
             return run;
         };
@@ -77,10 +80,22 @@ struct ChartRig {
             find<QChartView>("GrafHodin")->chart()->axes(Qt::Horizontal).value(0));
         return axis ? axis->count() : -1;
     }
-    QBarSet* bars() {
-        auto* series =
-            qobject_cast<QBarSeries*>(find<QChartView>("GrafHodin")->chart()->series().value(0));
-        return series ? series->barSets().value(0) : nullptr;
+    // The bar sets stacked: awake, asleep, not split.
+    QList<QBarSet*> sets() {
+        auto* series = qobject_cast<QStackedBarSeries*>(
+            find<QChartView>("GrafHodin")->chart()->series().value(0));
+        return series ? series->barSets() : QList<QBarSet*>();
+    }
+    // The height of every bar, in hours.
+    QList<qreal> bars() {
+        QList<qreal> heights;
+        for (QBarSet* set : sets())
+            for (int i = 0; i < set->count(); ++i) {
+                if (heights.size() <= i)
+                    heights.append(0);
+                heights[i] += set->at(i);
+            }
+        return heights;
     }
     void save() { QTest::mouseClick(find<QPushButton>("btnUlozitCsv"), Qt::LeftButton); }
 };
@@ -94,6 +109,7 @@ private slots:
     void savesThePeriodsDaysAsCsv();
     void aFileThatCannotBeWrittenIsReported();
     void periodsAndTheGrowingCurrentRun();
+    void stacksAwakeAndAsleepAndCountsTheEnds();
     void opensFromTheMenuAndTheHistoryList();
     void aModuleThatCannotBeLoadedIsReported();
 
@@ -123,14 +139,16 @@ void TestChartWindow::savesThePeriodsDaysAsCsv() {
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 30 + 1); // the header, 30 days, after the last line end
-    QCOMPARE(lines.first(), QStringLiteral("Datum;Doba běhu;Sekund"));
-    QCOMPARE(lines.at(1), QStringLiteral("2026-11-17;00:00:00;0"));
-    QCOMPARE(lines.mid(27, 4),
-             (QStringList{"2026-12-13;02:00:00;7200", "2026-12-14;01:00:00;3600",
-                          "2026-12-15;04:00:00;14400", "2026-12-16;01:00:00;3600"}));
+    QVERIFY(lines.first().startsWith(QStringLiteral("Datum;Doba běhu;Sekund;Sekund vzhůru;")));
+    QCOMPARE(lines.at(1), QStringLiteral("2026-11-17;00:00:00;0;0;0;0;0;0;0;0;0"));
+    // Runs kept before the split are not split; they ended in an unknown way.
+    QCOMPARE(lines.mid(27, 4), (QStringList{"2026-12-13;02:00:00;7200;0;0;7200;0;0;0;0;0",
+                                            "2026-12-14;01:00:00;3600;0;0;3600;0;0;0;1;0",
+                                            "2026-12-15;04:00:00;14400;0;0;14400;0;0;0;1;0",
+                                            "2026-12-16;01:00:00;3600;0;0;3600;0;0;0;0;1"}));
     qint64 sum = 0;
     for (const QString& line : lines.mid(1, 30))
-        sum += line.section(QLatin1Char(';'), 2).toLongLong();
+        sum += line.section(QLatin1Char(';'), 2, 2).toLongLong();
     QCOMPARE(sum, 3 * 3600 + 4 * 3600 + 3600); // the runs' measured times and the current run
 
     // A cancelled dialog writes nothing.
@@ -158,7 +176,7 @@ void TestChartWindow::periodsAndTheGrowingCurrentRun() {
     auto* table = rig.find<QTableWidget>("TabulkaDni");
     QCOMPARE(rig.find<QComboBox>("ComboBoxObdobi")->currentIndex(), 1);
     QCOMPARE(table->rowCount(), 30);
-    QCOMPARE(rig.bars()->count(), 30);
+    QCOMPARE(rig.bars().count(), 30);
     QCOMPARE(rig.categories(), 30);
     QCOMPARE(rig.label("lblCelkem"), QStringLiteral("08:00:00"));
     QCOMPARE(rig.label("lblDnuSBehem"), QStringLiteral("4"));
@@ -173,12 +191,12 @@ void TestChartWindow::periodsAndTheGrowingCurrentRun() {
 
     rig.find<QComboBox>("ComboBoxObdobi")->setCurrentIndex(0);
     QCOMPARE(table->rowCount(), 7);
-    QCOMPARE(rig.bars()->count(), 7);
-    QCOMPARE(rig.bars()->at(6), 1.0);
+    QCOMPARE(rig.bars().count(), 7);
+    QCOMPARE(rig.bars().at(6), 1.0);
     rig.find<QComboBox>("ComboBoxObdobi")->setCurrentIndex(2);
-    QCOMPARE(rig.bars()->count(), 12);
+    QCOMPARE(rig.bars().count(), 12);
     QCOMPARE(rig.categories(), 12);
-    QCOMPARE(rig.bars()->at(11), 8.0);
+    QCOMPARE(rig.bars().at(11), 8.0);
 
     // The current run grows while the window shows, and crosses midnight.
     rig.find<QComboBox>("ComboBoxObdobi")->setCurrentIndex(0);
@@ -188,16 +206,53 @@ void TestChartWindow::periodsAndTheGrowingCurrentRun() {
     QCOMPARE(rig.cell(0, 0), QStringLiteral("17.12.2026"));
     QCOMPARE(rig.cell(0, 1), QStringLiteral("00:30:00"));
     QCOMPARE(rig.cell(1, 1), QStringLiteral("15:00:00"));
-    QCOMPARE(rig.bars()->at(5), 15.0);
+    QCOMPARE(rig.bars().at(5), 15.0);
     QCOMPARE(rig.label("lblNejdelsiBeh"), QStringLiteral("15:30:00\nod 16.12.2026 9:00:00"));
     rig.clock.value = prague(12, 17, 1, 30);
     rig.run.measuredSeconds += 3600;
     fire(rig.window.get(), "TimerBeh");
     QCOMPARE(rig.cell(0, 1), QStringLiteral("01:30:00"));
-    QCOMPARE(rig.bars()->at(6), 1.5);
+    QCOMPARE(rig.bars().at(6), 1.5);
 
     rig.window->hide();
     QVERIFY(!rig.find<QTimer>("TimerBeh")->isActive());
+}
+
+// The run of 13 December slept from 23:00 to 1:00 and was closed by the user; that of the
+// 15th slept an hour and was recovered after a power cut; the current run has slept half an
+// hour so far.
+void TestChartWindow::stacksAwakeAndAsleepAndCountsTheEnds() {
+    RunFactsFile facts;
+    facts.set(kHistory.at(0), {3 * 3600, 3600, RunEnd::Recovered, {{QDate(2026, 12, 15), 3600}}});
+    facts.set(
+        kHistory.at(1),
+        {3600, 7200, RunEnd::Closed, {{QDate(2026, 12, 13), 3600}, {QDate(2026, 12, 14), 3600}}});
+    ChartRig rig(facts, RunFacts{1800, 1800, RunEnd::Running, {{QDate(2026, 12, 16), 1800}}});
+    // Rows newest first: 16th, 15th, 14th, 13th. Awake, asleep, not split, ends.
+    QCOMPARE(rig.cell(0, 3) + " " + rig.cell(0, 4) + " " + rig.cell(0, 6),
+             QStringLiteral("00:30:00 00:30:00 1× běží"));
+    QCOMPARE(rig.cell(1, 3) + " " + rig.cell(1, 4) + " " + rig.cell(1, 5) + " " + rig.cell(1, 6),
+             QStringLiteral("03:00:00 01:00:00 00:00:00 1× obnoven po pádu nebo výpadku napájení"));
+    QCOMPARE(rig.cell(2, 3) + " " + rig.cell(2, 4) + " " + rig.cell(2, 6),
+             QStringLiteral("00:00:00 01:00:00 1× ukončen uživatelem"));
+    QCOMPARE(rig.cell(3, 3) + " " + rig.cell(3, 4) + " " + rig.cell(3, 6),
+             QStringLiteral("01:00:00 01:00:00 "));
+    const QList<QBarSet*> sets = rig.sets();
+    QCOMPARE(sets.size(), 3);
+    QCOMPARE(sets.at(0)->at(29), 0.5);
+    QCOMPARE(sets.at(1)->at(29), 0.5);
+    QCOMPARE(sets.at(0)->at(27), 0.0);
+    QCOMPARE(sets.at(1)->at(27), 1.0);
+    QCOMPARE(rig.label("lblVzhuru"), QStringLiteral("04:30:00"));
+    QCOMPARE(rig.label("lblSpanek"), QStringLiteral("03:30:00"));
+    QCOMPARE(rig.label("lblNerozliseno"), QStringLiteral("00:00:00"));
+    QCOMPARE(rig.label("lblKonecObnoveno"), QStringLiteral("1"));
+    QCOMPARE(rig.label("lblKonecUzivatel"), QStringLiteral("1"));
+    QCOMPARE(rig.label("lblKonecNeznamy"), QStringLiteral("0"));
+    // By months, December's bar stacks the same sums.
+    rig.find<QComboBox>("ComboBoxObdobi")->setCurrentIndex(2);
+    QCOMPARE(rig.sets().at(0)->at(11), 4.5);
+    QCOMPARE(rig.sets().at(1)->at(11), 3.5);
 }
 
 void TestChartWindow::opensFromTheMenuAndTheHistoryList() {

@@ -172,7 +172,8 @@ void TestRunKeeping::startRecordsTheRunOfAKilledProgram() {
                          "18.09.2005",
                          "17:44:10",
                          "False",
-                         kOlder};
+                         kOlder,
+                         std::nullopt};
     QStringList lines = RunCheckpointFile::toLines(killed);
     rig.writeData("Beh.txt", lines.join("\r\n").toUtf8() + "\r\n");
     rig.clock.value = QDateTime(QDate(2005, 9, 19), QTime(7, 30, 0));

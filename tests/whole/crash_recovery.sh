@@ -95,6 +95,6 @@ done
     die "Tempik.dat's total is not the top history line's"
 [ ! -e "$data/Beh.txt" ] || die "the checkpoint stays after a clean end"
 leftover=$(ls -A "$data" | grep -v -x -e Skiny -e Alarm.mid -e Help.html -e Tempik.dat \
-    -e Historie.txt -e Stopky.txt || true)
+    -e Historie.txt -e HistorieBehu.txt -e Stopky.txt || true)
 [ -z "$leftover" ] || die "files left in the data folder: $leftover"
 echo "PASS"

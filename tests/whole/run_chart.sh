@@ -55,16 +55,19 @@ wait_for 10 test -s "$report" || die "no report saved"
 [ "$(head -c 3 "$report" | od -An -tx1 | tr -d ' ')" = efbbbf ] || die "the report has no byte-order mark"
 [ "$(grep -c $'\r$' "$report")" = "$(wc -l <"$report")" ] || die "not every line ends with CR LF"
 lines() { tail -c +4 "$report" | tr -d '\r'; }
+# The columns of the earlier table come first; after them awake, asleep and the runs' ends.
+old_columns() { lines | cut -d';' -f1-3; }
 [ "$(lines | wc -l)" = 31 ] || die "$(lines | wc -l) lines, not a header and 30 days"
-[ "$(lines | head -n1)" = "Datum;Doba běhu;Sekund" ] || die "header: $(lines | head -n1)"
-[ "$(lines | sed -n 2p)" = "$(iso '29 days ago');00:00:00;0" ] || die "first day: $(lines | sed -n 2p)"
+[[ "$(lines | head -n1)" == "Datum;Doba běhu;Sekund;Sekund vzhůru;Sekund spánku;"* ]] ||
+    die "header: $(lines | head -n1)"
+[ "$(old_columns | sed -n 2p)" = "$(iso '29 days ago');00:00:00;0" ] || die "first day: $(lines | sed -n 2p)"
 expect_day() {
-    lines | grep -qx "$1;$2" || die "the day $1 is not $2: $(lines | grep "^$1;" || echo missing)"
+    old_columns | grep -qx "$1;$2" || die "the day $1 is not $2: $(lines | grep "^$1;" || echo missing)"
 }
 expect_day "$(iso '3 days ago')" "02:00:00;7200"
 expect_day "$(iso '2 days ago')" "01:00:00;3600"
 expect_day "$(iso yesterday)" "04:00:00;14400"
-today=$(lines | tail -n1)
+today=$(old_columns | tail -n1)
 [[ "$today" =~ ^$(iso today)\;00:0[0-9]:[0-9][0-9]\;([0-9]+)$ ]] || die "today: $today"
 [ "${BASH_REMATCH[1]}" -ge 1 ] || die "the run going on is not counted today: $today"
 cmp -s "$data/Historie.txt" "$W/history.before" || die "the chart changed the history"

@@ -6,6 +6,8 @@
 // What the window "Graf doby běhu" takes from the program. The main window fills it without
 // knowing the window itself, which lives in the chart module (ui/Graf/GrafWindowLoader.h).
 
+#include "app/RunFacts.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -20,10 +22,13 @@ class WallClock;
 struct CurrentRunReading {
     QDateTime start;
     qint64 measuredSeconds = 0;
+    // Its time awake and asleep so far (RunMeter::facts()); empty: not split.
+    std::optional<RunFacts> facts;
 };
 
 struct GrafInputs {
-    QStringList history; // the history's lines, newest first
+    QStringList history;   // the history's lines, newest first
+    RunFactsFile runFacts; // their time awake and asleep and how they ended
     std::function<CurrentRunReading()> currentRun;
     WallClock* clock = nullptr;
     Dialogs* dialogs = nullptr; // the save dialog and the error box

@@ -12,7 +12,6 @@
 
 #include <QAccessibleWidget>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -26,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -41,6 +41,7 @@ namespace {
 const ChartPeriod kPeriods[] = {ChartPeriod::Days7, ChartPeriod::Days30, ChartPeriod::Months12,
                                 ChartPeriod::Everything};
 constexpr int kOpeningPeriod = 1; // the last 30 days
+constexpr int kTableColumns = 7;
 
 // A category label that shows nothing. The axis takes each label once only, so the number
 // is written in two characters of no width.
@@ -71,7 +72,7 @@ QLabel* valueLabel(QFormLayout* form, const char* name, const QString& caption) 
 
 TfrmGraf::TfrmGraf(GrafInputs inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), in_(std::move(inputs)),
-      days_(in_.history, in_.locale, in_.zone) {
+      days_(in_.history, in_.locale, in_.zone, in_.runFacts) {
     static const bool factoryInstalled = (QAccessible::installFactory(grafAccessible), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmGraf"));
@@ -122,13 +123,18 @@ void TfrmGraf::buildControls() {
     PageControlGraf->addTab(ScrollCasovaOsa, tr("Časová osa"));
 
     auto* chart = new QChart;
-    chart->legend()->hide();
+    chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(2, 6, 2, 2));
     chart->setBackgroundRoundness(0);
-    hours_ = new QBarSet(tr("Hodiny"));
-    auto* series = new QBarSeries;
-    series->append(hours_);
+    awake_ = new QBarSet(tr("Vzhůru"));
+    asleep_ = new QBarSet(tr("Spánek"));
+    unsplit_ = new QBarSet(tr("Nerozlišeno (běhy z doby, kdy se spánek nezaznamenával)"));
+    awake_->setColor(QColor(0x2f, 0x6f, 0xb5));
+    asleep_->setColor(QColor(0x9b, 0xb8, 0xd9));
+    unsplit_->setColor(QColor(0x8c, 0x8c, 0x8c));
+    auto* series = new QStackedBarSeries;
+    series->append({awake_, asleep_, unsplit_});
     chart->addSeries(series);
     axisX_ = new QBarCategoryAxis;
     axisX_->setGridLineVisible(false);
@@ -144,9 +150,9 @@ void TfrmGraf::buildControls() {
     GrafHodin->setRenderHint(QPainter::Antialiasing);
     GrafHodin->setAccessibleName(tr("Graf hodin běhu"));
     GrafHodin->setAccessibleDescription(
-        tr("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná "
-           "čísla obsahuje záložka Tabulka dní."));
-    connect(hours_, &QBarSet::hovered, this, [this](bool over, int index) {
+        tr("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl "
+           "počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní."));
+    connect(series, &QStackedBarSeries::hovered, this, [this](bool over, int index) {
         const QList<ChartBar> bars = days_.bars(range_);
         if (!over || index >= bars.size())
             return QToolTip::hideText();
@@ -154,14 +160,20 @@ void TfrmGraf::buildControls() {
         QString when = shortDateText(bar.first, in_.locale);
         if (bar.last != bar.first)
             when += QStringLiteral(" – ") + shortDateText(bar.last, in_.locale);
-        QToolTip::showText(QCursor::pos(), when + QStringLiteral(": ") + hoursText(bar.seconds));
+        QToolTip::showText(
+            QCursor::pos(),
+            tr("%1: vzhůru %2, spánek %3")
+                    .arg(when, hoursText(bar.split.awake), hoursText(bar.split.asleep)) +
+                (bar.split.unsplit > 0 ? tr(", nerozlišeno %1").arg(hoursText(bar.split.unsplit))
+                                       : QString()));
     });
     PageControlGraf->addTab(GrafHodin, tr("Graf hodin"));
 
-    TabulkaDni = new QTableWidget(0, 3);
+    TabulkaDni = new QTableWidget(0, kTableColumns);
     TabulkaDni->setObjectName(QStringLiteral("TabulkaDni"));
     TabulkaDni->setAccessibleName(tr("Tabulka dní"));
-    TabulkaDni->setHorizontalHeaderLabels({tr("Datum"), tr("Doba běhu"), tr("Běhy")});
+    TabulkaDni->setHorizontalHeaderLabels({tr("Datum"), tr("Doba běhu"), tr("Běhy"), tr("Vzhůru"),
+                                           tr("Spánek"), tr("Nerozlišeno"), tr("Ukončení běhů")});
     TabulkaDni->verticalHeader()->hide();
     TabulkaDni->horizontalHeader()->setStretchLastSection(true);
     TabulkaDni->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -175,6 +187,14 @@ void TfrmGraf::buildControls() {
     lblPrumer = valueLabel(form, "lblPrumer", tr("Průměr na den s během"));
     lblNejdelsiBeh = valueLabel(form, "lblNejdelsiBeh", tr("Nejdelší běh"));
     lblNejvetsiDen = valueLabel(form, "lblNejvetsiDen", tr("Den s nejdelší dobou"));
+    lblVzhuru = valueLabel(form, "lblVzhuru", tr("Vzhůru"));
+    lblSpanek = valueLabel(form, "lblSpanek", tr("Spánek"));
+    lblNerozliseno = valueLabel(form, "lblNerozliseno", tr("Nerozlišeno"));
+    lblKonecUzivatel = valueLabel(form, "lblKonecUzivatel", tr("Běhů ukončených uživatelem"));
+    lblKonecSystem = valueLabel(form, "lblKonecSystem", tr("Běhů ukončených se systémem"));
+    lblKonecObnoveno =
+        valueLabel(form, "lblKonecObnoveno", tr("Běhů obnovených po pádu nebo výpadku napájení"));
+    lblKonecNeznamy = valueLabel(form, "lblKonecNeznamy", tr("Běhů s neznámým ukončením"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(sumsBox);
@@ -229,7 +249,16 @@ QDate TfrmGraf::readCurrentRun() {
     if (in_.currentRun) {
         const CurrentRunReading run = in_.currentRun();
         if (run.start.isValid()) {
-            days_.setCurrentRun(run.start, run.measuredSeconds, now);
+            HistoryRun current;
+            current.start = run.start;
+            current.end = now;
+            current.measuredSeconds = run.measuredSeconds;
+            if (run.facts) {
+                current.awakeSeconds = run.facts->awakeSeconds;
+                current.asleepSeconds = run.facts->asleepSeconds;
+                current.asleepByDay = run.facts->asleepByDay;
+            }
+            days_.setCurrentRun(current);
             currentRunFirstDay_ = run.start.toTimeZone(in_.zone).date();
         }
     }
@@ -265,32 +294,43 @@ QString TfrmGraf::barLabel(const ChartBar& bar) const {
 void TfrmGraf::showValues(bool whole) {
     const QList<ChartBar> bars = days_.bars(range_);
     double most = 0;
+    const auto hours = [](qint64 seconds) {
+        return seconds / 3600.0;
+    };
     if (whole) {
         QStringList labels;
-        QList<qreal> values;
+        QList<qreal> awake, asleep, unsplit;
         for (const ChartBar& bar : bars) {
             // More bars than labels fit under them get none: the axis title names the period
             // and what a bar stands for, each bar's tooltip and the table its day.
             labels.append(bars.size() <= 12 ? barLabel(bar) : invisibleLabel(labels.size()));
-            values.append(bar.seconds / 3600.0);
+            awake.append(hours(bar.split.awake));
+            asleep.append(hours(bar.split.asleep));
+            unsplit.append(hours(bar.split.unsplit));
         }
-        hours_->remove(0, hours_->count());
+        for (QBarSet* set : {awake_, asleep_, unsplit_})
+            set->remove(0, set->count());
         axisX_->clear();
         axisX_->append(labels);
         axisX_->setTitleText(tr("%1 – %2 (sloupec = %3)")
                                  .arg(shortDateText(range_.first, in_.locale),
                                       shortDateText(range_.last, in_.locale),
                                       range_.byMonth ? tr("měsíc") : tr("den")));
-        hours_->append(values);
+        awake_->append(awake);
+        asleep_->append(asleep);
+        unsplit_->append(unsplit);
     } else {
-        for (int i = 0; i < bars.size() && i < hours_->count(); ++i) {
-            const qreal value = bars.at(i).seconds / 3600.0;
-            if (hours_->at(i) != value)
-                hours_->replace(i, value);
+        for (int i = 0; i < bars.size() && i < awake_->count(); ++i) {
+            const AwakeAsleep& split = bars.at(i).split;
+            const std::pair<QBarSet*, qint64> parts[] = {
+                {awake_, split.awake}, {asleep_, split.asleep}, {unsplit_, split.unsplit}};
+            for (const auto& [set, seconds] : parts)
+                if (set->at(i) != hours(seconds))
+                    set->replace(i, hours(seconds));
         }
     }
-    for (int i = 0; i < hours_->count(); ++i)
-        most = std::max(most, hours_->at(i));
+    for (int i = 0; i < awake_->count(); ++i)
+        most = std::max(most, awake_->at(i) + asleep_->at(i) + unsplit_->at(i));
     if (whole || most > axisY_->max()) {
         axisY_->setRange(0, std::max(1.0, std::ceil(most)));
         axisY_->applyNiceNumbers();
@@ -306,9 +346,15 @@ void TfrmGraf::showValues(bool whole) {
         from = std::max(from, currentRunFirstDay_);
     for (QDate day = from; day <= range_.last; day = day.addDays(1)) {
         const int row = int(day.daysTo(range_.last));
-        const QString texts[3] = {shortDateText(day, in_.locale), hoursText(days_.daySeconds(day)),
-                                  TimelineView::runsText(days_.dayPieces(day))};
-        for (int column = 0; column < 3; ++column) {
+        const AwakeAsleep split = days_.daySplit(day);
+        const QString texts[kTableColumns] = {shortDateText(day, in_.locale),
+                                              hoursText(days_.daySeconds(day)),
+                                              TimelineView::runsText(days_.dayPieces(day)),
+                                              hoursText(split.awake),
+                                              hoursText(split.asleep),
+                                              hoursText(split.unsplit),
+                                              endsText(days_.dayEnds(day))};
+        for (int column = 0; column < kTableColumns; ++column) {
             QTableWidgetItem* item = TabulkaDni->item(row, column);
             if (!item)
                 TabulkaDni->setItem(row, column, new QTableWidgetItem(texts[column]));
@@ -333,11 +379,32 @@ void TfrmGraf::showSums() {
                                            shortDateText(longestStart.date(), in_.locale),
                                            longTimeText(longestStart.time(), in_.locale))
                                 : none);
+    lblVzhuru->setText(hoursText(sums.split.awake));
+    lblSpanek->setText(hoursText(sums.split.asleep));
+    lblNerozliseno->setText(hoursText(sums.split.unsplit));
+    lblKonecUzivatel->setText(QString::number(sums.ends.closed));
+    lblKonecSystem->setText(QString::number(sums.ends.systemEnd));
+    lblKonecObnoveno->setText(QString::number(sums.ends.recovered));
+    lblKonecNeznamy->setText(QString::number(sums.ends.unknown));
     lblNejvetsiDen->setText(
         sums.busiestDay.isValid()
             ? QStringLiteral("%1\n%2").arg(shortDateText(sums.busiestDay, in_.locale),
                                            hoursText(sums.busiestDaySeconds))
             : none);
+}
+
+QString TfrmGraf::endsText(const RunEnds& ends) {
+    QStringList parts;
+    const std::pair<int, RunEnd> counts[] = {{ends.closed, RunEnd::Closed},
+                                             {ends.systemEnd, RunEnd::SystemEnd},
+                                             {ends.recovered, RunEnd::Recovered},
+                                             {ends.running, RunEnd::Running}};
+    for (const auto& [count, end] : counts)
+        if (count > 0)
+            parts.append(tr("%1× %2").arg(count).arg(runEndText(end)));
+    if (ends.unknown > 0)
+        parts.append(tr("%1× neznámo").arg(ends.unknown));
+    return parts.join(QStringLiteral(", "));
 }
 
 void TfrmGraf::btnUlozitCsvClick() {

@@ -52,10 +52,20 @@ private:
     QLabel* lblPrumer = nullptr;
     QLabel* lblNejdelsiBeh = nullptr;
     QLabel* lblNejvetsiDen = nullptr;
+    QLabel* lblVzhuru = nullptr;
+    QLabel* lblSpanek = nullptr;
+    QLabel* lblNerozliseno = nullptr;
+    QLabel* lblKonecUzivatel = nullptr;
+    QLabel* lblKonecSystem = nullptr;
+    QLabel* lblKonecObnoveno = nullptr;
+    QLabel* lblKonecNeznamy = nullptr;
     QLabel* lblVynechano = nullptr;
     QTimer* TimerBeh = nullptr;
 
-    QBarSet* hours_ = nullptr;
+    // The hours of each bar, stacked: awake, asleep, and those of runs not split.
+    QBarSet* awake_ = nullptr;
+    QBarSet* asleep_ = nullptr;
+    QBarSet* unsplit_ = nullptr;
     QBarCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
 
@@ -72,6 +82,8 @@ private:
     void showValues(bool whole);
     void showSums();
     QString barLabel(const ChartBar& bar) const;
+    // How the runs of a day ended, in words; empty without any.
+    static QString endsText(const RunEnds& ends);
 
     GrafInputs in_;
     RunHistoryDays days_;

@@ -34,9 +34,10 @@ void TfrmHlavni::GrafDobyBehu1Click() {
     if (!frmGraf) {
         GrafInputs inputs;
         inputs.history = session_.history().lines();
+        inputs.runFacts = session_.runFacts();
         inputs.currentRun = [this] {
             const RunMeter& meter = session_.runMeter();
-            return CurrentRunReading{meter.startedAt(), secondsOf(meter.run())};
+            return CurrentRunReading{meter.startedAt(), secondsOf(meter.run()), meter.facts()};
         };
         inputs.clock = session_.clock();
         inputs.dialogs = services_.dialogs;
