@@ -78,6 +78,14 @@ TerminalAnswer reportAnswer(const ReportSource& source, const ReportOptions& opt
         return answer;
     }
     const QString historyPath = pathOf(source, DataFileNames::kHistory);
+    RunFactsFile facts;
+    try {
+        facts = RunFactsFile(TextFile::readLinesIfExists(pathOf(source, DataFileNames::kRunFacts))
+                                 .value_or(QStringList()));
+    } catch (const TempikError& error) {
+        answer.err += error.text() + QLatin1Char('\n'); // the runs' sleep is then unknown
+    }
+    report.setRunFacts(&facts);
     // A long history is read a line at a time; the top two lines tell whether it holds the
     // current run already.
     QStringList top;

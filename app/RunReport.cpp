@@ -48,7 +48,19 @@ std::pair<QDate, QDate> daysOf(const HistoryRun& run, const QTimeZone& zone) {
 std::optional<qint64> asleepOf(const HistoryRun& run) {
     if (!run.asleepSeconds)
         return std::nullopt;
+    if (run.awakeSeconds && *run.awakeSeconds >= run.measuredSeconds)
+        return std::max<qint64>(*run.asleepSeconds, 0); // not counted in the run field
     return std::clamp<qint64>(*run.asleepSeconds, 0, std::max<qint64>(run.measuredSeconds, 0));
+}
+
+// The time awake: the run field less the time asleep counted in it.
+std::optional<qint64> awakeOf(const HistoryRun& run) {
+    const std::optional<qint64> asleep = asleepOf(run);
+    if (!asleep)
+        return std::nullopt;
+    if (run.awakeSeconds && *run.awakeSeconds >= run.measuredSeconds)
+        return run.measuredSeconds;
+    return run.measuredSeconds - *asleep;
 }
 
 int wallSecond(const QDateTime& at) {
@@ -66,6 +78,7 @@ struct RunReport::Aggregate {
     WallMoment last;
     qint64 running = 0;
     qint64 asleep = 0;
+    qint64 awake = 0;
     bool asleepKnown = true;
     int runs = 0;
     std::size_t lastRun = ~std::size_t(0);
@@ -85,8 +98,11 @@ void RunReport::addHistory(const QStringList& lines) {
 void RunReport::addHistoryLine(QStringView line) {
     if (line.trimmed().isEmpty())
         return;
-    if (std::optional<HistoryRun> run = reader_.read(line))
+    if (std::optional<HistoryRun> run = reader_.read(line)) {
+        if (facts_)
+            facts_->fill(line.toString(), *run);
         runs_.push_back(std::move(*run));
+    }
     else
         ++skipped_;
 }
@@ -119,6 +135,7 @@ QList<ReportRow> RunReport::runRows(const ReportOptions& options) const {
             row.end = row.start.addSecs(run.measuredSeconds);
         row.runningSeconds = run.measuredSeconds;
         row.asleepSeconds = asleepOf(run);
+        row.awake = awakeOf(run);
         row.runs = 1;
         row.ended[std::size_t(run.ended)] = 1;
         row.computer = computer_;
@@ -139,7 +156,9 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
         if ((options.from && lastDay < *options.from) || (options.to && firstDay > *options.to))
             continue;
         const std::optional<qint64> asleep = asleepOf(run);
+        const std::optional<qint64> awake = awakeOf(run);
         qint64 measuredSoFar = 0;
+        qint64 awakeSharedOut = 0;
         qint64 asleepSharedOut = 0;
         // A run within one day is one piece, its whole; only a run across midnight is cut.
         std::vector<std::pair<QDate, DayPiece>> pieces;
@@ -156,6 +175,15 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
             // sum so that the pieces add up to the run's.
             measuredSoFar += piece.measuredSeconds;
             qint64 pieceAsleep = 0;
+            qint64 pieceAwake = 0;
+            if (awake) {
+                const qint64 due =
+                    run.measuredSeconds > 0
+                        ? (*awake * measuredSoFar + run.measuredSeconds / 2) / run.measuredSeconds
+                        : *awake;
+                pieceAwake = due - awakeSharedOut;
+                awakeSharedOut = due;
+            }
             if (asleep) {
                 const qint64 due =
                     run.measuredSeconds > 0
@@ -180,6 +208,7 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
             }
             period.running += piece.measuredSeconds;
             period.asleep += pieceAsleep;
+            period.awake += pieceAwake;
             period.asleepKnown = period.asleepKnown && asleep.has_value();
             if (period.lastRun != index) {
                 period.lastRun = index;
@@ -196,8 +225,10 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
         row.start = dateTimeOf(period.first, zone_);
         row.end = dateTimeOf(period.last, zone_);
         row.runningSeconds = period.running;
-        if (period.asleepKnown)
+        if (period.asleepKnown) {
             row.asleepSeconds = period.asleep;
+            row.awake = period.awake;
+        }
         row.runs = period.runs;
         row.ended = period.ended;
         row.computer = computer_;

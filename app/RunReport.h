@@ -15,6 +15,7 @@
 // with their offset from UTC; what is unknown is null (an empty CSV field).
 
 #include "app/HistoryLineReader.h"
+#include "app/RunFacts.h"
 #include "app/RunHistoryDays.h"
 
 #include <QCoreApplication>
@@ -53,11 +54,10 @@ struct ReportRow {
     RunEndCounts ended{};
     QString computer;
 
-    std::optional<qint64> awakeSeconds() const {
-        if (!asleepSeconds)
-            return std::nullopt;
-        return runningSeconds - *asleepSeconds;
-    }
+    // Known with the time asleep; where the time asleep was not counted as running, the
+    // whole running time.
+    std::optional<qint64> awake;
+    std::optional<qint64> awakeSeconds() const { return awake; }
 };
 
 class RunReport {
@@ -70,6 +70,9 @@ public:
     // an empty one is left out.
     void addHistory(const QStringList& lines);
     void addHistoryLine(QStringView line);
+    // The runs' time awake and asleep and how they ended (HistorieBehu.txt), for the history
+    // lines added from now on; it must outlive them.
+    void setRunFacts(const RunFactsFile* facts) { facts_ = facts; }
     // Room for this many runs, so a long history is not moved again and again as it grows.
     void reserve(std::size_t runs) { runs_.reserve(runs); }
     // One run more, such as the one going on.
@@ -90,6 +93,7 @@ public:
     static QString endWord(RunEnd end);
 
 private:
+    const RunFactsFile* facts_ = nullptr;
     struct Aggregate;
     QList<ReportRow> runRows(const ReportOptions& options) const;
     QList<ReportRow> periodRows(const ReportOptions& options) const;

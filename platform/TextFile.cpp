@@ -164,12 +164,12 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
     if (fd < 0) {
         if (errno == ENOENT)
             return false;
-        fail("Cannot open file", path, errno);
+        fail(kCannotOpenFile, path, errno);
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        fail("Cannot open file", path, EISDIR);
+        fail(kCannotOpenFile, path, EISDIR);
     }
     // A line of ASCII, as the program writes its lines, is widened into one buffer that
     // every such line reuses; any other is decoded as readLines decodes it.
@@ -196,7 +196,7 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
         if (n < 0) {
             const int err = errno;
             ::close(fd);
-            fail("Cannot open file", path, err);
+            fail(kCannotOpenFile, path, err);
         }
         if (n == 0)
             break;

@@ -98,15 +98,15 @@
     </message>
     <message>
         <source>Vypíše stav běžícího programu: dnešní a celkovou dobu běhu, budík a časovač vypnutí.</source>
-        <translation>Gibt den Zustand des laufenden Programms aus: die heutige und die gesamte Laufzeit, den Wecker und den Ausschalt-Timer.</translation>
+        <translation>Gibt den Zustand des laufenden Programms aus: die heutige und die gesamte Laufzeit, den Alarm und den Ausschalt-Timer.</translation>
     </message>
     <message>
         <source>Nastaví budík běžícího programu na daný čas.</source>
-        <translation>Stellt den Wecker des laufenden Programms auf die angegebene Uhrzeit.</translation>
+        <translation>Stellt den Alarm des laufenden Programms auf die angegebene Uhrzeit.</translation>
     </message>
     <message>
         <source>Nastaví budík běžícího programu za danou dobu (25m, 1h30m, 90s).</source>
-        <translation>Stellt den Wecker des laufenden Programms auf die angegebene Dauer (25m, 1h30m, 90s).</translation>
+        <translation>Stellt den Alarm des laufenden Programms auf die angegebene Dauer (25m, 1h30m, 90s).</translation>
     </message>
     <message>
         <source>doba</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Zruší budík (alarm) nebo časovač vypnutí (shutdown) běžícího programu.</source>
-        <translation>Bricht den Wecker (alarm) oder den Ausschalt-Timer (shutdown) des laufenden Programms ab.</translation>
+        <translation>Bricht den Alarm (alarm) oder den Ausschalt-Timer (shutdown) des laufenden Programms ab.</translation>
     </message>
     <message>
         <source>Přepínač --%1 je zadán víckrát.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>odhlásí uživatele %1</source>
-        <translation>meldet den Benutzer %1 ab</translation>
+        <translation>wird den Benutzer %1 abmelden</translation>
     </message>
     <message>
         <source>vypne počítač %1</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Budík:</source>
-        <translation>Wecker:</translation>
+        <translation>Alarm:</translation>
     </message>
     <message>
         <source>Časovač vypnutí:</source>
@@ -896,7 +896,7 @@ ab %2 %3</translation>
     </message>
     <message>
         <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní.</source>
-        <translation>Die Balken sind die Laufstunden pro Tag, bei langen Zeiträumen pro Monat: unten die Zeit, in der der Computer wach war, darüber die Zeit im Ruhezustand. Die Registerkarte Tabelle der Tage enthält dieselben Zahlen.</translation>
+        <translation>Die Balken sind die Laufstunden pro Tag, bei langen Zeiträumen pro Monat: unten die Zeit, in der der Computer wach war, darüber die Zeit im Ruhezustand. Die Registerkarte Tagestabelle enthält dieselben Zahlen.</translation>
     </message>
     <message>
         <source>%1: vzhůru %2, spánek %3</source>

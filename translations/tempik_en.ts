@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Neplatná hodnota „%1“ přepínače --%2: %3</source>
-        <translation>Invalid value &quot;%1&quot; of the option --%2: %3</translation>
+        <translation>Invalid value “%1” of the option --%2: %3</translation>
     </message>
     <message>
         <source>Vypíše dobu běhu podle historie a současného běhu; nic nezapisuje a nepotřebuje obrazovku.</source>
-        <translation>Prints the running time from the history and the current run; writes nothing and needs no display.</translation>
+        <translation>Prints the run time from the history and the current run; writes nothing and needs no display.</translation>
     </message>
     <message>
         <source>U --report: řádek za den (day, výchozí), za měsíc (month) nebo za běh (run).</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Vypíše stav běžícího programu: dnešní a celkovou dobu běhu, budík a časovač vypnutí.</source>
-        <translation>Prints the running program&apos;s state: today&apos;s and the total running time, the alarm and the shutdown timer.</translation>
+        <translation>Prints the running program&apos;s state: today&apos;s and the total run time, the alarm and the shutdown timer.</translation>
     </message>
     <message>
         <source>Nastaví budík běžícího programu na daný čas.</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>U --shutdown-at a --shutdown-in: vypnout (poweroff, výchozí), restartovat (reboot) nebo odhlásit (logout).</source>
-        <translation>With --shutdown-at and --shutdown-in: power off (poweroff, the default), restart (reboot) or log off (logout).</translation>
+        <translation>With --shutdown-at and --shutdown-in: power off (poweroff, the default), restart (reboot) or log out (logout).</translation>
     </message>
     <message>
         <source>Zruší budík (alarm) nebo časovač vypnutí (shutdown) běžícího programu.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>odhlásí uživatele %1</source>
-        <translation>logs the user off %1</translation>
+        <translation>logs out the user %1</translation>
     </message>
     <message>
         <source>vypne počítač %1</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Doba po kterou dnes běží program:</source>
-        <translation>Program running time today:</translation>
+        <translation>Program run time today:</translation>
     </message>
     <message>
         <source>Celková doba naměřená programem:</source>

@@ -33,7 +33,13 @@ QDateTime prague(const QString& isoText) {
 
 HistoryRun run(const QString& start, const QString& end, qint64 measured,
                std::optional<qint64> asleep, RunEnd ended) {
-    return HistoryRun{prague(start), prague(end), measured, asleep, ended};
+    HistoryRun run;
+    run.start = prague(start);
+    run.end = prague(end);
+    run.measuredSeconds = measured;
+    run.asleepSeconds = asleep;
+    run.ended = ended;
+    return run;
 }
 
 // A row as one line: "date start end running awake asleep runs ended", ? for unknown.
@@ -347,7 +353,8 @@ private slots:
                                  "06.12.2026",
                                  "09:00:00",
                                  "0",
-                                 earlier};
+                                 earlier,
+                                 {}};
         QStringList history{earlier};
         if (alreadyInHistory)
             history.prepend(RunCheckpointFile::historyLine(checkpoint));

@@ -385,7 +385,7 @@ private slots:
                 "15.12.2026---08:00:00 ||| 15.12.2026---12:00:00 ||| 001 : 07 : 00 : 00 ||| "
                 "000 : 04 : 00 : 00")};
             inputs.currentRun = [] {
-                return CurrentRunReading{QDateTime(), 0};
+                return CurrentRunReading{QDateTime(), 0, {}};
             };
             inputs.clock = &rig.clock;
             inputs.dialogs = &rig.dialogs;
