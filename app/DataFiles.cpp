@@ -47,17 +47,19 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
         if (recovery.kind == RunRecord::Recovery::Damaged)
             notices.append({RunRecord::damagedMessage(recovery, files_.path(kCheckpoint))});
 
-        result.history = readOrMakeEmpty(kHistory);
+        // Only the top line: a long history costs a start nothing.
+        result.historyTopLine = readTopLineOrMakeEmpty(kHistory);
 
         // The settings, and with their total the run kept in its checkpoint, before anything
         // that can still fail below: however long the notices then wait, the run is safe.
-        const RunRecord::LoadedSettings loaded = RunRecord::loadSettings(
-            files_.read(kSettings), result.history, shippedFolder_, files_.path(kSettings));
+        const RunRecord::LoadedSettings loaded =
+            RunRecord::loadSettings(files_.read(kSettings), [this] { return readHistory(); },
+                                    shippedFolder_, files_.path(kSettings));
         if (loaded.write)
             files_.write(kSettings, SettingsFile::toLines(loaded.settings));
         const Settings& settings = result.settings = loaded.settings;
         meter.setSavedTotal(settings.totalRunText);
-        meter.keepCheckpoint(files_, locale, result.history.value(0), settings.firstRunFlag);
+        meter.keepCheckpoint(files_, locale, result.historyTopLine, settings.firstRunFlag);
         if (!carried.isEmpty())
             notices.append({carried});
 
@@ -106,8 +108,8 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
 }
 
 std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings,
-                                          const QStringList& history, quint64 tick,
-                                          const QDateTime& end, AfterFailedSave afterFailure) {
+                                          quint64 tick, const QDateTime& end,
+                                          AfterFailedSave afterFailure) {
     // A start-up that failed before it read the files has nothing to save, and must not
     // write over what it could not read.
     if (!meter.keepsCheckpoint())
@@ -117,7 +119,7 @@ std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& setti
     // from here on.
     const RunCheckpoint run = meter.finish(tick, end);
     try {
-        RunRecord::saveRun(files_, settings, history, run);
+        RunRecord::saveRun(files_, settings, run);
     } catch (const TempikError&) {
         if (afterFailure == AfterFailedSave::RunGoesOn)
             meter.resumeAfterFailedSave(); // and so does its checkpoint
@@ -130,10 +132,14 @@ void DataFiles::writeSavedTimes(const QStringList& lines) {
     TextFile::writeLines(dataFolder_ + kSavedTimes, lines);
 }
 
-QStringList DataFiles::readOrMakeEmpty(const QString& name) {
+QStringList DataFiles::readHistory() const {
+    return TextFile::readLinesIfExists(dataFolder_ + kHistory).value_or(QStringList());
+}
+
+QString DataFiles::readTopLineOrMakeEmpty(const QString& name) {
     const QString path = dataFolder_ + name;
-    if (QFileInfo::exists(path))
-        return TextFile::readLines(path);
+    if (std::optional<QString> top = TextFile::readFirstLineIfExists(path))
+        return *top;
     TextFile::writeLines(path, {});
     return {};
 }

@@ -7,8 +7,10 @@
 //
 // start() does all of start-up's file work at once, before the window shows a box: it picks
 // the data folder, carries the user's files over to it, records the run a crash left in its
-// checkpoint, reads (or makes) Tempik.dat, Historie.txt and Stopky.txt, makes Skiny/, and
-// has the run meter keep this run in its checkpoint. What the user must be told comes back
+// checkpoint, reads (or makes) Tempik.dat and Stopky.txt, makes Historie.txt when it is
+// missing and reads its top line (the whole history is read only when the total must be
+// taken from it, or later by readHistory()), makes Skiny/, and has the run meter keep this
+// run in its checkpoint. What the user must be told comes back
 // as data, in the order the window shows it; however long a box then waits, the run is
 // already kept. The exit save and every write of Stopky.txt go through here too.
 
@@ -46,7 +48,7 @@ public:
         QString error;
         // A crashed run that was recovered, told in the tray without a box; or empty.
         QString recoveredRunMessage;
-        QStringList history;    // Historie.txt, newest first
+        QString historyTopLine; // Historie.txt's newest line, empty for an empty history
         QStringList savedTimes; // Stopky.txt
         Settings settings;      // Tempik.dat as read (or made), the total checked
 
@@ -75,22 +77,24 @@ public:
     // What an exit save that fails leaves running.
     enum class AfterFailedSave { RunGoesOn, ProgramEnds };
 
-    // The exit save: the run, read once at `tick` and `end`, goes on top of `history` (the
-    // history as the window holds it, newest first) in Historie.txt, and Tempik.dat gets
-    // `settings` with the new total; the checkpoint goes. Returns the run's history line,
+    // The exit save: the run, read once at `tick` and `end`, goes on top of Historie.txt,
+    // and Tempik.dat gets `settings` with the new total; the checkpoint goes. Returns the run's history line,
     // which the file now holds; nothing when start-up ended before it read the files, which
     // must then not be written over. Throws TempikError when a file cannot be written: the
     // checkpoint stays for the next start, and is kept on while the run goes on.
-    std::optional<QString> saveRun(RunMeter& meter, const Settings& settings,
-                                   const QStringList& history, quint64 tick, const QDateTime& end,
-                                   AfterFailedSave afterFailure);
+    std::optional<QString> saveRun(RunMeter& meter, const Settings& settings, quint64 tick,
+                                   const QDateTime& end, AfterFailedSave afterFailure);
+
+    // Historie.txt's lines, newest first (none when it is missing); TempikError naming the
+    // file when it cannot be read.
+    QStringList readHistory() const;
 
     // Stopky.txt rewritten whole with `lines`; TempikError naming the file when it cannot
     // be, and then it keeps its old content.
     void writeSavedTimes(const QStringList& lines);
 
 private:
-    QStringList readOrMakeEmpty(const QString& name);
+    QString readTopLineOrMakeEmpty(const QString& name);
     static QString cannotStart(const QString& problem);
 
     QString executable_;

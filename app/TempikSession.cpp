@@ -87,6 +87,10 @@ TempikSession::TempikSession(SessionServices services, QObject* parent)
     connect(TimerBeh, &QTimer::timeout, this, [this] { wakeGuarded(WakeSource::Checkpoint); });
     if (services_.clockJumps)
         services_.clockJumps->setHandler([this] { wakeGuarded(WakeSource::Clock); });
+    // A history that became unreadable after the start: the list stays empty, the box says
+    // why.
+    connect(&history_, &RunHistoryModel::loadFailed, this,
+            [this](const QString& text) { services_.dialogs->error(text); });
     services_.notifier->setHandlers(
         [this] { runGuarded(*services_.dialogs, [this] { cancelShutdown(); }); },
         [this] { runGuarded(*services_.dialogs, [this] { shutdownWarningUnavailable(); }); });
@@ -126,7 +130,9 @@ void TempikSession::start() {
 
     // All the file work, the run kept in its checkpoint, before the first box below.
     DataFiles::StartResult files = dataFiles_->start(meter_, services_.locale);
-    history_.setLines(std::move(files.history));
+    // The history's lines are read when they are first shown.
+    if (files.succeeded())
+        history_.setLoader([data = dataFiles_.get()] { return data->readHistory(); });
     savedTimes_.setLines(std::move(files.savedTimes));
     settings_.load(files.settings);
     stopwatch_ = StopwatchEngine(); // the stopwatch starts reset
@@ -340,7 +346,7 @@ void TempikSession::exitSave() {
     // The history shows the line only once the file holds it, so a failed save can be
     // repeated.
     const std::optional<QString> line = dataFiles_->saveRun(
-        meter_, settings_.stored(meter_.totalText()), history_.lines(), tick, end,
+        meter_, settings_.stored(meter_.totalText()), tick, end,
         systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
                        : DataFiles::AfterFailedSave::RunGoesOn);
     if (line)

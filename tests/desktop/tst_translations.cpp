@@ -44,7 +44,9 @@ QMap<QString, QByteArray> writeEveryFile(const QString& folder) {
     const Settings settings{folder + QStringLiteral("/Skiny/Hodiny.bmp"),
                             folder + QStringLiteral("/Alarm.mid"), run.startTotalText,
                             QStringLiteral("0")};
-    const QStringList history = RunRecord::saveRun(files, settings, {older}, run);
+    files.write(QStringLiteral("Historie.txt"), {older});
+    RunRecord::saveRun(files, settings, run);
+    const QStringList history = *files.read(QStringLiteral("Historie.txt"));
     files.write(DataFileNames::kCheckpoint,
                 RunCheckpointFile::fileLines(run));
     files.write(QStringLiteral("Stopky.txt"),
