@@ -52,9 +52,9 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
 
         // The settings, and with their total the run kept in its checkpoint, before anything
         // that can still fail below: however long the notices then wait, the run is safe.
-        const RunRecord::LoadedSettings loaded =
-            RunRecord::loadSettings(files_.read(kSettings), [this] { return readHistory(); },
-                                    shippedFolder_, files_.path(kSettings));
+        const RunRecord::LoadedSettings loaded = RunRecord::loadSettings(
+            files_.read(kSettings), [this] { return readHistory(); }, shippedFolder_,
+            files_.path(kSettings));
         if (loaded.write)
             files_.write(kSettings, SettingsFile::toLines(loaded.settings));
         const Settings& settings = result.settings = loaded.settings;
@@ -107,9 +107,8 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
     return result;
 }
 
-std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings,
-                                          quint64 tick, const QDateTime& end,
-                                          AfterFailedSave afterFailure) {
+std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings, quint64 tick,
+                                          const QDateTime& end, AfterFailedSave afterFailure) {
     // A start-up that failed before it read the files has nothing to save, and must not
     // write over what it could not read.
     if (!meter.keepsCheckpoint())

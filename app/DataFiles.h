@@ -78,10 +78,11 @@ public:
     enum class AfterFailedSave { RunGoesOn, ProgramEnds };
 
     // The exit save: the run, read once at `tick` and `end`, goes on top of Historie.txt,
-    // and Tempik.dat gets `settings` with the new total; the checkpoint goes. Returns the run's history line,
-    // which the file now holds; nothing when start-up ended before it read the files, which
-    // must then not be written over. Throws TempikError when a file cannot be written: the
-    // checkpoint stays for the next start, and is kept on while the run goes on.
+    // and Tempik.dat gets `settings` with the new total; the checkpoint goes. Returns the
+    // run's history line, which the file now holds; nothing when start-up ended before it
+    // read the files, which must then not be written over. Throws TempikError when a file
+    // cannot be written: the checkpoint stays for the next start, and is kept on while the
+    // run goes on.
     std::optional<QString> saveRun(RunMeter& meter, const Settings& settings, quint64 tick,
                                    const QDateTime& end, AfterFailedSave afterFailure);
 

@@ -345,10 +345,10 @@ void TempikSession::exitSave() {
     const QDateTime end = services_.clock->now();
     // The history shows the line only once the file holds it, so a failed save can be
     // repeated.
-    const std::optional<QString> line = dataFiles_->saveRun(
-        meter_, settings_.stored(meter_.totalText()), tick, end,
-        systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
-                       : DataFiles::AfterFailedSave::RunGoesOn);
+    const std::optional<QString> line =
+        dataFiles_->saveRun(meter_, settings_.stored(meter_.totalText()), tick, end,
+                            systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
+                                           : DataFiles::AfterFailedSave::RunGoesOn);
     if (line)
         history_.prepend(*line);
     exitSaved_ = true;

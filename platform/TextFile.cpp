@@ -242,8 +242,8 @@ bool writtenAsStored(QByteArrayView lines) {
     const char* begin = lines.data();
     const char* end = begin + lines.size();
     qsizetype lineEnds = 0;
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p))));
-         ++p) {
+    for (const char* p = begin;
+         (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))); ++p) {
         if (p == begin || p[-1] != '\r')
             return false;
         ++lineEnds;

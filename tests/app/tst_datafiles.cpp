@@ -368,9 +368,8 @@ void TestDataFiles::failedExitSaveLeavesTheCheckpoint() {
     QDir(f.shipped()).mkdir(QStringLiteral("Historie.txt"));
     const QStringList settingsBefore = lines(f.shipped() + "Tempik.dat");
 
-    QVERIFY_THROWS_EXCEPTION(TempikError,
-                             files.saveRun(meter, result.settings, kStartTick + 3000,
-                                           kStart.addSecs(3), after));
+    QVERIFY_THROWS_EXCEPTION(TempikError, files.saveRun(meter, result.settings, kStartTick + 3000,
+                                                        kStart.addSecs(3), after));
     QCOMPARE(lines(f.shipped() + "Tempik.dat"), settingsBefore);
     const std::optional<RunCheckpoint> left =
         RunCheckpointFile::fromFileLines(lines(f.shipped() + "Beh.txt"));

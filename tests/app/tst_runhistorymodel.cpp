@@ -26,9 +26,8 @@ Q_DECLARE_METATYPE(Ask)
 
 void TestRunHistoryModel::linesAreReadWhenFirstAskedFor_data() {
     QTest::addColumn<Ask>("ask");
-    QTest::newRow("a view asks how many rows") << Ask([](const RunHistoryModel& m) {
-        QCOMPARE(m.rowCount(), 2);
-    });
+    QTest::newRow("a view asks how many rows")
+        << Ask([](const RunHistoryModel& m) { QCOMPARE(m.rowCount(), 2); });
     QTest::newRow("a view asks for a row") << Ask([](const RunHistoryModel& m) {
         QCOMPARE(m.data(m.index(1)).toString(), QStringLiteral("older"));
     });

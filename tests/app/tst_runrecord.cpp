@@ -434,9 +434,8 @@ void TestRunRecord::totalComesBackFromTheHistory_data() {
     QTest::newRow("unreadable, no history")
         << QStringList{"a", "b", "12 dni", "False"} << QStringList{} << "000 : 00 : 00 : 00"
         << "text „12 dni“. Celková doba se proto bude počítat od nuly." << true << true;
-    QTest::newRow("two lines, no history")
-        << QStringList{"a", "b"} << QStringList{} << "000 : 00 : 00 : 00" << fromZero << true
-        << true;
+    QTest::newRow("two lines, no history") << QStringList{"a", "b"} << QStringList{}
+                                           << "000 : 00 : 00 : 00" << fromZero << true << true;
     QTest::newRow("top history line damaged: the next one")
         << QStringList{"a", "b"} << QStringList{"garbage", kOlder} << "001 : 00 : 00 : 00"
         << "historie: 001 : 00 : 00 : 00." << true << true;

@@ -84,8 +84,8 @@ void TestHistoryFile::readsTheTopLineAndPutsALineOnTop_data() {
         << OldBytes(run + "\r\n\xff\xfe\x9a\r\n") << false;
     QTest::newRow("a later line that starts with a UTF-8 mark")
         << OldBytes(run + "\r\n\xef\xbb\xbfx\r\n") << false;
-    QTest::newRow("CR LF across two blocks") << OldBytes(acrossABlock("\r\n" + run + "\r\n"))
-                                             << true;
+    QTest::newRow("CR LF across two blocks")
+        << OldBytes(acrossABlock("\r\n" + run + "\r\n")) << true;
     QTest::newRow("a lone CR at a block's end") << OldBytes(acrossABlock("\ry\r\n")) << false;
     QTest::newRow("a letter across two blocks")
         << OldBytes(acrossABlock("\xc4\x8d\r\n" + run + "\r\n")) << true;
