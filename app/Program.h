@@ -9,7 +9,10 @@
 //   tempik_core     Qt Core only: the data folder's files from start-up to the exit save
 //                   (app/DataFiles, over app/RunRecord and platform/DataFolder, which spells
 //                   the files' names), the run meter (app/RunMeter, app/RunTime), the run
-//                   history by days for its chart (app/RunHistoryDays), Tempik.dat
+//                   history's list model, which reads Historie.txt only when its lines are
+//                   first shown (app/RunHistoryModel; the start reads the top line, the exit
+//                   save streams the file), the run history by days for its chart
+//                   (app/RunHistoryDays), Tempik.dat
 //                   (app/SettingsFile), where the main window is (app/WindowPresence), the
 //                   hands (clock/HandGeometry), the stopwatch and its saved times' list
 //                   (stopwatch/, SavedTimesList), the alarm's and shutdown timer's state
