@@ -31,6 +31,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     const QStringList& lines() const;
+    // Reads the lines now, unless they have been read: a list built to show them may not
+    // ask until it is first laid out.
+    void load() const;
 
     // A run just saved, whose line the file now holds on top. Lines not read yet will be
     // read with it, so only lines already read take it.
@@ -42,8 +45,6 @@ signals:
     void loadFailed(const QString& text);
 
 private:
-    void load() const;
-
     Loader loader_;
     // Read at the first question, which may come through a const function.
     mutable QStringList lines_;

@@ -9,8 +9,8 @@
 # history of LINES lines (default 100,000: ten years of a computer started many times a
 # day), the two interleaved, RUNS times each (default 7; the first of each pair alternates).
 # Each start gets a fresh copy of the program with the files a first run leaves. For each:
-#   - exec to the tray icon docked in trayer (its window in the panel's tree, polled
-#     without a pause: the resolution is one xwininfo call, printed below);
+#   - exec to the tray icon docked in trayer (its window in the panel's tree, looked for
+#     every millisecond by bench/tray_watch.py over its own X connection);
 #   - RSS from /proc/PID/smaps_rollup SETTLE seconds (default 3) after the icon docked;
 #   - the time of `tempik --quit` (another start of the same copy, which asks the running
 #     one to end with its exit save, the run's line put on top of Historie.txt, and waits
@@ -92,8 +92,6 @@ tempik_folder() {
     printf '%s\r\n' "$data/Skiny/Hodiny.bmp" "$data/Alarm.mid" "$total" False >"$data/Tempik.dat"
 }
 
-# docked: Tempik's icon is in trayer's panel.
-docked() { xwininfo -name panel -tree 2>/dev/null | grep -q '"Tempik 2.1"'; }
 
 declare -A VALUES # "<metric> <history>" -> the runs' values, space-separated
 record() { VALUES["$1 $2"]+="$3 "; }
@@ -105,16 +103,22 @@ measure() {
     tempik_folder "$dir" "$2"
     lines_before=$(wc -l <"$dir/Data/Historie.txt")
     sync
+    # The watcher finds the panel first, then looks for the icon from before the exec on.
+    coproc WATCH { exec /usr/bin/python3 "$here/tray_watch.py" "Tempik 2.1"; }
+    _PIDS+=("$WATCH_PID")
+    local ready="" docked_at="" watch_out
+    exec {watch_out}<&"${WATCH[0]}" # bash drops WATCH when the watcher ends
+    read -r -t 20 ready <&"$watch_out" || true
+    [ "$ready" = ready ] || die "the tray watcher did not start"
     t0=$(now_ns)
     "$dir/tempik" >"$dir/tempik.log" 2>&1 &
     pid=$!
     _PIDS+=("$pid")
-    until docked; do
-        kill -0 "$pid" 2>/dev/null || die "Tempik ended before its icon docked: $(tail -3 "$dir/tempik.log")"
-        [ $(($(now_ns) - t0)) -lt 20000000000 ] || die "Tempik put no icon into the tray"
-    done
-    t1=$(now_ns)
-    record tray "$2" "$(awk -v n=$((t1 - t0)) 'BEGIN {printf "%.1f", n / 1e6}')"
+    read -r -t 40 docked_at <&"$watch_out" || true
+    exec {watch_out}<&-
+    wait "$WATCH_PID" 2>/dev/null || true
+    [ -n "$docked_at" ] || die "Tempik put no icon into the tray: $(tail -3 "$dir/tempik.log")"
+    record tray "$2" "$(awk -v n=$((docked_at - t0)) 'BEGIN {printf "%.1f", n / 1e6}')"
     sleep "$settle"
     rss=$(awk '/^Rss:/ {printf "%.2f", $2 / 1024}' "/proc/$pid/smaps_rollup")
     record rss "$2" "$rss"
@@ -134,18 +138,9 @@ measure() {
     rm -rf "$dir"
 }
 
-# The resolution of the tray's polling: one docked() call.
-poll_cost() {
-    local t0 _
-    t0=$(now_ns)
-    for _ in $(seq 20); do docked || true; done
-    awk -v n=$(($(now_ns) - t0)) 'BEGIN {printf "%.1f", n / 20 / 1e6}'
-}
-
 echo "a long history: $runs runs of each, empty vs. $lines lines ($(du -h "$long_history" | cut -f1)" \
     "of Historie.txt), interleaved (work folder $W)"
 echo "machine at the start: $(load)"
-echo "one poll of the tray: $(poll_cost) ms"
 for r in $(seq "$runs"); do
     if [ $((r % 2)) = 1 ]; then order="empty long"; else order="long empty"; fi
     for h in $order; do measure "$r" "$h"; done

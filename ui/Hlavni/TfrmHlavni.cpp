@@ -414,6 +414,7 @@ void TfrmHlavni::buildHistorie() {
     LBoxHistorie = place(new QListView(Historie), "LBoxHistorie", 0, 24, 443, 257);
     LBoxHistorie->setUniformItemSizes(true);
     LBoxHistorie->setModel(&session_.history());
+    session_.history().load(); // the list shows the history as the window found it
     LBoxHistorie->setAccessibleName(tr("Historie spuštění programu"));
     LBoxHistorie->setAccessibleDescription(Label5->text().simplified());
     setFontOf(LBoxHistorie, Font::G);
