@@ -27,6 +27,12 @@ x11.XQueryTree.argtypes = [Display, Window, ctypes.POINTER(Window), ctypes.POINT
                            ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
 x11.XFetchName.argtypes = [Display, Window, ctypes.POINTER(ctypes.c_void_p)]
 x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [Display, ctypes.c_char_p, ctypes.c_int]
+x11.XGetWindowProperty.argtypes = [
+    Display, Window, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, Display, ctypes.c_void_p)
 # A window that goes away between two requests is no error here.
 ignore_errors = ERROR_HANDLER(lambda display, event: 0)
@@ -46,7 +52,26 @@ def children(display, window):
     return found
 
 
+NET_WM_NAME = None
+
+
+def property_text(display, window, atom):
+    kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+    count, left, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+    if x11.XGetWindowProperty(display, window, atom, 0, 256, 0, 0, ctypes.byref(kind),
+                              ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(left),
+                              ctypes.byref(data)) != 0 or not data.value:
+        return None
+    value = ctypes.string_at(data.value, count.value) if fmt.value == 8 else None
+    x11.XFree(data)
+    return value
+
+
+# The name as a window manager shows it: _NET_WM_NAME (UTF-8), else WM_NAME.
 def name(display, window):
+    utf8 = property_text(display, window, NET_WM_NAME)
+    if utf8:
+        return utf8
     text = ctypes.c_void_p()
     if not x11.XFetchName(display, window, ctypes.byref(text)) or not text.value:
         return None
@@ -70,6 +95,8 @@ def main():
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("no X display")
+    global NET_WM_NAME
+    NET_WM_NAME = x11.XInternAtom(display, b"_NET_WM_NAME", 0)
     panel = find(display, x11.XDefaultRootWindow(display), b"panel")
     if panel is None:
         sys.exit("no trayer panel")
