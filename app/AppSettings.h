@@ -21,7 +21,14 @@
 class AppSettings : public QObject {
     Q_OBJECT
 public:
-    enum class Key { SkinFile, MelodyFile, FirstRunFlag, MinimiseOnClose, UseMelody, ShutdownAction };
+    enum class Key {
+        SkinFile,
+        MelodyFile,
+        FirstRunFlag,
+        MinimiseOnClose,
+        UseMelody,
+        ShutdownAction
+    };
     Q_ENUM(Key)
 
     explicit AppSettings(QObject* parent = nullptr);
@@ -38,7 +45,9 @@ public:
     // The index of the action chosen (0 power off, 1 restart, 2 log off); -1 for a text
     // that names none, which is no action.
     int shutdownActionIndex() const { return shutdownAction_; }
-    std::optional<ShutdownAction> shutdownAction() const { return shutdownActionAt(shutdownAction_); }
+    std::optional<ShutdownAction> shutdownAction() const {
+        return shutdownActionAt(shutdownAction_);
+    }
 
     // Takes the options Tempik.dat held, as start-up read them.
     void load(const Settings& stored);

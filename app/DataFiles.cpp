@@ -47,7 +47,8 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
         if (recovery.kind == RunRecord::Recovery::Damaged)
             notices.append({RunRecord::damagedMessage(recovery, files_.path(kCheckpoint))});
 
-        result.history = readOrMakeEmpty(kHistory);
+        // Only the top line: a long history costs a start nothing.
+        result.historyTopLine = readTopLineOrMakeEmpty(kHistory);
         // Runs without facts (all of them, in a folder of an earlier version) read as asleep
         // unknown; the file is made at the first exit save.
         result.runFacts = runFacts_ = RunFactsFile(files_.read(kRunFacts).value_or(QStringList()));
@@ -55,13 +56,14 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
         // The settings, and with their total the run kept in its checkpoint, before anything
         // that can still fail below: however long the notices then wait, the run is safe.
         const RunRecord::LoadedSettings loaded = RunRecord::loadSettings(
-            files_.read(kSettings), result.history, shippedFolder_, files_.path(kSettings));
+            files_.read(kSettings), [this] { return readHistory(); }, shippedFolder_,
+            files_.path(kSettings));
         if (loaded.write)
             files_.write(kSettings, SettingsFile::toLines(loaded.settings));
         const Settings& settings = result.settings = loaded.settings;
         meter.setSavedTotal(settings.totalRunText);
         meter.setCountsAsleep(settings.countsAsleep);
-        meter.keepCheckpoint(files_, locale, result.history.value(0), settings.firstRunFlag);
+        meter.keepCheckpoint(files_, locale, result.historyTopLine, settings.firstRunFlag);
         if (!carried.isEmpty())
             notices.append({carried});
 
@@ -109,17 +111,15 @@ DataFiles::StartResult DataFiles::start(RunMeter& meter, const QLocale& locale) 
     return result;
 }
 
-std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings,
-                                          const QStringList& history, quint64 tick,
+std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings, quint64 tick,
                                           const QDateTime& end, AfterFailedSave afterFailure,
                                           RunEnd ended) {
-    return saveRun(meter, settings, history, meter.awakeSince(tick), end, afterFailure, ended);
+    return saveRun(meter, settings, meter.awakeSince(tick), end, afterFailure, ended);
 }
 
 std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& settings,
-                                          const QStringList& history, const TickReading& ticks,
-                                          const QDateTime& end, AfterFailedSave afterFailure,
-                                          RunEnd ended) {
+                                          const TickReading& ticks, const QDateTime& end,
+                                          AfterFailedSave afterFailure, RunEnd ended) {
     // A start-up that failed before it read the files has nothing to save, and must not
     // write over what it could not read.
     if (!meter.keepsCheckpoint())
@@ -132,7 +132,7 @@ std::optional<QString> DataFiles::saveRun(RunMeter& meter, const Settings& setti
     Settings saved = settings;
     saved.countsAsleep = meter.countsAsleep();
     try {
-        RunRecord::saveRun(files_, saved, history, run);
+        RunRecord::saveRun(files_, saved, run);
     } catch (const TempikError&) {
         if (afterFailure == AfterFailedSave::RunGoesOn)
             meter.resumeAfterFailedSave(); // and so does its checkpoint
@@ -148,10 +148,14 @@ void DataFiles::writeSavedTimes(const QStringList& lines) {
     TextFile::writeLines(dataFolder_ + kSavedTimes, lines);
 }
 
-QStringList DataFiles::readOrMakeEmpty(const QString& name) {
+QStringList DataFiles::readHistory() const {
+    return TextFile::readLinesIfExists(dataFolder_ + kHistory).value_or(QStringList());
+}
+
+QString DataFiles::readTopLineOrMakeEmpty(const QString& name) {
     const QString path = dataFolder_ + name;
-    if (QFileInfo::exists(path))
-        return TextFile::readLines(path);
+    if (std::optional<QString> top = TextFile::readFirstLineIfExists(path))
+        return *top;
     TextFile::writeLines(path, {});
     return {};
 }

@@ -7,8 +7,10 @@
 //
 // start() does all of start-up's file work at once, before the window shows a box: it picks
 // the data folder, carries the user's files over to it, records the run a crash left in its
-// checkpoint, reads (or makes) Tempik.dat, Historie.txt and Stopky.txt, makes Skiny/, and
-// has the run meter keep this run in its checkpoint. What the user must be told comes back
+// checkpoint, reads (or makes) Tempik.dat and Stopky.txt, makes Historie.txt when it is
+// missing and reads its top line (the whole history is read only when the total must be
+// taken from it, or later by readHistory()), makes Skiny/, and has the run meter keep this
+// run in its checkpoint. What the user must be told comes back
 // as data, in the order the window shows it; however long a box then waits, the run is
 // already kept. The exit save and every write of Stopky.txt go through here too.
 
@@ -48,7 +50,7 @@ public:
         QString error;
         // A crashed run that was recovered, told in the tray without a box; or empty.
         QString recoveredRunMessage;
-        QStringList history;    // Historie.txt, newest first
+        QString historyTopLine; // Historie.txt's newest line, empty for an empty history
         RunFactsFile runFacts;  // HistorieBehu.txt: each run's time asleep and how it ended
         QStringList savedTimes; // Stopky.txt
         Settings settings;      // Tempik.dat as read (or made), the total checked
@@ -78,34 +80,36 @@ public:
     // What an exit save that fails leaves running.
     enum class AfterFailedSave { RunGoesOn, ProgramEnds };
 
-    // The exit save: the run, read once at `tick` and `end`, goes on top of `history` (the
-    // history as the window holds it, newest first) in Historie.txt, and Tempik.dat gets
-    // `settings` with the new total; the checkpoint goes. Returns the run's history line,
-    // which the file now holds; nothing when start-up ended before it read the files, which
-    // must then not be written over. Throws TempikError when a file cannot be written: the
-    // checkpoint stays for the next start, and is kept on while the run goes on.
-    // `ended` is how the run ends: Closed by the user (the window, the menu, tempik --quit)
-    // or SystemEnd with the session or the computer's shutdown; the run's facts
-    // (HistorieBehu.txt) keep it with its time awake and asleep.
+    // The exit save: the run, read once at `ticks` and `end`, goes on top of Historie.txt,
+    // and Tempik.dat gets `settings` with the new total; the checkpoint goes. Returns the
+    // run's history line, which the file now holds; nothing when start-up ended before it
+    // read the files, which must then not be written over. Throws TempikError when a file
+    // cannot be written: the checkpoint stays for the next start, and is kept on while the
+    // run goes on. `ended` is how the run ends: Closed by the user (the window, the menu,
+    // tempik --quit) or SystemEnd with the session or the computer's shutdown; the run's
+    // facts (HistorieBehu.txt) keep it with its time awake and asleep.
     std::optional<QString> saveRun(RunMeter& meter, const Settings& settings,
-                                   const QStringList& history, const TickReading& ticks,
+                                   const TickReading& ticks, const QDateTime& end,
+                                   AfterFailedSave afterFailure, RunEnd ended = RunEnd::Closed);
+    // The same from the boot-time count alone (no sleep since the last update).
+    std::optional<QString> saveRun(RunMeter& meter, const Settings& settings, quint64 tick,
                                    const QDateTime& end, AfterFailedSave afterFailure,
                                    RunEnd ended = RunEnd::Closed);
-    // The same from the boot-time count alone (no sleep since the last update).
-    std::optional<QString> saveRun(RunMeter& meter, const Settings& settings,
-                                   const QStringList& history, quint64 tick, const QDateTime& end,
-                                   AfterFailedSave afterFailure, RunEnd ended = RunEnd::Closed);
 
     // The facts of the history's runs (time awake and asleep, how they ended) as start-up read
     // them and the exit save added to; see app/RunFacts.h.
     const RunFactsFile& runFacts() const { return runFacts_; }
+
+    // Historie.txt's lines, newest first (none when it is missing); TempikError naming the
+    // file when it cannot be read.
+    QStringList readHistory() const;
 
     // Stopky.txt rewritten whole with `lines`; TempikError naming the file when it cannot
     // be, and then it keeps its old content.
     void writeSavedTimes(const QStringList& lines);
 
 private:
-    QStringList readOrMakeEmpty(const QString& name);
+    QString readTopLineOrMakeEmpty(const QString& name);
     static QString cannotStart(const QString& problem);
 
     QString executable_;

@@ -3,28 +3,54 @@
 
 #include "app/RunHistoryModel.h"
 
+#include "platform/TempikError.h"
+
 RunHistoryModel::RunHistoryModel(QObject* parent) : QAbstractListModel(parent) {}
 
+void RunHistoryModel::setLoader(Loader loader) {
+    beginResetModel();
+    loader_ = std::move(loader);
+    lines_.clear();
+    loaded_ = false;
+    endResetModel();
+}
+
 int RunHistoryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(lines_.size());
+    return parent.isValid() ? 0 : int(lines().size());
 }
 
 QVariant RunHistoryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= lines_.size())
+    if (!index.isValid() || index.row() >= lines().size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return lines_.at(index.row());
     return {};
 }
 
-void RunHistoryModel::setLines(QStringList lines) {
-    beginResetModel();
-    lines_ = std::move(lines);
-    endResetModel();
+const QStringList& RunHistoryModel::lines() const {
+    load();
+    return lines_;
 }
 
 void RunHistoryModel::prepend(const QString& line) {
+    if (!loaded_)
+        return;
     beginInsertRows(QModelIndex(), 0, 0);
     lines_.prepend(line);
     endInsertRows();
+}
+
+// Whoever asks first has seen no rows yet, so the lines appear without a signal: a view's
+// first question is how many there are.
+void RunHistoryModel::load() const {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    try {
+        lines_ = loader_();
+    } catch (const TempikError& e) {
+        auto* self = const_cast<RunHistoryModel*>(this);
+        QMetaObject::invokeMethod(
+            self, [self, text = e.text()] { emit self->loadFailed(text); }, Qt::QueuedConnection);
+    }
 }

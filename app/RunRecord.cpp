@@ -20,6 +20,10 @@ void FolderRunFiles::write(const QString& name, const QStringList& lines) {
     TextFile::writeLines(folder_ + name, lines);
 }
 
+void FolderRunFiles::prepend(const QString& name, const QString& line) {
+    TextFile::prependLine(folder_ + name, line);
+}
+
 void FolderRunFiles::remove(const QString& name) {
     TextFile::remove(folder_ + name);
 }
@@ -42,18 +46,15 @@ void keepFacts(RunFiles& files, const QString& historyLine, const RunFacts& fact
     files.write(kRunFacts, file.lines());
 }
 
-QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList& history,
-                    const RunCheckpoint& run) {
+void saveRun(RunFiles& files, const Settings& settings, const RunCheckpoint& run) {
     // The final checkpoint first: an interruption after it loses nothing of the run. If
     // it cannot be written, the last one still stands for the run.
     try {
         files.write(kCheckpoint, RunCheckpointFile::fileLines(run));
     } catch (const std::exception&) {
     }
-    QStringList newHistory = history;
     const QString line = RunCheckpointFile::historyLine(run);
-    newHistory.prepend(line);
-    files.write(kHistory, newHistory);
+    files.prepend(kHistory, line);
     if (run.facts)
         keepFacts(files, line, *run.facts);
     Settings saved = settings;
@@ -61,7 +62,6 @@ QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList
     saved.firstRunFlag = run.firstRunFlag;
     files.write(kSettings, SettingsFile::toLines(saved));
     files.remove(kCheckpoint);
-    return newHistory;
 }
 
 Recovery recoverRun(RunFiles& files, const QString& shippedFolder) {
@@ -130,24 +130,33 @@ QString damagedMessage(const Recovery& recovery, const QString& checkpointPath) 
         .arg(checkpointPath, quotedForMessage(recovery.damagedText));
 }
 
-LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStringList& history,
+LoadedSettings loadSettings(const std::optional<QStringList>& lines,
+                            const std::function<QStringList()>& history,
                             const QString& shippedFolder, const QString& settingsPath) {
     LoadedSettings out;
     out.settings = SettingsFile::fromLines(lines.value_or(QStringList()), shippedFolder);
 
-    std::optional<QString> historyTotal;
-    for (const QString& line : history) {
-        if ((historyTotal = historyLineTotal(line)))
-            break;
-    }
+    // The history is read only for a total that is missing or damaged, which is rare, and
+    // then once.
+    std::optional<std::optional<QString>> newestTotal;
+    const auto historyTotal = [&]() -> const std::optional<QString>& {
+        if (!newestTotal) {
+            newestTotal.emplace();
+            for (const QString& line : history()) {
+                if ((*newestTotal = historyLineTotal(line)))
+                    break;
+            }
+        }
+        return *newestTotal;
+    };
     const auto recover = [&](const QString& problem) {
         out.write = true;
-        if (historyTotal) {
-            out.settings.totalRunText = *historyTotal;
+        if (const std::optional<QString>& total = historyTotal()) {
+            out.settings.totalRunText = *total;
             out.message = problem + QCoreApplication::translate(
                                         "RunRecord", " Celková doba se proto obnoví z posledního "
                                                      "záznamu historie: %1.")
-                                        .arg(*historyTotal);
+                                        .arg(*total);
         } else {
             out.settings.totalRunText = durationText({});
             out.message =
@@ -158,7 +167,7 @@ LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStri
 
     if (!lines) {
         out.write = true; // a first start: the defaults, silently
-        if (historyTotal)
+        if (historyTotal())
             recover(QCoreApplication::translate("RunRecord",
                                                 "Soubor %1 chyběl, proto byl vytvořen nový.")
                         .arg(settingsPath));

@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,8 @@ public:
     // Empty when the file does not exist; TempikError when it cannot be read.
     virtual std::optional<QStringList> read(const QString& name) = 0;
     virtual void write(const QString& name, const QStringList& lines) = 0;
+    // `line` on top of the file's lines, the file replaced whole as write() does.
+    virtual void prepend(const QString& name, const QString& line) = 0;
     virtual void remove(const QString& name) = 0;
     // The full path of a file, for messages.
     virtual QString path(const QString& name) const = 0;
@@ -54,6 +57,8 @@ public:
         : folder_(std::move(folder)), sync_(sync) {}
     std::optional<QStringList> read(const QString& name) override;
     void write(const QString& name, const QStringList& lines) override;
+    // Streams the old lines after the new one: a long history is never held in memory.
+    void prepend(const QString& name, const QString& line) override;
     void remove(const QString& name) override;
     QString path(const QString& name) const override { return folder_ + name; }
     std::unique_ptr<InPlaceFile> openInPlace(const QString& name) override;
@@ -65,11 +70,10 @@ private:
 
 namespace RunRecord {
 
-// The exit save. `history` is the history as this run found it (newest first); the
-// result is the history with the run's line on top. Throws TempikError when the history
-// or the settings cannot be written: the checkpoint then stays for the next start.
-QStringList saveRun(RunFiles& files, const Settings& settings, const QStringList& history,
-                    const RunCheckpoint& run);
+// The exit save: the run's line goes on top of the history in its file. Throws
+// TempikError when the history or the settings cannot be written: the checkpoint then
+// stays for the next start.
+void saveRun(RunFiles& files, const Settings& settings, const RunCheckpoint& run);
 
 // Sets the facts of the run with this history line in HistorieBehu.txt, keeping the others.
 void keepFacts(RunFiles& files, const QString& historyLine, const RunFacts& facts);
@@ -93,12 +97,14 @@ QString damagedMessage(const Recovery& recovery, const QString& checkpointPath);
 
 // The settings file as start-up reads it. A missing, short or unreadable total is taken
 // from the newest history line that holds one; only without any it starts from zero.
+// `history` reads the history's lines (newest first), called only when the total needs it.
 struct LoadedSettings {
     Settings settings;
     QString message;    // Czech notice for the user, empty when all was well
     bool write = false; // the file was missing or repaired: write it now
 };
-LoadedSettings loadSettings(const std::optional<QStringList>& lines, const QStringList& history,
+LoadedSettings loadSettings(const std::optional<QStringList>& lines,
+                            const std::function<QStringList()>& history,
                             const QString& shippedFolder, const QString& settingsPath);
 
 // Removes temporary files that an interrupted write of ours left in the data folder.

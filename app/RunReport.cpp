@@ -102,8 +102,7 @@ void RunReport::addHistoryLine(QStringView line) {
         if (facts_)
             facts_->fill(line.toString(), *run);
         runs_.push_back(std::move(*run));
-    }
-    else
+    } else
         ++skipped_;
 }
 

@@ -87,6 +87,10 @@ TempikSession::TempikSession(SessionServices services, QObject* parent)
     connect(TimerBeh, &QTimer::timeout, this, [this] { wakeGuarded(WakeSource::Checkpoint); });
     if (services_.clockJumps)
         services_.clockJumps->setHandler([this] { wakeGuarded(WakeSource::Clock); });
+    // A history that became unreadable after the start: the list stays empty, the box says
+    // why.
+    connect(&history_, &RunHistoryModel::loadFailed, this,
+            [this](const QString& text) { services_.dialogs->error(text); });
     services_.notifier->setHandlers(
         [this] { runGuarded(*services_.dialogs, [this] { cancelShutdown(); }); },
         [this] { runGuarded(*services_.dialogs, [this] { shutdownWarningUnavailable(); }); });
@@ -126,7 +130,9 @@ void TempikSession::start() {
 
     // All the file work, the run kept in its checkpoint, before the first box below.
     DataFiles::StartResult files = dataFiles_->start(meter_, services_.locale);
-    history_.setLines(std::move(files.history));
+    // The history's lines are read when they are first shown.
+    if (files.succeeded())
+        history_.setLoader([data = dataFiles_.get()] { return data->readHistory(); });
     savedTimes_.setLines(std::move(files.savedTimes));
     settings_.load(files.settings);
     stopwatch_ = StopwatchEngine(); // the stopwatch starts reset
@@ -224,9 +230,8 @@ void TempikSession::arm(const QDateTime& now) {
     std::optional<quint64> msToTipText;
     if (!watched && tipRefresh() == TipRefresh::EveryMinute)
         msToTipText = meter_.msToNextMinute(tick);
-    const WakePlan plan = WakeTimes::planWakes({now, watched, alarm_.armedAt(),
-                                                shutdown_.armedAt(), meter_.msToCheckpoint(tick),
-                                                msToTipText});
+    const WakePlan plan = WakeTimes::planWakes({now, watched, alarm_.armedAt(), shutdown_.armedAt(),
+                                                meter_.msToCheckpoint(tick), msToTipText});
     startOrStop(TimerHodiny, plan.tick);
     startOrStop(TimerAlarm, plan.alarm);
     startOrStop(TimerVypnout, plan.shutdown);
@@ -339,11 +344,11 @@ void TempikSession::exitSave() {
     const QDateTime end = services_.clock->now();
     // The history shows the line only once the file holds it, so a failed save can be
     // repeated.
-    const std::optional<QString> line = dataFiles_->saveRun(
-        meter_, settings_.stored(meter_.totalText()), history_.lines(), ticks, end,
-        systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
-                       : DataFiles::AfterFailedSave::RunGoesOn,
-        systemClosing_ ? closingEnd_ : RunEnd::Closed);
+    const std::optional<QString> line =
+        dataFiles_->saveRun(meter_, settings_.stored(meter_.totalText()), ticks, end,
+                            systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
+                                           : DataFiles::AfterFailedSave::RunGoesOn,
+                            systemClosing_ ? closingEnd_ : RunEnd::Closed);
     if (line)
         history_.prepend(*line);
     exitSaved_ = true;

@@ -134,7 +134,8 @@ int main(int argc, char* argv[]) {
     const QStringList history{QString(1 << 20, QLatin1Char('x'))};
     measure("1 MB total line read and judged", 10, [&] {
         const auto lines = TextFile::readLinesIfExists(settingsPath);
-        RunRecord::loadSettings(lines, history, data, settingsPath);
+        RunRecord::loadSettings(
+            lines, [&history] { return history; }, data, settingsPath);
     });
     return 0;
 }

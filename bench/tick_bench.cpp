@@ -54,7 +54,7 @@ Result run(const QString& mode, int iterations) {
     Program program = rig.start();
     TfrmHlavni* w = program.frmHlavni.get();
     // Ticks come from this loop only, never from the real one-second timer.
-    QTimer* hodiny = control<QTimer>(w, "TimerHodiny");
+    QTimer* hodiny = control<QTimer>(program.session.get(), "TimerHodiny");
     hodiny->stop();
 
     const bool shown = mode != QLatin1String("hidden");

@@ -39,6 +39,6 @@ private:
     QImage icon_;
     QString iconName_;
     bool listening_ = false; // subscribed to the service's signals
-    uint id_ = 0;         // the id the service gave our standing notice; 0: none
-    quint64 request_ = 0; // counts show() and close(): a late answer of an old show is void
+    uint id_ = 0;            // the id the service gave our standing notice; 0: none
+    quint64 request_ = 0;    // counts show() and close(): a late answer of an old show is void
 };

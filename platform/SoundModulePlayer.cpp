@@ -27,11 +27,11 @@ void SoundModulePlayer::open() {
         QString reason;
         SoundModule* module = loadModule<SoundModule>(modulePath_, &reason);
         if (!module)
-            throw TempikError(
-                QCoreApplication::translate(
-                    "MediaPlayer", "Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze "
-                                   "načíst (%3)")
-                    .arg(fileName_, QDir::toNativeSeparators(modulePath_), reason));
+            throw TempikError(QCoreApplication::translate(
+                                  "MediaPlayer",
+                                  "Melodii %1 nelze přehrát: modul pro přehrávání zvuku %2 nelze "
+                                  "načíst (%3)")
+                                  .arg(fileName_, QDir::toNativeSeparators(modulePath_), reason));
         player_ = module->makePlayer(sinkDescription_);
         player_->setFileName(fileName_);
     }

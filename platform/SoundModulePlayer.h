@@ -34,4 +34,3 @@ private:
     QString fileName_;
     std::unique_ptr<MediaPlayer> player_; // made by the module once it is loaded
 };
-

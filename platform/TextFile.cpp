@@ -12,7 +12,9 @@
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,8 +89,8 @@ void syncFolder(const QByteArray& folder) {
     ::close(fd);
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* p = bytes.constData();
+bool writeAll(int fd, QByteArrayView bytes) {
+    const char* p = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, size_t(left));
@@ -126,12 +128,155 @@ int createTemporary(const QByteArray& target, QByteArray* tempPath) {
     return -1;
 }
 
+// A file replaced whole: the bytes put go to a new temporary file beside it, which
+// commit() syncs and renames over the old one; a write that is not committed (an error, an
+// exception on the way) removes the temporary file and leaves the old one as it was.
+class ReplacingWrite {
+public:
+    explicit ReplacingWrite(const QString& path) : path_(path), target_(QFile::encodeName(path)) {
+        fd_ = createTemporary(target_, &temp_);
+        if (fd_ < 0)
+            fail("Cannot create file", path_, errno);
+    }
+    ~ReplacingWrite() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!committed_)
+            ::unlink(temp_.constData());
+    }
+    ReplacingWrite(const ReplacingWrite&) = delete;
+    ReplacingWrite& operator=(const ReplacingWrite&) = delete;
+
+    void put(QByteArrayView bytes) {
+        if (!writeAll(fd_, bytes))
+            fail("Cannot create file", path_, errno);
+    }
+    void commit() {
+        int err = ::fsync(fd_) != 0 ? errno : 0;
+        if (::close(fd_) != 0 && err == 0)
+            err = errno;
+        fd_ = -1;
+        if (err == 0 && ::rename(temp_.constData(), target_.constData()) != 0)
+            err = errno;
+        if (err != 0)
+            fail("Cannot create file", path_, err);
+        committed_ = true;
+        syncFolder(folderOf(target_));
+    }
+
+private:
+    QString path_;
+    QByteArray target_;
+    QByteArray temp_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// A file opened for reading, closed with this object; not open when the file is missing.
+class ReadingFile {
+public:
+    explicit ReadingFile(const QString& path) : path_(path) {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            if (errno != ENOENT)
+                fail("Cannot open file", path_, errno);
+            return;
+        }
+        struct stat info {};
+        if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+            ::close(fd_);
+            fail("Cannot open file", path_, EISDIR);
+        }
+    }
+    ~ReadingFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ReadingFile(const ReadingFile&) = delete;
+    ReadingFile& operator=(const ReadingFile&) = delete;
+
+    bool exists() const { return fd_ >= 0; }
+    // Appends up to `count` bytes to `into`; fewer only at the file's end.
+    qsizetype append(QByteArray& into, qsizetype count) {
+        const qsizetype start = into.size();
+        into.resize(start + count);
+        qsizetype got = 0;
+        while (got < count) {
+            const ssize_t n = ::read(fd_, into.data() + start + got, size_t(count - got));
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                fail("Cannot open file", path_, errno);
+            }
+            got += n;
+        }
+        into.resize(start + got);
+        return got;
+    }
+    void appendAll(QByteArray& into) {
+        while (append(into, kBlock) == kBlock) {
+        }
+    }
+    static constexpr qsizetype kBlock = 64 * 1024;
+
+private:
+    QString path_;
+    int fd_ = -1;
+};
+
+bool startsWithUtf16Mark(QByteArrayView bytes) {
+    return bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
+}
+
+// Lines split and decoded each on its own, with no byte-order mark to look for: a part of
+// a file that starts at one of its lines.
+QStringList decodeLinesFrom(QByteArrayView bytes) {
+    QStringList lines;
+    const char* data = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(decodeLine(bytes.sliced(start, i - start)));
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(decodeLine(bytes.sliced(start)));
+    return lines;
+}
+
+// Whether whole lines are already as writing stores them: valid UTF-8 (so every line is),
+// every line ended by CR LF and no other CR or LF among them. A line that starts with a
+// byte-order mark reads without it, so one anywhere is left to decoding.
+bool writtenAsStored(QByteArrayView lines) {
+    if (lines.isEmpty())
+        return true;
+    if (!lines.endsWith("\r\n") || !lines.isValidUtf8() || lines.contains("\xef\xbb\xbf"))
+        return false;
+    const char* begin = lines.data();
+    const char* end = begin + lines.size();
+    qsizetype lineEnds = 0;
+    for (const char* p = begin;
+         (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))); ++p) {
+        if (p == begin || p[-1] != '\r')
+            return false;
+        ++lineEnds;
+    }
+    return std::count(begin, end, '\r') == lineEnds;
+}
+
 } // namespace
 
 namespace TextFile {
 
 QStringList decodeLines(const QByteArray& bytes) {
-    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+    if (startsWithUtf16Mark(bytes)) {
         const bool little = bytes.at(0) == '\xff';
         QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                              QStringDecoder::Flag::ConvertInitialBom);
@@ -140,22 +285,7 @@ QStringList decodeLines(const QByteArray& bytes) {
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xef\xbb\xbf"))
         rest = rest.sliced(3);
-    QStringList lines;
-    const char* data = rest.data();
-    const qsizetype n = rest.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(decodeLine(rest.sliced(start, i - start)));
-        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(decodeLine(rest.sliced(start)));
-    return lines;
+    return decodeLinesFrom(rest);
 }
 
 bool forEachLineIfExists(const QString& path, const std::function<void(QStringView)>& take) {
@@ -327,23 +457,76 @@ void writeLines(const QString& path, const QStringList& lines) {
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temp;
-    const int fd = createTemporary(target, &temp);
-    if (fd < 0)
-        fail(kCannotCreateFile, path, errno);
-    int err = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ::rename(temp.constData(), target.constData()) != 0)
-        err = errno;
-    if (err != 0) {
-        ::unlink(temp.constData());
-        fail(kCannotCreateFile, path, err);
+    ReplacingWrite file(path);
+    file.put(bytes);
+    file.commit();
+}
+
+std::optional<QString> readFirstLineIfExists(const QString& path) {
+    ReadingFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    QByteArray bytes;
+    qsizetype scanned = 0;
+    for (;;) {
+        const bool atEnd = file.append(bytes, ReadingFile::kBlock) < ReadingFile::kBlock;
+        if (scanned == 0 && startsWithUtf16Mark(bytes)) {
+            file.appendAll(bytes);
+            return decodeLines(bytes).value(0);
+        }
+        const qsizetype skip = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+        for (qsizetype i = std::max(scanned, skip); i < bytes.size(); ++i) {
+            if (bytes.at(i) == '\r' || bytes.at(i) == '\n')
+                return decodeLine(QByteArrayView(bytes).sliced(skip, i - skip));
+        }
+        scanned = bytes.size();
+        if (atEnd)
+            return decodeLines(bytes).value(0);
     }
-    syncFolder(folderOf(target));
+}
+
+void prependLine(const QString& path, const QString& line) {
+    ReadingFile old(path);
+    ReplacingWrite file(path);
+    file.put(line.toUtf8() + "\r\n");
+    if (!old.exists()) {
+        file.commit();
+        return;
+    }
+    // Whole lines are passed on as they are when they already are what writing stores, and
+    // re-encoded otherwise; a line cut by the end of a block waits for the next one.
+    const auto passOn = [&file](QByteArrayView lines) {
+        if (writtenAsStored(lines))
+            file.put(lines);
+        else
+            file.put(encode(decodeLinesFrom(lines)));
+    };
+    QByteArray pending;
+    bool first = true;
+    for (;;) {
+        const qsizetype before = pending.size();
+        const bool atEnd = old.append(pending, ReadingFile::kBlock) < ReadingFile::kBlock;
+        if (first) {
+            first = false;
+            if (startsWithUtf16Mark(pending)) {
+                old.appendAll(pending);
+                file.put(encode(decodeLines(pending)));
+                break;
+            }
+            if (pending.startsWith("\xef\xbb\xbf"))
+                pending.remove(0, 3);
+        }
+        // Only the bytes just read can hold a line end: what waited holds none.
+        const qsizetype lastEnd = QByteArrayView(pending).sliced(before).lastIndexOf('\n');
+        const qsizetype whole = lastEnd < 0 ? 0 : before + lastEnd + 1;
+        passOn(QByteArrayView(pending).first(whole));
+        if (atEnd) {
+            passOn(QByteArrayView(pending).sliced(whole));
+            break;
+        }
+        pending.remove(0, whole);
+    }
+    file.commit();
 }
 
 void remove(const QString& path) {

@@ -46,6 +46,19 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
 // the old content then stays whole and no temporary file is left.
 void writeLines(const QString& path, const QStringList& lines);
 
+// The first line of the file as readLines would decode it, read no further than its line
+// end; empty for an empty file, nothing when the file does not exist. Errors as readLines.
+std::optional<QString> readFirstLineIfExists(const QString& path);
+
+// `line` put on top of the file's lines: the file is replaced whole, as writeLines would
+// replace it with `line` and the lines readLinesIfExists gives (none for a missing file),
+// byte for byte. The old lines that are already stored that way (valid UTF-8, ended by
+// CR LF) are copied as they are, block by block, and only the others are decoded and
+// written anew, so a long file costs a copy and never all its lines in memory. Throws
+// TempikError "Cannot open file ..." when the old file cannot be read and "Cannot create
+// file ..." when the new one cannot be written; the old content then stays whole.
+void prependLine(const QString& path, const QString& line);
+
 // A file's bytes as they are, read and written (whole, as above) with the same errors.
 std::optional<QByteArray> readBytesIfExists(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);

@@ -134,13 +134,11 @@ QString requestShutdown(SessionControl& session, ShutdownAction action) {
         break;
     case ShutdownAction::Reboot:
         reply = session.reboot();
-        what = QCoreApplication::translate("ShutdownWarning",
-                                           "Počítač se nepodařilo restartovat.");
+        what = QCoreApplication::translate("ShutdownWarning", "Počítač se nepodařilo restartovat.");
         break;
     case ShutdownAction::LogOff:
         reply = session.logOff();
-        what = QCoreApplication::translate("ShutdownWarning",
-                                           "Nepodařilo se odhlásit uživatele.");
+        what = QCoreApplication::translate("ShutdownWarning", "Nepodařilo se odhlásit uživatele.");
         break;
     }
     if (reply.ok)

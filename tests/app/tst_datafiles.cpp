@@ -227,6 +227,13 @@ void TestDataFiles::startOnAFolder_data() {
     }) << QStringList() << -1 << "Soubor „{shipped}Tempik.dat“ nelze otevřít."
                                                << false << QStringList{kOlder} << QStringList()
                                                << QString() << false;
+    QTest::newRow("Historie.txt cannot be read") << Setup([](Folder& f) {
+        f.writeUsed();
+        QFile::remove(f.shipped() + "Historie.txt");
+        QDir(f.shipped()).mkdir(QStringLiteral("Historie.txt"));
+    }) << QStringList() << -1 << "Cannot open file \"{shipped}Historie.txt\"."
+                                                 << false << QStringList() << QStringList()
+                                                 << QString() << false;
 }
 
 void TestDataFiles::startOnAFolder() {
@@ -282,7 +289,8 @@ void TestDataFiles::startOnAFolder() {
         return;
     }
     QVERIFY2(result.succeeded(), qPrintable(result.error));
-    QCOMPARE(result.history, history);
+    QCOMPARE(result.historyTopLine, history.value(0));
+    QCOMPARE(files.readHistory(), history);
     QCOMPARE(result.savedTimes, savedTimes);
     QCOMPARE(result.settings.totalRunText, total);
     QCOMPARE(meter.totalText(), total);
@@ -311,8 +319,8 @@ void TestDataFiles::startOnAFolder() {
     QCOMPARE(kept->firstRunFlag, QLatin1String(firstRunAt >= 0 ? "True" : "False"));
 }
 
-// The run goes on top of the history as the window holds it, and its total and the
-// first-run flag into Tempik.dat; the checkpoint goes.
+// The run goes on top of the history in its file, and its total and the first-run flag
+// into Tempik.dat; the checkpoint goes.
 void TestDataFiles::exitSaveRecordsTheRunOnce() {
     Folder f;
     DataFiles files(f.executable());
@@ -325,9 +333,10 @@ void TestDataFiles::exitSaveRecordsTheRunOnce() {
     Settings settings = result.settings;
     settings.firstRunFlag = QStringLiteral("False"); // the user has read the first-run notice
     settings.skinFile = f.shipped() + QStringLiteral("Skiny/Jiny.bmp"); // chosen meanwhile
+    TextFile::writeLines(f.shipped() + "Historie.txt", {QStringLiteral("an older run")});
     const std::optional<QString> line =
-        files.saveRun(meter, settings, {QStringLiteral("an older run")}, kStartTick + 70500,
-                      kStart.addMSecs(70500), DataFiles::AfterFailedSave::RunGoesOn);
+        files.saveRun(meter, settings, kStartTick + 70500, kStart.addMSecs(70500),
+                      DataFiles::AfterFailedSave::RunGoesOn);
     const QString expected = QStringLiteral("19.09.2005---07:30:00 ||| 19.09.2005---07:31:10 ||| "
                                             "000 : 00 : 01 : 10 ||| 000 : 00 : 01 : 10");
     QCOMPARE(line, std::optional<QString>(expected));
@@ -359,9 +368,8 @@ void TestDataFiles::failedExitSaveLeavesTheCheckpoint() {
     QDir(f.shipped()).mkdir(QStringLiteral("Historie.txt"));
     const QStringList settingsBefore = lines(f.shipped() + "Tempik.dat");
 
-    QVERIFY_THROWS_EXCEPTION(TempikError,
-                             files.saveRun(meter, result.settings, result.history,
-                                           kStartTick + 3000, kStart.addSecs(3), after));
+    QVERIFY_THROWS_EXCEPTION(TempikError, files.saveRun(meter, result.settings, kStartTick + 3000,
+                                                        kStart.addSecs(3), after));
     QCOMPARE(lines(f.shipped() + "Tempik.dat"), settingsBefore);
     const std::optional<RunCheckpoint> left =
         RunCheckpointFile::fromFileLines(lines(f.shipped() + "Beh.txt"));
@@ -382,7 +390,7 @@ void TestDataFiles::exitSaveAfterAFailedStartWritesNothing() {
     RunMeter meter;
     meter.start(kStartTick, kStart);
     QVERIFY(!files.start(meter, QLocale(QLocale::Czech)).succeeded());
-    QVERIFY(!files.saveRun(meter, {}, {}, kStartTick + 3000, kStart.addSecs(3),
+    QVERIFY(!files.saveRun(meter, {}, kStartTick + 3000, kStart.addSecs(3),
                            DataFiles::AfterFailedSave::ProgramEnds));
     QCOMPARE(f.snapshot(f.shipped()), before);
 }

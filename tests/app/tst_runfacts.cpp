@@ -173,10 +173,11 @@ void TestRunFacts::previousVersionsFolderReadsAsAsleepUnknown() {
     QVERIFY2(result.succeeded(), qPrintable(result.error));
     const QString recovered = QStringLiteral("21.09.2005---08:00:10 ||| 21.09.2005---12:30:00 ||| "
                                              "002 : 09 : 34 : 28 ||| 000 : 04 : 29 : 50");
-    QCOMPARE(result.history.size(), 4);
-    QCOMPARE(result.history.at(0), recovered);
+    const QStringList startHistory = files.readHistory();
+    QCOMPARE(startHistory.size(), 4);
+    QCOMPARE(startHistory.at(0), recovered);
     QCOMPARE(result.runFacts.lines(), QStringList()); // nothing known of their sleep
-    const RunHistoryDays days(result.history, kCzech, QTimeZone::systemTimeZone(), result.runFacts);
+    const RunHistoryDays days(startHistory, kCzech, QTimeZone::systemTimeZone(), result.runFacts);
     QCOMPARE(days.daySplit(QDate(2005, 9, 21)), (AwakeAsleep{0, 0, 4 * 3600 + 29 * 60 + 50}));
     QCOMPARE(days.daySplit(QDate(2005, 9, 20)).unsplit, 10 * 3600 + 4 * 60 + 28);
 
@@ -186,7 +187,7 @@ void TestRunFacts::previousVersionsFolderReadsAsAsleepUnknown() {
     ticks.sleep(10 * 60 * kMinute);
     ticks.advance(60 * kMinute);
     const QDateTime end = started.addSecs(12 * 3600);
-    QVERIFY(files.saveRun(meter, result.settings, result.history, ticks.reading(), end,
+    QVERIFY(files.saveRun(meter, result.settings, ticks.reading(), end,
                           DataFiles::AfterFailedSave::ProgramEnds, RunEnd::SystemEnd));
     const QStringList history = TextFile::readLines(folder.data() + QStringLiteral("Historie.txt"));
     QCOMPARE(history.size(), 5);
@@ -248,8 +249,9 @@ void TestRunFacts::previousVersionsExitSaveKeepsTheFacts() {
                            "False",
                            ours,
                            std::nullopt};
-    const QStringList history = RunRecord::saveRun(
-        files, Settings{"a.bmp", "a.mid", "001 : 04 : 00 : 00", "False"}, {ours}, previous);
+    files.write(QStringLiteral("Historie.txt"), {ours});
+    RunRecord::saveRun(files, Settings{"a.bmp", "a.mid", "001 : 04 : 00 : 00", "False"}, previous);
+    const QStringList history = files.read(QStringLiteral("Historie.txt")).value();
     QCOMPARE(history.value(1), ours);
     QCOMPARE(files.read(QStringLiteral("HistorieBehu.txt")).value(), factLines);
 
@@ -278,8 +280,8 @@ void TestRunFacts::theChoiceOfWhatCountsIsKeptInTempikDat() {
     ticks.advance(60 * kMinute);
     ticks.sleep(120 * kMinute);
     ticks.advance(60 * kMinute);
-    QVERIFY(files.saveRun(meter, result.settings, result.history, ticks.reading(),
-                          started.addSecs(4 * 3600), DataFiles::AfterFailedSave::ProgramEnds));
+    QVERIFY(files.saveRun(meter, result.settings, ticks.reading(), started.addSecs(4 * 3600),
+                          DataFiles::AfterFailedSave::ProgramEnds));
     QCOMPARE(
         TextFile::readLines(folder.data() + QStringLiteral("Tempik.dat")),
         (QStringList{"Skiny/Hodiny.bmp", "Alarm.mid", "001 : 02 : 00 : 00", "False", "False"}));

@@ -31,6 +31,10 @@ public:
         step();
         FolderRunFiles::write(name, lines);
     }
+    void prepend(const QString& name, const QString& line) override {
+        step();
+        FolderRunFiles::prepend(name, line);
+    }
     void remove(const QString& name) override {
         step();
         FolderRunFiles::remove(name);
@@ -321,7 +325,7 @@ void TestRunRecord::everyRunOnceWhereverTheSavingStops() {
 
     StoppingFiles saving(data, saveStop);
     try {
-        RunRecord::saveRun(saving, settings, {kOlder}, final);
+        RunRecord::saveRun(saving, settings, final);
         QCOMPARE(saveStop, 5);
     } catch (const Interrupted&) {
     }
@@ -415,6 +419,7 @@ void TestRunRecord::totalComesBackFromTheHistory_data() {
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("message"); // a part of it; empty: no message
     QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("historyRead"); // a sound total needs no history
     const QStringList none{"<missing>"};
     const QString top = QStringLiteral("18.09.2005---09:05:03 ||| 18.09.2005---17:45:10 ||| 012 : "
                                        "03 : 20 : 45 ||| 000 : 08 : 40 : 07");
@@ -423,30 +428,30 @@ void TestRunRecord::totalComesBackFromTheHistory_data() {
     const QString fromZero = "bude počítat od nuly.";
     QTest::newRow("all well") << QStringList{"a", "b", "005 : 00 : 00 : 00", "False"} << history
                               << "005 : 00 : 00 : 00"
-                              << "" << false;
+                              << "" << false << false;
     QTest::newRow("first start") << none << QStringList{} << "000 : 00 : 00 : 00"
-                                 << "" << true;
+                                 << "" << true << true;
     QTest::newRow("missing, history kept")
-        << none << history << "012 : 03 : 20 : 45" << fromHistory << true;
+        << none << history << "012 : 03 : 20 : 45" << fromHistory << true << true;
     QTest::newRow("two lines") << QStringList{"a", "b"} << history << "012 : 03 : 20 : 45"
-                               << "chybí 3. řádek" << true;
+                               << "chybí 3. řádek" << true << true;
     QTest::newRow("empty file") << QStringList{} << history << "012 : 03 : 20 : 45" << fromHistory
-                                << true;
+                                << true << true;
     QTest::newRow("unreadable total")
         << QStringList{"a", "b", "12 dni", "False"} << history << "012 : 03 : 20 : 45"
-        << "text „12 dni“" << true;
+        << "text „12 dni“" << true << true;
     QTest::newRow("unreadable, no history")
         << QStringList{"a", "b", "12 dni", "False"} << QStringList{} << "000 : 00 : 00 : 00"
-        << "text „12 dni“. Celková doba se proto bude počítat od nuly." << true;
-    QTest::newRow("two lines, no history")
-        << QStringList{"a", "b"} << QStringList{} << "000 : 00 : 00 : 00" << fromZero << true;
+        << "text „12 dni“. Celková doba se proto bude počítat od nuly." << true << true;
+    QTest::newRow("two lines, no history") << QStringList{"a", "b"} << QStringList{}
+                                           << "000 : 00 : 00 : 00" << fromZero << true << true;
     QTest::newRow("top history line damaged: the next one")
         << QStringList{"a", "b"} << QStringList{"garbage", kOlder} << "001 : 00 : 00 : 00"
-        << "historie: 001 : 00 : 00 : 00." << true;
+        << "historie: 001 : 00 : 00 : 00." << true << true;
     QTest::newRow("a 1 MB total with control characters")
         << QStringList{"a", "b", QString(1 << 20, QChar('7')) + "\r\x01", "False"} << history
         << "012 : 03 : 20 : 45"
-        << "(celkem 1048578 znaků)" << true;
+        << "(celkem 1048578 znaků)" << true << true;
 }
 
 void TestRunRecord::totalComesBackFromTheHistory() {
@@ -455,11 +460,19 @@ void TestRunRecord::totalComesBackFromTheHistory() {
     QFETCH(QString, total);
     QFETCH(QString, message);
     QFETCH(bool, write);
+    QFETCH(bool, historyRead);
     std::optional<QStringList> lines;
     if (settings != QStringList{"<missing>"})
         lines = settings;
-    const RunRecord::LoadedSettings loaded =
-        RunRecord::loadSettings(lines, history, "/d/Data/", "/d/Data/Tempik.dat");
+    int reads = 0;
+    const RunRecord::LoadedSettings loaded = RunRecord::loadSettings(
+        lines,
+        [&] {
+            ++reads;
+            return history;
+        },
+        "/d/Data/", "/d/Data/Tempik.dat");
+    QCOMPARE(reads, historyRead ? 1 : 0);
     QCOMPARE(loaded.settings.totalRunText, total);
     QCOMPARE(loaded.write, write);
     if (message.isEmpty()) {

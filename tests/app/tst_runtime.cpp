@@ -104,12 +104,12 @@ void TestRunTime::trayTipTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("seconds") << Duration{0, 1, 2, 3} << false
                              << "Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03";
-    QTest::newRow("start, to the minute") << Duration{} << true
-                                          << "Tempik 2.1; dnes program běží: 0 h 0 min";
-    QTest::newRow("59 s is no minute yet") << Duration{0, 0, 0, 59} << true
-                                           << "Tempik 2.1; dnes program běží: 0 h 0 min";
-    QTest::newRow("hours and minutes") << Duration{0, 23, 59, 59} << true
-                                       << "Tempik 2.1; dnes program běží: 23 h 59 min";
+    QTest::newRow("start, to the minute")
+        << Duration{} << true << "Tempik 2.1; dnes program běží: 0 h 0 min";
+    QTest::newRow("59 s is no minute yet")
+        << Duration{0, 0, 0, 59} << true << "Tempik 2.1; dnes program běží: 0 h 0 min";
+    QTest::newRow("hours and minutes")
+        << Duration{0, 23, 59, 59} << true << "Tempik 2.1; dnes program běží: 23 h 59 min";
     QTest::newRow("days") << Duration{3, 0, 12, 0} << true
                           << "Tempik 2.1; dnes program běží: 3 d 0 h 12 min";
     QTest::newRow("the most days") << Duration{2147483647, 23, 59, 59} << true
@@ -134,12 +134,12 @@ void TestRunTime::trayTipRefresh_data() {
     QTest::addColumn<TipRefresh>("refresh");
     QTest::newRow("no icon") << false << true << false << true << TipRefresh::Never;
     QTest::newRow("XEmbed, nobody looks") << true << false << false << true << TipRefresh::Never;
-    QTest::newRow("XEmbed, the tip shows") << true << false << true << false
-                                           << TipRefresh::EverySecond;
-    QTest::newRow("kept copy of the run") << true << true << false << false
-                                          << TipRefresh::EveryMinute;
-    QTest::newRow("kept copy of the countdown") << true << true << false << true
-                                                << TipRefresh::EverySecond;
+    QTest::newRow("XEmbed, the tip shows")
+        << true << false << true << false << TipRefresh::EverySecond;
+    QTest::newRow("kept copy of the run")
+        << true << true << false << false << TipRefresh::EveryMinute;
+    QTest::newRow("kept copy of the countdown")
+        << true << true << false << true << TipRefresh::EverySecond;
 }
 
 void TestRunTime::trayTipRefresh() {

@@ -104,10 +104,10 @@ void TestSession::settingsSayWhatChanged_data() {
     QTest::newRow("skin") << AppSettings::Key::SkinFile << QVariant(QStringLiteral("/x.bmp")) << 1;
     QTest::newRow("melody") << AppSettings::Key::MelodyFile << QVariant(QStringLiteral("/a.mid"))
                             << 1;
-    QTest::newRow("hide on closing off") << AppSettings::Key::MinimiseOnClose << QVariant(false)
-                                         << 1;
-    QTest::newRow("hide on closing, as it is") << AppSettings::Key::MinimiseOnClose
-                                               << QVariant(true) << 0;
+    QTest::newRow("hide on closing off")
+        << AppSettings::Key::MinimiseOnClose << QVariant(false) << 1;
+    QTest::newRow("hide on closing, as it is")
+        << AppSettings::Key::MinimiseOnClose << QVariant(true) << 0;
     QTest::newRow("melody off") << AppSettings::Key::UseMelody << QVariant(false) << 1;
     QTest::newRow("no action") << AppSettings::Key::ShutdownAction << QVariant(-1) << 1;
     QTest::newRow("power off, as it is") << AppSettings::Key::ShutdownAction << QVariant(0) << 0;
@@ -137,14 +137,14 @@ void TestSession::presenceFollowsTheRequests_data() {
     QTest::newRow("hidden start") << true << QStringList{} << State::InTray << false;
     QTest::newRow("no tray: the window waits")
         << false << QStringList{} << State::WaitingForTray << false;
-    QTest::newRow("shown, then closed: hides") << true << QStringList{"show", "close"}
-                                               << State::InTray << false;
+    QTest::newRow("shown, then closed: hides")
+        << true << QStringList{"show", "close"} << State::InTray << false;
     QTest::newRow("close with the option off ends")
         << true << QStringList{"show", "option off", "close"} << State::Ended << true;
-    QTest::newRow("quit chosen, then closed") << true << QStringList{"show", "quit", "close"}
-                                              << State::Ended << true;
-    QTest::newRow("the system closes") << true << QStringList{"system close"} << State::Ended
-                                       << true;
+    QTest::newRow("quit chosen, then closed")
+        << true << QStringList{"show", "quit", "close"} << State::Ended << true;
+    QTest::newRow("the system closes")
+        << true << QStringList{"system close"} << State::Ended << true;
     QTest::newRow("a tray comes for the waiting window")
         << false << QStringList{"tray comes"} << State::InTray << false;
     QTest::newRow("the tray goes with the window in it")

@@ -48,20 +48,20 @@ QMap<QString, QByteArray> writeEveryFile(const QString& folder) {
     const Settings settings{folder + QStringLiteral("/Skiny/Hodiny.bmp"),
                             folder + QStringLiteral("/Alarm.mid"), run.startTotalText,
                             QStringLiteral("0")};
-    const QStringList history = RunRecord::saveRun(files, settings, {older}, run);
-    files.write(DataFileNames::kCheckpoint,
-                RunCheckpointFile::fileLines(run));
+    files.write(QStringLiteral("Historie.txt"), {older});
+    RunRecord::saveRun(files, settings, run);
+    const QStringList history = *files.read(QStringLiteral("Historie.txt"));
+    files.write(DataFileNames::kCheckpoint, RunCheckpointFile::fileLines(run));
     files.write(QStringLiteral("Stopky.txt"),
                 {savedTimeLine(savedTimeDateText(start), QStringLiteral("00:01:02,3"),
                                QStringLiteral("poznámka"))});
     const RunHistoryDays days(history, locale, QTimeZone::utc());
-    files.write(QStringLiteral("Report.csv"),
-                days.csvLines(days.range(ChartPeriod::Days7, start)));
+    files.write(QStringLiteral("Report.csv"), days.csvLines(days.range(ChartPeriod::Days7, start)));
 
     QMap<QString, QByteArray> bytes;
-    for (const QString& name : {QStringLiteral("Tempik.dat"), QStringLiteral("Historie.txt"),
-                                QStringLiteral("Beh.txt"), QStringLiteral("Stopky.txt"),
-                                QStringLiteral("Report.csv")}) {
+    for (const QString& name :
+         {QStringLiteral("Tempik.dat"), QStringLiteral("Historie.txt"), QStringLiteral("Beh.txt"),
+          QStringLiteral("Stopky.txt"), QStringLiteral("Report.csv")}) {
         QFile file(folder + QLatin1Char('/') + name);
         if (!file.open(QIODevice::ReadOnly))
             qWarning("missing %s", qPrintable(name));

@@ -267,8 +267,8 @@ void TestPlatformCore::fileErrorsGiveCzechReasons() {
             TextFile::writeLines(path, {QStringLiteral("x")});
         QFAIL("no error");
     } catch (const TempikError& e) {
-        const QString head = what == QLatin1String("read") ? QStringLiteral("otevřít")
-                                                           : QStringLiteral("vytvořit");
+        const QString head =
+            what == QLatin1String("read") ? QStringLiteral("otevřít") : QStringLiteral("vytvořit");
         QCOMPARE(e.text(), QStringLiteral("Soubor „%1“ nelze %2. %3").arg(path, head, reason));
     }
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());

@@ -49,9 +49,9 @@ private slots:
         QTest::newRow("an earlier time tomorrow")
             << false << QTime(8, 0, 0) << tomorrow << Press::Armed << tomorrow << QTime(8, 0, 0)
             << QStringLiteral("20:00:00");
-        QTest::newRow("countdown today") << true << QTime(0, 30, 0) << QDate() << Press::Armed
-                                         << kToday << QTime(12, 30, 0)
-                                         << QStringLiteral("00:30:00");
+        QTest::newRow("countdown today")
+            << true << QTime(0, 30, 0) << QDate() << Press::Armed << kToday << QTime(12, 30, 0)
+            << QStringLiteral("00:30:00");
         QTest::newRow("countdown past midnight")
             << true << QTime(13, 0, 0) << QDate() << Press::Armed << tomorrow << QTime(1, 0, 0)
             << QStringLiteral("13:00:00");
@@ -156,8 +156,7 @@ private slots:
         action.cancel();
         QVERIFY(action.isIdle());
         QVERIFY(!action.armedAt());
-        QCOMPARE(action.press({true, at(0, 0, 10), QDate()}, at(12, 0, 0), kToday),
-                 Press::Armed);
+        QCOMPARE(action.press({true, at(0, 0, 10), QDate()}, at(12, 0, 0), kToday), Press::Armed);
     }
 };
 

@@ -137,8 +137,7 @@ private slots:
         QFETCH(bool, watched);
         QFETCH(Ms, tick);
         QFETCH(Ms, checkpoint);
-        const WakePlan plan =
-            planWakes({kNow, watched, {}, {}, quint64(50000), quint64(42000)});
+        const WakePlan plan = planWakes({kNow, watched, {}, {}, quint64(50000), quint64(42000)});
         QCOMPARE(plan.tick, tick);
         QCOMPARE(plan.checkpoint, checkpoint);
     }

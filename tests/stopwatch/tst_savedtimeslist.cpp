@@ -15,8 +15,8 @@ private slots:
     void listChanges_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("a new entry goes on top") << QStringList{"new", "store x"}
-                                                 << QStringList{"x", "a", "b", "c"};
+        QTest::newRow("a new entry goes on top")
+            << QStringList{"new", "store x"} << QStringList{"x", "a", "b", "c"};
         QTest::newRow("an edited entry keeps its place")
             << QStringList{"edit 1", "store x"} << QStringList{"a", "x", "c"};
         QTest::newRow("a second store after a new one replaces it, no copy")

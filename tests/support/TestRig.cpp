@@ -109,7 +109,7 @@ void fire(QObject* session, const char* name) {
 WindowTest::~WindowTest() = default;
 
 void WindowTest::openWindow(const std::function<void(TestRig&)>& prepare, const QDateTime& now,
-                               const char* sheet) {
+                            const char* sheet) {
     closeWindow();
     rig_.emplace();
     if (prepare)

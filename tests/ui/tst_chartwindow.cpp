@@ -166,8 +166,7 @@ void TestChartWindow::aFileThatCannotBeWrittenIsReported() {
     rig.save();
     const QStringList errors = rig.dialogs.texts(QStringLiteral("error"));
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(QStringLiteral("„%1“").arg(path)),
-             qPrintable(errors.first()));
+    QVERIFY2(errors.first().contains(QStringLiteral("„%1“").arg(path)), qPrintable(errors.first()));
     QVERIFY(!QFile::exists(path));
 }
 

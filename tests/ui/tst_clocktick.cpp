@@ -80,8 +80,8 @@ class TestClockTick : public WindowTest {
         for (;;) {
             const char* due = nullptr;
             for (const char* name : names)
-                if (timer(name)->isActive() && (!due || timer(name)->interval() <
-                                                            timer(due)->interval()))
+                if (timer(name)->isActive() &&
+                    (!due || timer(name)->interval() < timer(due)->interval()))
                     due = name;
             if (!due || at + timer(due)->interval() > ms)
                 break;
@@ -179,9 +179,8 @@ private slots:
         QTest::addColumn<int>("phase"); // of the wall clock's second at the start
         QTest::addColumn<QString>("tipAtStart");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("XEmbed tray")
-            << false << 200 << "000 : 00 : 00 : 00"
-            << QStringList{"TimerBeh 50", "tip 50 000 : 00 : 00 : 50"};
+        QTest::newRow("XEmbed tray") << false << 200 << "000 : 00 : 00 : 00"
+                                     << QStringList{"TimerBeh 50", "tip 50 000 : 00 : 00 : 50"};
         QTest::newRow("StatusNotifier host")
             << true << 200 << "0 h 0 min"
             << QStringList{"TimerBeh 50", "TimerHodiny 60", "tip 60 0 h 1 min"};

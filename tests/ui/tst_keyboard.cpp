@@ -103,12 +103,12 @@ void TestKeyboard::tabWalksEachTabInReadingOrder_data() {
                             << QStringList{"qt_calendar_calendarview", "Image1"};
     // "Upravit", "Smazat" and "Načíst do stopek" wait for a saved time to be chosen.
     QTest::newRow("Stopky") << "Stopky" << false
-                            << QStringList{"btnStopky", "BitBtnSave", "btnStopkyReset",
-                                           "lbxStopky", "btnSmazatVse"};
+                            << QStringList{"btnStopky", "BitBtnSave", "btnStopkyReset", "lbxStopky",
+                                           "btnSmazatVse"};
     QTest::newRow("Stopky, a time chosen")
         << "Stopky" << true
         << QStringList{"btnStopky", "BitBtnSave", "btnStopkyReset", "lbxStopky",
-                       "btnNacist",  "btnUpravit", "btnSmazat",      "btnSmazatVse"};
+                       "btnNacist", "btnUpravit", "btnSmazat",      "btnSmazatVse"};
     QTest::newRow("Alarm") << "Alarm" << false
                            << QStringList{"RGroupAlarm_0",   "btnZmenitMelodii",
                                           "DateTimePicker3", "DateTimePicker4",
@@ -155,8 +155,8 @@ void TestKeyboard::tabWalksEachTabInReadingOrder() {
     // Nothing that takes the focus on the tab is left out.
     QWidget* page = control<QWidget>(w_, sheet.toLatin1().constData());
     for (QWidget* c : page->findChildren<QWidget*>())
-        if ((c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && c->isVisible() &&
-            c->isEnabled() && !c->focusProxy() && !qobject_cast<QTabBar*>(c))
+        if ((c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && c->isVisible() && c->isEnabled() &&
+            !c->focusProxy() && !qobject_cast<QTabBar*>(c))
             QVERIFY2(forward.contains(c) || c->parentWidget()->focusProxy() == c,
                      qPrintable(nameOf(c)));
 }

@@ -174,7 +174,9 @@ void TestLayout::tabsMenusAndTimers() {
     QCOMPARE(control<QTabWidget>(w_, "PageControl1")->currentIndex(), 0);
 
     // What a menu shows: its mnemonic's '&' is only underlined.
-    auto shown = [](QString text) { return text.remove(QLatin1Char('&')); };
+    auto shown = [](QString text) {
+        return text.remove(QLatin1Char('&'));
+    };
     auto captions = [&shown](QMenu* m) {
         QStringList out;
         for (QAction* a : m->actions())

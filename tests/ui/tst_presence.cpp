@@ -137,7 +137,8 @@ private slots:
         Program p = rig.start();
         TfrmHlavni& w = *p.frmHlavni;
         QSignalSpy ended(p.session.get(), &TempikSession::programEnded);
-        fire(p.session.get(), "TimerHodiny"); // the first tick binds the minimise button to the tray
+        fire(p.session.get(),
+             "TimerHodiny"); // the first tick binds the minimise button to the tray
         for (const QString& s : steps) {
             step(s, rig, p);
             if (QTest::currentTestFailed())

@@ -42,7 +42,8 @@ class TestShutdownTab : public WindowTest {
     // One second on the clock, seen by both ticks of the shutdown timer.
     void secondAt(const QTime& time) {
         clockAt(time);
-        for (int tick = 0; tick < 2 && control<QTimer>(session_, "TimerVypnout")->isActive(); ++tick)
+        for (int tick = 0; tick < 2 && control<QTimer>(session_, "TimerVypnout")->isActive();
+             ++tick)
             fire(session_, "TimerVypnout");
     }
     void chooseMode(int index) { chooseRadio(control<RadioGroup>(w_, "RGroupVypnout"), index); }

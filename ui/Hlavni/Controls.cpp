@@ -17,7 +17,7 @@
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-    // Items share the height under the caption, as the radio group of the original does.
+    // Items share the height under the caption, evenly spaced.
     const int top = 16;
     const int step = items.isEmpty() ? 0 : (73 - top - 4) / int(items.size());
     for (int i = 0; i < items.size(); ++i) {
@@ -159,7 +159,8 @@ void turnPagesByKeyboard(QTabWidget* pages) {
     for (const auto& [key, step] : keys) {
         auto* shortcut = new QShortcut(key, pages);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, pages, [turn, step = step] { turn(step); });
+        QObject::connect(shortcut, &QShortcut::activated, pages,
+                         [turn, step = step] { turn(step); });
     }
 }
 

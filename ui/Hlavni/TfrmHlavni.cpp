@@ -212,9 +212,9 @@ void TfrmHlavni::buildControls() {
     buildNastaveni();
     buildMenus();
 
-    alarmControls_ = {RGroupAlarm, DateTimePicker3, DateTimePicker4, btnAlarm, {},
-                      {Label12, lblDoAlarmu}, lblDoAlarmu};
-    shutdownControls_ = {RGroupVypnout, DateTimePicker1,        DateTimePicker2, btnVypnout,
+    alarmControls_ = {RGroupAlarm, DateTimePicker3,        DateTimePicker4, btnAlarm,
+                      {},          {Label12, lblDoAlarmu}, lblDoAlarmu};
+    shutdownControls_ = {RGroupVypnout,      DateTimePicker1,         DateTimePicker2, btnVypnout,
                          {ComboBoxVyberVyp}, {Label13, lblDoVypnuti}, lblDoVypnuti};
 
     // The client area always equals the page control; the window cannot be resized.
@@ -408,6 +408,7 @@ void TfrmHlavni::buildHistorie() {
     LBoxHistorie = place(new QListView(Historie), "LBoxHistorie", 0, 24, 443, 257);
     LBoxHistorie->setUniformItemSizes(true);
     LBoxHistorie->setModel(&session_.history());
+    session_.history().load(); // the list shows the history as the window found it
     LBoxHistorie->setAccessibleName(tr("Historie spuštění programu"));
     LBoxHistorie->setAccessibleDescription(Label5->text().simplified());
     setFontOf(LBoxHistorie, Font::G);
@@ -505,9 +506,10 @@ void TfrmHlavni::bindSession() {
     });
     connect(s, &TempikSession::tipChanged, this,
             [this](const QString& text) { TrayIkona1->setHint(text); });
-    connect(s, &TempikSession::trayMessage, this, [this](const QString& title, const QString& text) {
-        TrayIkona1->showMessage(title, text);
-    });
+    connect(s, &TempikSession::trayMessage, this,
+            [this](const QString& title, const QString& text) {
+                TrayIkona1->showMessage(title, text);
+            });
     connect(s, &TempikSession::unminimiseWindow, this,
             [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
     connect(s, &TempikSession::firstRunShown, this,
@@ -587,8 +589,8 @@ void TfrmHlavni::bindControls() {
     // (translated) items letter for letter, by that item's index; anything else is none.
     connect(ComboBoxVyberVyp, &QComboBox::currentTextChanged, &settings,
             [this, &settings](const QString& text) {
-                settings.set(AppSettings::Key::ShutdownAction,
-                             ComboBoxVyberVyp->findText(text, Qt::MatchExactly |
-                                                                  Qt::MatchCaseSensitive));
+                settings.set(
+                    AppSettings::Key::ShutdownAction,
+                    ComboBoxVyberVyp->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
             });
 }

@@ -67,6 +67,7 @@ public:
 signals:
     // buildWindow() has built the tabs.
     void windowBuilt();
+
 private:
     // ---- controls, named as in the window's design; tests find them by these names -----
     QTabWidget* PageControl1 = nullptr;
@@ -245,9 +246,9 @@ private:
     TfrmStopky* frmStopky = nullptr;
     // The chart window, made by its module when first asked for and deleted when closed.
     QPointer<QWidget> frmGraf;
-    bool presenting_ = false;  // present() shows or hides the window
-    bool picturesUp_ = false;  // the window's and the icon's pictures, once the icon docks
-    bool windowBuilt_ = false; // the tabs and the menu bar, built at the first showing
-    bool labelsSized_ = false; // labels take the size of their texts at the first showing
+    bool presenting_ = false;   // present() shows or hides the window
+    bool picturesUp_ = false;   // the window's and the icon's pictures, once the icon docks
+    bool windowBuilt_ = false;  // the tabs and the menu bar, built at the first showing
+    bool labelsSized_ = false;  // labels take the size of their texts at the first showing
     PictureCache skinPictures_; // the clock face's skin
 };
