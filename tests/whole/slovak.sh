@@ -29,13 +29,13 @@ slovak_of() {
 # "Ukončit program", the last item of the first menu: the box asks.
 read_menu "$W/menu.txt" Up click_in "$win" 20 10
 xdotool key Return
-slovak_of Warning "$(atspi windows 2>&1)"
+slovak_of Varování "$(atspi windows 2>&1)"
 warning=$slovak
 wait_for 15 has_window "alert|$warning" || die "no box \"$warning\": $(atspi windows)"
 atspi texts "$warning" >"$W/box.txt" 2>&1 || die "the box cannot be read: $(cat "$W/box.txt")"
 xdotool key Escape
 wait_for 5 lacks_window "alert|$warning" || die "Escape did not close the box"
-for button in "&Yes" "&No"; do
+for button in "&Ano" "&Ne"; do
     slovak_of "$button" "$(cat "$W/box.txt")"
     grep -qxF "push button|$slovak" "$W/box.txt" || die "the box has no button \"$slovak\": $(cat "$W/box.txt")"
 done

@@ -416,8 +416,9 @@ void TfrmGraf::btnUlozitCsvClick() {
         in_.dialogs->saveFile({tr("Uložit CSV"), proposed, tr("Soubory CSV (*.csv)|*.csv")});
     if (path.isEmpty())
         return;
-    QStringList lines = days_.csvLines(range_);
     // The byte-order mark tells spreadsheet programs that the file is UTF-8.
-    lines.first().prepend(QChar(0xFEFF));
-    TextFile::writeLines(path, lines);
+    QByteArray bytes("\xef\xbb\xbf");
+    for (const QString& line : days_.csvLines(range_))
+        bytes += line.toUtf8() + "\r\n";
+    TextFile::writeBytes(path, bytes);
 }
