@@ -136,7 +136,7 @@ public:
     explicit ReplacingWrite(const QString& path) : path_(path), target_(QFile::encodeName(path)) {
         fd_ = createTemporary(target_, &temp_);
         if (fd_ < 0)
-            fail("Cannot create file", path_, errno);
+            fail(kCannotCreateFile, path_, errno);
     }
     ~ReplacingWrite() {
         if (fd_ >= 0)
@@ -149,7 +149,7 @@ public:
 
     void put(QByteArrayView bytes) {
         if (!writeAll(fd_, bytes))
-            fail("Cannot create file", path_, errno);
+            fail(kCannotCreateFile, path_, errno);
     }
     void commit() {
         int err = ::fsync(fd_) != 0 ? errno : 0;
@@ -159,7 +159,7 @@ public:
         if (err == 0 && ::rename(temp_.constData(), target_.constData()) != 0)
             err = errno;
         if (err != 0)
-            fail("Cannot create file", path_, err);
+            fail(kCannotCreateFile, path_, err);
         committed_ = true;
         syncFolder(folderOf(target_));
     }
@@ -179,13 +179,13 @@ public:
         fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) {
             if (errno != ENOENT)
-                fail("Cannot open file", path_, errno);
+                fail(kCannotOpenFile, path_, errno);
             return;
         }
         struct stat info {};
         if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
             ::close(fd_);
-            fail("Cannot open file", path_, EISDIR);
+            fail(kCannotOpenFile, path_, EISDIR);
         }
     }
     ~ReadingFile() {
@@ -208,7 +208,7 @@ public:
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                fail("Cannot open file", path_, errno);
+                fail(kCannotOpenFile, path_, errno);
             }
             got += n;
         }

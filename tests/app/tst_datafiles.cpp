@@ -231,7 +231,7 @@ void TestDataFiles::startOnAFolder_data() {
         f.writeUsed();
         QFile::remove(f.shipped() + "Historie.txt");
         QDir(f.shipped()).mkdir(QStringLiteral("Historie.txt"));
-    }) << QStringList() << -1 << "Cannot open file \"{shipped}Historie.txt\"."
+    }) << QStringList() << -1 << "Soubor „{shipped}Historie.txt“ nelze otevřít."
                                                  << false << QStringList() << QStringList()
                                                  << QString() << false;
 }

@@ -255,6 +255,7 @@ void TestSession::shutdownIsCancelledFromTheTray() {
 
 void TestSession::exitSavePutsTheRunOnTopOfTheHistory() {
     Running r;
+    QCOMPARE(r.session->history().rowCount(), 0); // shown: the lines are read
     QSignalSpy added(&r.session->history(), &QAbstractItemModel::rowsInserted);
     r.tick(90 * 1000);
     r.session->systemCloseRequest();

@@ -5,6 +5,7 @@
 // and a line put on top while the old lines are copied behind it. Both must give exactly
 // what reading all the lines, and writing them back with the new one, gives.
 
+#include "platform/MessageTexts.h"
 #include "platform/TempikError.h"
 #include "platform/TextFile.h"
 
@@ -136,7 +137,7 @@ void TestHistoryFile::aFailedPrependKeepsTheOldFile() {
         try {
             TextFile::prependLine(path, kLine);
         } catch (const TempikError& e) {
-            const QString expected = QStringLiteral("%1 \"%2\".").arg(QLatin1String(head), path);
+            const QString expected = QString::fromUtf8(head).arg(path);
             if (!e.text().startsWith(expected))
                 qWarning("%s", qPrintable(e.text()));
             return e.text().startsWith(expected);
@@ -145,12 +146,12 @@ void TestHistoryFile::aFailedPrependKeepsTheOldFile() {
     };
 
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Historie.txt")));
-    QVERIFY(failsWith(path, "Cannot open file"));
+    QVERIFY(failsWith(path, kCannotOpenFile));
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("Historie.txt")));
 
     const QString gone = dir.filePath(QStringLiteral("Pryč/Historie.txt"));
-    QVERIFY(failsWith(gone, "Cannot create file"));
+    QVERIFY(failsWith(gone, kCannotCreateFile));
     QVERIFY(!QFileInfo::exists(gone));
 
     // Files may grow to 20 KiB only: the write fails half-way through the copy.
@@ -163,7 +164,7 @@ void TestHistoryFile::aFailedPrependKeepsTheOldFile() {
     small.rlim_cur = 20 * 1024;
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool failed = failsWith(path, "Cannot create file");
+    const bool failed = failsWith(path, kCannotCreateFile);
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldSignal);
     QVERIFY(failed);
