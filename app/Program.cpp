@@ -23,17 +23,7 @@ Program createProgram(HlavniServices services) {
 
 Program createMainWindow(HlavniServices services) {
     Program program;
-    SessionServices core;
-    core.ticks = services.ticks;
-    core.clock = services.clock;
-    core.clockJumps = services.clockJumps;
-    core.dialogs = services.dialogs;
-    core.player = services.player;
-    core.session = services.session;
-    core.opener = services.opener;
-    core.notifier = services.notifier;
-    core.executable = services.executable;
-    core.locale = services.locale;
+    SessionServices core = services; // the part the session takes
     program.session = std::make_unique<TempikSession>(std::move(core));
     program.frmHlavni = std::make_unique<TfrmHlavni>(*program.session, std::move(services));
     program.session->start();
