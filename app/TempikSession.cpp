@@ -102,6 +102,10 @@ TempikSession::~TempikSession() {
         services_.clockJumps->setHandler({});
 }
 
+void TempikSession::setShell(SessionShell* shell) {
+    shell_ = shell ? shell : &noShell;
+}
+
 QDateTime TempikSession::currentTime() const {
     return services_.clock->now();
 }

@@ -75,8 +75,8 @@ public:
     explicit TempikSession(SessionServices services, QObject* parent = nullptr);
     ~TempikSession() override;
 
-    // The window and its tray icon, before start().
-    void setShell(SessionShell* shell) { shell_ = shell; }
+    // The window and its tray icon, before start(); null when nothing shows the session.
+    void setShell(SessionShell* shell);
     // The start-up sequence: hidden in the tray, the files read and the run kept in its
     // checkpoint, then start-up's notices in their order.
     void start();
