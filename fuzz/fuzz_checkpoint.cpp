@@ -38,6 +38,11 @@ public:
         // As the file reads back.
         files[name] = TextFile::decodeLines(TextFile::encode(lines));
     }
+    void prepend(const QString& name, const QString& line) override {
+        QStringList lines = read(name).value_or(QStringList());
+        lines.prepend(line);
+        write(name, lines);
+    }
     void remove(const QString& name) override { files.erase(name); }
     QString path(const QString& name) const override { return QStringLiteral("/d/") + name; }
     std::unique_ptr<InPlaceFile> openInPlace(const QString&) override { return nullptr; }

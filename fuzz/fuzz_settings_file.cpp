@@ -43,10 +43,13 @@ QStringList pickHistory(FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     const QStringList history = pickHistory(input);
+    const auto readHistory = [&history] {
+        return history;
+    };
     const QStringList lines = fileLines(input.ConsumeRemainingBytes<char>());
 
     const RunRecord::LoadedSettings loaded =
-        RunRecord::loadSettings(lines, history, kShipped, kPath);
+        RunRecord::loadSettings(lines, readHistory, kShipped, kPath);
     fuzzCheck(parseDurationText(loaded.settings.totalRunText).has_value(),
               "the total read is a duration text");
     if (!loaded.write) {
@@ -60,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QStringList written = SettingsFile::toLines(loaded.settings);
     const RunRecord::LoadedSettings again = RunRecord::loadSettings(
-        TextFile::decodeLines(TextFile::encode(written)), history, kShipped, kPath);
+        TextFile::decodeLines(TextFile::encode(written)), readHistory, kShipped, kPath);
     fuzzCheck(!again.write && again.message.isEmpty(), "a written file needs no repair");
     fuzzCheck(sameSettings(again.settings, loaded.settings), "a written file reads back the same");
     return 0;
