@@ -8,10 +8,20 @@
 #include "ui/OAplikaci/TfrmOAplikaci.h"
 #include "ui/Stopky/TfrmStopky.h"
 
+#include <utility>
+
 Program::Program() = default;
 Program::~Program() = default;
 Program::Program(Program&&) noexcept = default;
-Program& Program::operator=(Program&&) noexcept = default;
+// The windows go before the session they show, as they do at the end of a Program.
+Program& Program::operator=(Program&& other) noexcept {
+    frmHlavni.reset();
+    session = std::move(other.session);
+    frmHlavni = std::move(other.frmHlavni);
+    frmOAplikaci = std::exchange(other.frmOAplikaci, nullptr);
+    frmStopky = std::exchange(other.frmStopky, nullptr);
+    return *this;
+}
 
 Program createProgram(HlavniServices services) {
     Dialogs& dialogs = *services.dialogs;
