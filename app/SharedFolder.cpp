@@ -165,7 +165,9 @@ struct SharedFolder::Worker : QObject {
         }
         if (!folder.isEmpty() && job.publish)
             publishProblem = publish(job, self);
-        if (!folder.isEmpty() && job.read) {
+        // A folder that could not be read is read again once it takes a publish.
+        const bool cameBack = job.publish && publishProblem.isEmpty() && !lastRead.problem.isEmpty();
+        if (!folder.isEmpty() && (job.read || cameBack)) {
             lastRead = SharedRuns::readFolder(folder, id);
             watch();
         }
