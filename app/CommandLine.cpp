@@ -4,6 +4,8 @@
 #include "app/CommandLine.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -40,6 +42,7 @@ const QString kFrom = QStringLiteral("from");
 const QString kTo = QStringLiteral("to");
 const QString kFormat = QStringLiteral("format");
 const QString kComputers = QStringLiteral("computers");
+const QString kSharedFolder = QStringLiteral("shared-folder");
 
 // The options that each ask for one thing; two of them together are an error.
 const QStringList kRequests = {QStringLiteral("show"),
@@ -50,7 +53,8 @@ const QStringList kRequests = {QStringLiteral("show"),
                                kAlarmIn,
                                kShutdownAt,
                                kShutdownIn,
-                               kCancel};
+                               kCancel,
+                               kSharedFolder};
 
 // A number of digits at `pos`, which moves past it; empty without a digit.
 std::optional<int> numberAt(QStringView text, qsizetype& pos, int maxDigits) {
@@ -232,6 +236,12 @@ CommandLine::CommandLine(const QStringList& arguments, const QDate& today) {
         QT_TRANSLATE_NOOP("CommandLine",
                           "Zruší budík (alarm) nebo časovač vypnutí (shutdown) běžícího programu."),
         "alarm|shutdown");
+    option({kSharedFolder},
+           QT_TRANSLATE_NOOP(
+               "CommandLine",
+               "Nastaví sdílenou složku pro více počítačů (jako tlačítko v Nastavení); none "
+               "sdílení zruší. Běžící program se řídí novým nastavením."),
+           QT_TRANSLATE_NOOP("CommandLine", "složka|none"));
     addQtOptions(parser_);
 
     if (!parser_.parse(arguments))
@@ -305,7 +315,16 @@ QString CommandLine::check(const QDate& today) {
         action_ = Action::Quit;
     else if (asked == kReport)
         return checkReport(today);
-    else if (asked == kStatus) {
+    else if (asked == kSharedFolder) {
+        action_ = Action::SharedFolder;
+        const QString dir = parser_.value(kSharedFolder);
+        if (dir.trimmed().isEmpty())
+            return badValue(kSharedFolder, dir,
+                            QCoreApplication::translate("CommandLine",
+                                                        "očekává se složka nebo none."));
+        if (dir != QLatin1String("none"))
+            sharedFolder_ = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    } else if (asked == kStatus) {
         action_ = Action::Status;
         request_.kind = InstanceRequest::Kind::Status;
     } else if (!asked.isEmpty())

@@ -27,6 +27,8 @@
 //   --status        the running program's state; --format text or json
 //   --alarm, --alarm-in, --shutdown-at, --shutdown-in (with --action), --cancel
 //                   arm or cancel the running program's alarm or shutdown timer
+//   --shared-folder the shared folder of all the user's computers for the data folder, or
+//                   none; a running program follows
 // Anything else is an error: a line that names the option and the value, and the usage,
 // exit 2. Qt's own options (-platform, -style, ...) are let through for QApplication.
 //
@@ -35,7 +37,18 @@
 // to print it.
 class CommandLine {
 public:
-    enum class Action { Run, Show, Quit, Help, Version, Report, Status, Command, Error };
+    enum class Action {
+        Run,
+        Show,
+        Quit,
+        Help,
+        Version,
+        Report,
+        Status,
+        Command,
+        SharedFolder,
+        Error
+    };
 
     // arguments: the whole command line, the program's name first. `today` gives the dates
     // of the words today, yesterday, this-month and last-month.
@@ -50,6 +63,8 @@ public:
     const ReportOptions& reportOptions() const { return report_; }
     // --status and the commands: the request for the running program.
     const InstanceRequest& request() const { return request_; }
+    // --shared-folder: the folder as an absolute path; empty for none (stop sharing).
+    const QString& sharedFolder() const { return sharedFolder_; }
     // --status: JSON rather than text.
     bool statusAsJson() const { return report_.format == ReportFormat::Json; }
 
@@ -77,6 +92,7 @@ private:
     Action action_ = Action::Run;
     ReportOptions report_;
     InstanceRequest request_;
+    QString sharedFolder_;
     QString error_;
 };
 

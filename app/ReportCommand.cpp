@@ -4,8 +4,10 @@
 #include "app/ReportCommand.h"
 
 #include "app/CommandLine.h"
+#include "app/ComputerIdentity.h"
 #include "app/RunCheckpoint.h"
 #include "app/RunTime.h"
+#include "app/SharedRuns.h"
 #include "platform/DataFolder.h"
 #include "platform/LocaleTexts.h"
 #include "platform/TempikError.h"
@@ -61,18 +63,66 @@ std::optional<HistoryRun> currentRun(const ReportSource& source, const QStringLi
     return run;
 }
 
+// This computer's identity as Sdileni.txt holds it, read and never written.
+ComputerIdentity identityOf(const ReportSource& source, TerminalAnswer& answer) {
+    std::optional<QStringList> lines;
+    try {
+        lines = TextFile::readLinesIfExists(pathOf(source, ComputerIdentityFile::kFileName));
+    } catch (const TempikError& error) {
+        answer.err += error.text() + QLatin1Char('\n');
+    }
+    const QString machine =
+        ComputerIdentityFile::machineHashOf(source.machineIdFile, source.computer);
+    return ComputerIdentityFile::check(lines, machine, source.now).identity;
+}
+
+// The other computers of the shared folder, read as the program reads them.
+void addSharedComputers(const ReportSource& source, const ComputerIdentity& identity,
+                        RunReport& report, TerminalAnswer& answer) {
+    SharedRuns::SeenUpdates seen;
+    SharedRuns::FolderRead read = SharedRuns::readFolder(identity.folder, identity.id);
+    if (!read.problem.isEmpty())
+        answer.err += read.problem + QLatin1Char('\n');
+    const SharedSnapshot snapshot =
+        SharedRuns::merge(SharedComputer(), std::move(read), source.now, seen);
+    for (std::size_t i = 1; i < snapshot.computers.size(); ++i)
+        report.addComputer(snapshot.computers[i].name, snapshot.computers[i].runs);
+    if (snapshot.skippedLines > 0)
+        answer.err += QCoreApplication::translate(
+                          "RunReport", "Řádky a soubory ostatních počítačů ve sdílené složce %1, "
+                                       "které nešly přečíst a byly přeskočeny: %2.")
+                          .arg(QDir::toNativeSeparators(identity.folder))
+                          .arg(snapshot.skippedLines) +
+                      QLatin1Char('\n');
+}
+
 } // namespace
 
 TerminalAnswer reportAnswer(const ReportSource& source, const ReportOptions& options) {
     TerminalAnswer answer;
-    RunReport report(source.locale, source.zone, source.computer);
+    ComputerIdentity identity;
+    if (!options.computers.isEmpty())
+        identity = identityOf(source, answer);
+    const QString name = identity.shownName(source.computer);
+    RunReport report(source.locale, source.zone, name);
+    if (!identity.folder.isEmpty()) {
+        report.setOwnRunsSince(identity.since);
+        addSharedComputers(source, identity, report, answer);
+    }
     if (!report.knowsComputers(options.computers)) {
-        answer.err =
+        const QString why =
+            identity.folder.isEmpty()
+                ? QCoreApplication::translate(
+                      "RunReport", "bez sdílené složky má přehled jen tento počítač, %1.")
+                      .arg(name)
+                : QCoreApplication::translate("RunReport",
+                                              "takový počítač ve sdílené složce %1 není; jsou "
+                                              "tam: %2.")
+                      .arg(QDir::toNativeSeparators(identity.folder),
+                           report.computerNames().join(QStringLiteral(", ")));
+        answer.err +=
             QCoreApplication::translate("CommandLine", "Neplatná hodnota „%1“ přepínače --%2: %3")
-                .arg(options.computers, QStringLiteral("computers"),
-                     QCoreApplication::translate(
-                         "RunReport", "bez sdílené složky má přehled jen tento počítač, %1.")
-                         .arg(source.computer)) +
+                .arg(options.computers, QStringLiteral("computers"), why) +
             QLatin1Char('\n');
         answer.exitCode = CommandLine::kUsageError;
         return answer;

@@ -87,7 +87,7 @@ struct RunReport::Aggregate {
 
 RunReport::RunReport(const QLocale& locale, const QTimeZone& zone, const QString& computer)
     : locale_(locale), zone_(zone), computer_(computer), reader_(locale, zone),
-      splitter_(QStringList(), locale, zone) {}
+      splitter_(QStringList(), locale, zone), computers_{computer} {}
 
 void RunReport::addHistory(const QStringList& lines) {
     runs_.reserve(runs_.size() + std::size_t(lines.size()));
@@ -110,8 +110,27 @@ void RunReport::addRun(const HistoryRun& run) {
     runs_.push_back(run);
 }
 
+void RunReport::addComputer(const QString& name, const std::vector<HistoryRun>& runs) {
+    const int index = int(computers_.size());
+    computers_ << name;
+    runComputer_.resize(runs_.size(), 0);
+    runs_.insert(runs_.end(), runs.begin(), runs.end());
+    runComputer_.resize(runs_.size(), index);
+}
+
 bool RunReport::knowsComputers(const QString& computers) const {
-    return computers.isEmpty() || computers == QLatin1String("all") || computers == computer_;
+    return computers.isEmpty() || computers == QLatin1String("all") ||
+           computers_.contains(computers);
+}
+
+bool RunReport::asked(std::size_t index, const ReportOptions& options) const {
+    const int computer = index < runComputer_.size() ? runComputer_[index] : 0;
+    if (options.computers.isEmpty())
+        return computer == 0;
+    if (computer == 0 && ownSince_.isValid() && runs_[index].start < ownSince_)
+        return false;
+    return options.computers == QLatin1String("all") ||
+           computers_.at(computer) == options.computers;
 }
 
 QList<ReportRow> RunReport::rows(const ReportOptions& options) const {
@@ -122,7 +141,10 @@ QList<ReportRow> RunReport::rows(const ReportOptions& options) const {
 
 QList<ReportRow> RunReport::runRows(const ReportOptions& options) const {
     QList<ReportRow> out;
-    for (const HistoryRun& run : runs_) {
+    for (std::size_t index = 0; index < runs_.size(); ++index) {
+        if (!asked(index, options))
+            continue;
+        const HistoryRun& run = runs_[index];
         const auto [firstDay, lastDay] = daysOf(run, zone_);
         if ((options.from && lastDay < *options.from) || (options.to && firstDay > *options.to))
             continue;
@@ -137,7 +159,7 @@ QList<ReportRow> RunReport::runRows(const ReportOptions& options) const {
         row.awake = awakeOf(run);
         row.runs = 1;
         row.ended[std::size_t(run.ended)] = 1;
-        row.computer = computer_;
+        row.computer = computers_.at(index < runComputer_.size() ? runComputer_[index] : 0);
         out.append(row);
     }
     std::stable_sort(out.begin(), out.end(),
@@ -147,8 +169,12 @@ QList<ReportRow> RunReport::runRows(const ReportOptions& options) const {
 
 QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
     const bool byMonth = options.by == ReportGrouping::Month;
-    std::map<QDate, Aggregate> periods;
+    // By period, then by computer.
+    std::map<std::pair<QDate, int>, Aggregate> periods;
     for (std::size_t index = 0; index < runs_.size(); ++index) {
+        if (!asked(index, options))
+            continue;
+        const int computer = index < runComputer_.size() ? runComputer_[index] : 0;
         const HistoryRun& run = runs_[index];
         // Most of a long history lies outside a chosen period: such a run is not cut.
         const auto [firstDay, lastDay] = daysOf(run, zone_);
@@ -196,7 +222,7 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
             const QDate key = byMonth ? QDate(day.year(), day.month(), 1) : day;
             const WallMoment from{day.toJulianDay(), piece.fromSecond};
             const WallMoment to{day.toJulianDay(), piece.toSecond};
-            auto [found, added] = periods.try_emplace(key);
+            auto [found, added] = periods.try_emplace({key, computer});
             Aggregate& period = found->second;
             if (added) {
                 period.first = from;
@@ -220,7 +246,7 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
     out.reserve(qsizetype(periods.size()));
     for (const auto& [key, period] : periods) {
         ReportRow row;
-        row.date = key;
+        row.date = key.first;
         row.start = dateTimeOf(period.first, zone_);
         row.end = dateTimeOf(period.last, zone_);
         row.runningSeconds = period.running;
@@ -230,7 +256,7 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
         }
         row.runs = period.runs;
         row.ended = period.ended;
-        row.computer = computer_;
+        row.computer = computers_.at(key.second);
         out.append(row);
     }
     return out;

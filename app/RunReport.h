@@ -77,10 +77,18 @@ public:
     void reserve(std::size_t runs) { runs_.reserve(runs); }
     // One run more, such as the one going on.
     void addRun(const HistoryRun& run);
+    // Another computer's runs (from the shared folder), its name on their rows.
+    void addComputer(const QString& name, const std::vector<HistoryRun>& runs);
     int skippedLines() const { return skipped_; }
 
-    // Whether `options.computers` names computers this report has.
+    // Whether `options.computers` names computers this report has: empty (this computer),
+    // "all", or a computer's name.
     bool knowsComputers(const QString& computers) const;
+    // A data folder copied from another computer: this computer's runs before `since` were
+    // the other's, and a report of all computers leaves them to it.
+    void setOwnRunsSince(const QDateTime& since) { ownSince_ = since; }
+    // The computers' names, this computer first.
+    const QStringList& computerNames() const { return computers_; }
     QList<ReportRow> rows(const ReportOptions& options) const;
 
     // The rows as the chosen format writes them.
@@ -97,6 +105,8 @@ private:
     struct Aggregate;
     QList<ReportRow> runRows(const ReportOptions& options) const;
     QList<ReportRow> periodRows(const ReportOptions& options) const;
+    // Whether the run at `index` belongs to the computers `options` asks for.
+    bool asked(std::size_t index, const ReportOptions& options) const;
 
     QLocale locale_;
     QTimeZone zone_;
@@ -104,5 +114,8 @@ private:
     HistoryLineReader reader_;
     RunHistoryDays splitter_;
     std::vector<HistoryRun> runs_;
+    std::vector<int> runComputer_; // each run's index in computers_ (none: this computer's)
+    QStringList computers_;
+    QDateTime ownSince_;
     int skipped_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/TempikSession.h"
 
 #include "platform/ClockJumps.h"
+#include "platform/DataFolder.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
@@ -91,6 +92,14 @@ TempikSession::TempikSession(SessionServices services, QObject* parent)
     // why.
     connect(&history_, &RunHistoryModel::loadFailed, this,
             [this](const QString& text) { services_.dialogs->error(text); });
+    // The shared folder lies in the data folder DataFiles picks; publishing starts with the
+    // run, a folder set later gets the history then, and its problems are told in the tray.
+    shared_ = new SharedFolder(dataFolderFor(services_.executable), services_.machineIdFile,
+                               services_.clock, this);
+    connect(shared_, &SharedFolder::sharingChanged, this, [this] { publishShared(false); });
+    connect(shared_, &SharedFolder::problemFound, this, [this](const QString& text) {
+        emit trayMessage(QStringLiteral("Tempik 2.1"), text);
+    });
     services_.notifier->setHandlers(
         [this] { runGuarded(*services_.dialogs, [this] { cancelShutdown(); }); },
         [this] { runGuarded(*services_.dialogs, [this] { shutdownWarningUnavailable(); }); });
@@ -165,6 +174,7 @@ void TempikSession::start() {
     // Told once, without a box that would wait for the user.
     if (!files.recoveredRunMessage.isEmpty())
         emit trayMessage(QStringLiteral("Tempik 2.1"), files.recoveredRunMessage);
+    publishShared(true);
 }
 
 // The one door of every wake-up: it reads the wall clock once and acts on that second (the
@@ -244,6 +254,10 @@ void TempikSession::arm(const QDateTime& now) {
 
 void TempikSession::runTimeStep(const QDateTime& now) {
     meter_.update(services_.ticks->reading(), now);
+    // At the checkpoint's cadence, on the wake-ups there are anyway.
+    if (!sharedPublishedAt_.isValid() ||
+        std::abs(sharedPublishedAt_.msecsTo(now)) >= qint64(RunCheckpointWriter::kIntervalMs))
+        publishShared(false);
     if (!shutdownWarning_.shown()) // the tip counts down to the shutdown meanwhile
         showRunTip();
 }
@@ -353,9 +367,41 @@ void TempikSession::exitSave() {
                             systemClosing_ ? DataFiles::AfterFailedSave::ProgramEnds
                                            : DataFiles::AfterFailedSave::RunGoesOn,
                             systemClosing_ ? closingEnd_ : RunEnd::Closed);
-    if (line)
+    if (line) {
         history_.prepend(*line);
+        shared_->publishRecorded(*line, dataFiles_->runFacts(),
+                                 secondsOf(parseDurationText(meter_.totalText()).value_or(Duration())));
+    }
     exitSaved_ = true;
+}
+
+// This computer's runs into the shared folder, when it is shared: the whole history at the
+// start and when sharing begins, else the current run and the total.
+void TempikSession::publishShared(bool withHistory) {
+    if (shared_->folder().isEmpty() || !meter_.keepsCheckpoint())
+        return;
+    const QDateTime now = services_.clock->now();
+    sharedPublishedAt_ = now;
+    HistoryRun current;
+    current.start = meter_.startedAt();
+    current.end = now;
+    current.measuredSeconds = secondsOf(meter_.run());
+    const RunFacts facts = meter_.facts(RunEnd::Running);
+    current.awakeSeconds = facts.awakeSeconds;
+    current.asleepSeconds = facts.asleepSeconds;
+    current.asleepByDay = facts.asleepByDay;
+    current.ended = RunEnd::Running;
+    const qint64 total = secondsOf(parseDurationText(meter_.totalText()).value_or(Duration()));
+    if (!withHistory && shared_->hasHistory()) {
+        shared_->publishCurrent(&current, total);
+        return;
+    }
+    try {
+        shared_->publish(dataFiles_->readHistory(), dataFiles_->runFacts(), &current, total);
+    } catch (const TempikError& e) {
+        // The history shows its own error where it is shown; the folder waits for the next try.
+        std::fprintf(stderr, "tempik: %s\n", qPrintable(e.text()));
+    }
 }
 
 void TempikSession::systemCloseRequest(RunEnd how) {

@@ -13,6 +13,7 @@
 #include "app/DataFiles.h"
 #include "app/RunHistoryModel.h"
 #include "app/RunMeter.h"
+#include "app/SharedFolder.h"
 #include "app/TrayTip.h"
 #include "app/WindowPresence.h"
 #include "platform/InstanceRequest.h"
@@ -50,6 +51,8 @@ struct SessionServices {
     DesktopNotifier* notifier = nullptr;
     QString executable; // full path of the running executable; the data folder lies beside it
     QLocale locale;
+    // This computer's machine id, of which the shared folder's identity keeps a hash.
+    QString machineIdFile = QStringLiteral("/etc/machine-id");
 };
 
 // What the session asks of whatever shows it: the window and the tray icon.
@@ -104,6 +107,9 @@ public:
     // Each run's time awake and asleep and how it ended (HistorieBehu.txt).
     const RunFactsFile& runFacts() const { return dataFiles_->runFacts(); }
     QString shippedFolder() const;
+    // The shared folder of all the user's computers (not shared by default).
+    SharedFolder& sharedFolder() { return *shared_; }
+    const SharedFolder& sharedFolder() const { return *shared_; }
 
     // ---- requests of the user ----------------------------------------------------------
     void toggleStopwatch();
@@ -218,6 +224,7 @@ private:
     void endShutdownWarning();
     void shutdownWarningUnavailable();
     void exitSave();
+    void publishShared(bool withHistory);
 
     SessionServices services_;
     SessionShell* shell_ = nullptr;
@@ -232,6 +239,8 @@ private:
     ShutdownWarning shutdownWarning_;
     WindowPresence presence_;
     std::unique_ptr<DataFiles> dataFiles_;
+    SharedFolder* shared_ = nullptr;
+    QDateTime sharedPublishedAt_;
 
     // The clock and the timers that act on its seconds are armed for the start of a
     // second each time (see arm): precise, so that second has just begun when they wake.

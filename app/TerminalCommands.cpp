@@ -4,6 +4,7 @@
 #include "app/TerminalCommands.h"
 
 #include "app/ReportCommand.h"
+#include "app/SharedFolder.h"
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,15 @@ int askRunning(const CommandLine& line, const QString& dataFolder) {
 } // namespace
 
 int answerFromTerminal(const CommandLine& line, const QString& dataFolder) {
+    if (line.action() == CommandLine::Action::SharedFolder) {
+        // Sdileni.txt, which a running program watches and follows.
+        const QString error = storeSharedFolder(dataFolder, QStringLiteral("/etc/machine-id"),
+                                                line.sharedFolder(), QDateTime::currentDateTime());
+        if (error.isEmpty())
+            return 0;
+        printError(error);
+        return CommandLine::kUsageError;
+    }
     if (line.action() != CommandLine::Action::Report)
         return askRunning(line, dataFolder);
     ReportSource source;

@@ -40,13 +40,13 @@ QStringList argumentsOf(int argc, char* argv[]) {
 }
 
 // The options answered with no window: --help, --version, a wrong command line, --quit,
-// --report, --status and the commands. No display is needed, and only the last four look at
-// the data folder.
+// --report, --status, --shared-folder and the commands. No display is needed, and only the
+// last five look at the data folder.
 int answerInTerminal(int argc, char* argv[], CommandLine::Action action) {
     QCoreApplication app(argc, argv);
     Translations::installForSession(app);
     if (action == CommandLine::Action::Report || action == CommandLine::Action::Status ||
-        action == CommandLine::Action::Command)
+        action == CommandLine::Action::Command || action == CommandLine::Action::SharedFolder)
         return answerFromTerminal(CommandLine(QCoreApplication::arguments()),
                                   dataFolderFor(executablePath()));
     if (action != CommandLine::Action::Quit)

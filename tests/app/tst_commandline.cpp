@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+#include <QDir>
 #include <QTest>
 
 using Action = CommandLine::Action;
@@ -31,6 +32,8 @@ private slots:
         QTest::newRow("--status") << QStringList{"--status"} << Action::Status;
         QTest::newRow("--alarm") << QStringList{"--alarm", "7:30"} << Action::Command;
         QTest::newRow("--cancel") << QStringList{"--cancel", "alarm"} << Action::Command;
+        QTest::newRow("--shared-folder")
+            << QStringList{"--shared-folder", "/srv/sdilene"} << Action::SharedFolder;
         QTest::newRow("help wins") << QStringList{"--show", "--help"} << Action::Help;
         QTest::newRow("help wins over a report")
             << QStringList{"--report", "--by", "run", "--help"} << Action::Help;
@@ -80,6 +83,14 @@ private slots:
                                 << QStringList{"--format", "xml"};
         QTest::newRow("status as csv")
             << QStringList{"--status", "--format", "csv"} << QStringList{"--format", "csv"};
+        QTest::newRow("shared folder with a report")
+            << QStringList{"--report", "--shared-folder", "/srv"}
+            << QStringList{"--report", "--shared-folder"};
+        QTest::newRow("shared folder empty")
+            << QStringList{"--shared-folder", ""} << QStringList{"--shared-folder"};
+        QTest::newRow("computers without report")
+            << QStringList{"--shared-folder", "none", "--computers", "all"}
+            << QStringList{"--computers", "--report"};
         QTest::newRow("computers empty")
             << QStringList{"--report", "--computers", " "} << QStringList{"--computers"};
         QTest::newRow("by without report") << QStringList{"--by", "day"} << QStringList{"--by"};
@@ -282,12 +293,28 @@ private slots:
         QCOMPARE(parseReportDate(u"last-month", QDate(2027, 1, 15), true), QDate(2026, 12, 31));
     }
 
+    // The folder as the data folder's Sdileni.txt will keep it: absolute, or none.
+    void sharedFolderValue_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << "/srv/sdilene/" << "/srv/sdilene";
+        QTest::newRow("relative to here") << "Sync/tempik" << QDir::currentPath() + "/Sync/tempik";
+        QTest::newRow("none") << "none" << "";
+    }
+    void sharedFolderValue() {
+        QFETCH(QString, value);
+        QFETCH(QString, folder);
+        const CommandLine line({"tempik", "--shared-folder", value}, kToday);
+        QCOMPARE(line.action(), Action::SharedFolder);
+        QCOMPARE(line.sharedFolder(), folder);
+    }
+
     void helpListsTheOptionsButNotQts() {
         const QString help = CommandLine({"tempik", "--help"}).helpText();
         for (const char* option :
              {"--help", "--version", "--show", "--quit", "--report", "--by", "--from", "--to",
               "--format", "--computers", "--status", "--alarm", "--alarm-in", "--shutdown-at",
-              "--shutdown-in", "--action", "--cancel"})
+              "--shutdown-in", "--action", "--cancel", "--shared-folder"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(!help.contains(QLatin1String("platform")));
         QVERIFY(help.contains(QStringLiteral("Vypíše tuto nápovědu a skončí.")));

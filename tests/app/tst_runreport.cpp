@@ -454,6 +454,70 @@ private slots:
         QCOMPARE(unknown.exitCode, 2);
         QVERIFY(unknown.err.contains("laptop") && unknown.err.contains("--computers"));
     }
+
+    // --computers over a shared folder: this computer (as Sdileni.txt names it) and another
+    // one, whose runs come from its files there.
+    void computersOfTheSharedFolder_data() {
+        QTest::addColumn<QString>("computers");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("rows"); // "date computer running_s"
+        QTest::newRow("this computer only, as before")
+            << "" << 0 << QStringList{"2026-12-05 Stůl 3600"};
+        QTest::newRow("all") << "all" << 0
+                             << QStringList{"2026-12-05 Stůl 3600", "2026-12-05 Notebook 1800",
+                                            "2026-12-06 Notebook 600"};
+        QTest::newRow("one by its name")
+            << "Notebook" << 0
+            << QStringList{"2026-12-05 Notebook 1800", "2026-12-06 Notebook 600"};
+        QTest::newRow("this one by its name") << "Stůl" << 0 << QStringList{"2026-12-05 Stůl 3600"};
+        QTest::newRow("an unknown name") << "Server" << 2 << QStringList();
+    }
+    void computersOfTheSharedFolder() {
+        QFETCH(QString, computers);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, rows);
+        QTemporaryDir data;
+        QTemporaryDir shared;
+        TextFile::writeLines(
+            data.filePath("Historie.txt"),
+            {line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00")});
+        TextFile::writeLines(data.filePath("Sdileni.txt"),
+                             {"id=11111111-2222-4333-8444-555555555555", "name=Stůl",
+                              "folder=" + shared.path()});
+        const QString other = shared.filePath("Tempik/66666666-2222-4333-8444-555555555555");
+        QVERIFY(QDir().mkpath(other));
+        const auto write = [&other](const char* name, const QByteArray& bytes) {
+            QFile file(other + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write("pocitac.txt", "tempik-computer 1\nname=Notebook\ntotal_s=2400\n"
+                             "updated=2026-12-06T09:09:00+01:00\nrunning=2026-12-06T09:00:00+01:00;"
+                             "2026-12-06T09:10:00+01:00;600;600;0;running;\n");
+        write("behy-2026.txt", "tempik-runs 1\n2026-12-05T10:00:00+01:00;"
+                               "2026-12-05T10:30:00+01:00;1800;1800;0;closed;\n");
+        const QStringList before = QDir(data.path()).entryList(QDir::Files);
+        ReportSource source{data.path(), prague("2026-12-06T09:10:00"), false,
+                            QLocale(QLocale::Czech), kPrague, "pc"};
+        source.machineIdFile = data.filePath("no-machine-id");
+        ReportOptions options;
+        options.computers = computers;
+        options.format = ReportFormat::Json;
+        const TerminalAnswer answer = reportAnswer(source, options);
+        QCOMPARE(answer.exitCode, exitCode);
+        QCOMPARE(QDir(data.path()).entryList(QDir::Files), before); // nothing written
+        if (exitCode != 0) {
+            QVERIFY2(answer.err.contains(computers) && answer.err.contains("Notebook"),
+                     qPrintable(answer.err));
+            return;
+        }
+        QStringList found;
+        for (const QJsonValue row : QJsonDocument::fromJson(answer.out).object().value("rows").toArray())
+            found << QStringLiteral("%1 %2 %3")
+                         .arg(row["date"].toString(), row["computer"].toString())
+                         .arg(row["running_s"].toInteger());
+        QCOMPARE(found, rows);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRunReport)
