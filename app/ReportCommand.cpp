@@ -100,12 +100,11 @@ void addSharedComputers(const ReportSource& source, const ComputerIdentity& iden
 
 TerminalAnswer reportAnswer(const ReportSource& source, const ReportOptions& options) {
     TerminalAnswer answer;
-    ComputerIdentity identity;
-    if (!options.computers.isEmpty())
-        identity = identityOf(source, answer);
+    // Every row names this computer as the shared folder does; other computers only when asked.
+    const ComputerIdentity identity = identityOf(source, answer);
     const QString name = identity.shownName(source.computer);
     RunReport report(source.locale, source.zone, name);
-    if (!identity.folder.isEmpty()) {
+    if (!identity.folder.isEmpty() && !options.computers.isEmpty()) {
         report.setOwnRunsSince(identity.since);
         addSharedComputers(source, identity, report, answer);
     }

@@ -153,6 +153,8 @@ SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now,
 
     std::vector<SharedComputer> others;
     for (SharedRuns::ComputerRead& computer : read.computers) {
+        if (computer.infos.empty() && computer.runs.empty())
+            continue; // a folder made, nothing published yet
         SharedComputer other;
         other.id = computer.id;
         other.runs = std::move(computer.runs);

@@ -9,6 +9,7 @@
 #include "tests/support/TestRig.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -51,8 +52,12 @@ struct Running {
     FakeShell shell;
     std::unique_ptr<TempikSession> session;
 
-    explicit Running(bool tray = true, bool tipKept = false) {
+    explicit Running(bool tray = true, bool tipKept = false, const QString& sharedFolder = {}) {
         rig.writeInstalled("001 : 00 : 00 : 00");
+        if (!sharedFolder.isEmpty())
+            QVERIFY(storeSharedFolder(rig.dataFolder(), rig.folder() + QStringLiteral("/no-id"),
+                                      sharedFolder, rig.clock.value)
+                        .isEmpty());
         shell.tray = tray;
         shell.tipKept = tipKept;
         SessionServices s;
@@ -66,6 +71,7 @@ struct Running {
         s.notifier = &rig.notifier;
         s.executable = rig.folder() + QStringLiteral("/tempik");
         s.locale = rig.locale;
+        s.machineIdFile = rig.folder() + QStringLiteral("/no-id");
         session = std::make_unique<TempikSession>(s);
         session->setShell(&shell);
         shell.follow(*session);
@@ -95,6 +101,7 @@ private slots:
     void aMissingMelodyCancelsTheAlarm();
     void shutdownIsCancelledFromTheTray();
     void exitSavePutsTheRunOnTopOfTheHistory();
+    void runsArePublishedIntoTheSharedFolder();
 };
 
 void TestSession::settingsSayWhatChanged_data() {
@@ -263,6 +270,40 @@ void TestSession::exitSavePutsTheRunOnTopOfTheHistory() {
     QCOMPARE(added.size(), 1);
     QCOMPARE(r.session->history().lines(), r.rig.readData(QStringLiteral("Historie.txt")));
     QVERIFY(r.session->history().lines().value(0).endsWith(QStringLiteral("000 : 00 : 01 : 30")));
+}
+
+// Shared, the session publishes at its start, at the checkpoint's cadence on the wake-ups it
+// has anyway, and the run its exit save recorded.
+void TestSession::runsArePublishedIntoTheSharedFolder() {
+    QTemporaryDir shared;
+    Running r(true, false, shared.path());
+    SharedFolder& folder = r.session->sharedFolder();
+    QCOMPARE(folder.folder(), shared.path());
+    QVERIFY(folder.waitForIdle(5000));
+    const QString own = shared.path() + QStringLiteral("/Tempik/") + folder.computerId();
+    const auto read = [&own](const char* name) {
+        QFile file(own + QLatin1Char('/') + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray atStart = read("pocitac.txt");
+    QVERIFY(atStart.contains("running=2005-09-18T09:05:03"));
+    const auto wakeAfter = [&r](qint64 ms) {
+        r.rig.ticks.advance(quint64(ms));
+        r.rig.clock.advance(ms);
+        r.session->wakeNow();
+    };
+    wakeAfter(10 * 1000);
+    QVERIFY(folder.waitForIdle(5000));
+    QCOMPARE(read("pocitac.txt"), atStart); // not due yet
+    wakeAfter(50 * 1000);
+    QVERIFY(folder.waitForIdle(5000));
+    QVERIFY(read("pocitac.txt").contains(";60;60;0;running;"));
+
+    r.session->systemCloseRequest();
+    QVERIFY(folder.waitForIdle(5000));
+    QVERIFY(read("pocitac.txt").contains("running=\n"));
+    QVERIFY(read("behy-2005.txt").contains("2005-09-18T09:05:03"));
+    QCOMPARE(folder.snapshot().computers.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

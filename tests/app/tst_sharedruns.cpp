@@ -233,7 +233,7 @@ void TestSharedRuns::merge_data() {
                   "tempik-computer 1\nname=B\x1b[31meta\ntotal_s=x\nupdated=" +
                       SharedFiles::timeText(kNow).toUtf8() + "\nlater_key=1\n"}}
         << QStringList()
-        << QStringLiteral("Tento:0:0 B[31meta:0:0 %1:0:0").arg(kA.left(8)) << 4;
+        << QStringLiteral("Tento:0:0 B[31meta:0:0") << 4; // A read nothing: not shown
 }
 
 void TestSharedRuns::merge() {
