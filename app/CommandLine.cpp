@@ -319,9 +319,9 @@ QString CommandLine::check(const QDate& today) {
         action_ = Action::SharedFolder;
         const QString dir = parser_.value(kSharedFolder);
         if (dir.trimmed().isEmpty())
-            return badValue(kSharedFolder, dir,
-                            QCoreApplication::translate("CommandLine",
-                                                        "očekává se složka nebo none."));
+            return badValue(
+                kSharedFolder, dir,
+                QCoreApplication::translate("CommandLine", "očekává se složka nebo none."));
         if (dir != QLatin1String("none"))
             sharedFolder_ = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
     } else if (asked == kStatus) {

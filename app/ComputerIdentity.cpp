@@ -20,13 +20,11 @@ namespace ComputerIdentityFile {
 
 namespace {
 
-const QStringList kKeys = {QStringLiteral("id"), QStringLiteral("machine"),
-                           QStringLiteral("name"), QStringLiteral("folder"),
-                           QStringLiteral("since")};
+const QStringList kKeys = {QStringLiteral("id"), QStringLiteral("machine"), QStringLiteral("name"),
+                           QStringLiteral("folder"), QStringLiteral("since")};
 
 bool isUuid(const QString& text) {
-    return text.size() == 36 && !QUuid::fromString(text).isNull() &&
-           text == text.toLower();
+    return text.size() == 36 && !QUuid::fromString(text).isNull() && text == text.toLower();
 }
 
 } // namespace

@@ -180,7 +180,8 @@ std::optional<HistoryRun> readRunLine(QStringView line) {
 }
 
 bool ComputerInfo::operator==(const ComputerInfo& o) const {
-    const auto sameRun = [](const std::optional<HistoryRun>& a, const std::optional<HistoryRun>& b) {
+    const auto sameRun = [](const std::optional<HistoryRun>& a,
+                            const std::optional<HistoryRun>& b) {
         return a.has_value() == b.has_value() && (!a || runLine(*a) == runLine(*b));
     };
     return name == o.name && totalSeconds == o.totalSeconds && updated == o.updated &&
@@ -188,11 +189,11 @@ bool ComputerInfo::operator==(const ComputerInfo& o) const {
 }
 
 QByteArray computerFile(const ComputerInfo& info) {
-    const QString text = QString(kComputerHeader) + QLatin1Char('\n') +
-                         QStringLiteral("name=") + info.name + QLatin1Char('\n') +
-                         QStringLiteral("total_s=") + QString::number(info.totalSeconds) +
-                         QLatin1Char('\n') + QStringLiteral("updated=") + timeText(info.updated) +
-                         QLatin1Char('\n') + QStringLiteral("running=") +
+    const QString text = QString(kComputerHeader) + QLatin1Char('\n') + QStringLiteral("name=") +
+                         info.name + QLatin1Char('\n') + QStringLiteral("total_s=") +
+                         QString::number(info.totalSeconds) + QLatin1Char('\n') +
+                         QStringLiteral("updated=") + timeText(info.updated) + QLatin1Char('\n') +
+                         QStringLiteral("running=") +
                          (info.running ? runLine(*info.running) : QString()) + QLatin1Char('\n');
     return text.toUtf8();
 }
@@ -275,7 +276,8 @@ QString runsFileName(int year) {
 NameKind kindOf(const QString& fileName) {
     // Temporary files of Syncthing (".syncthing.x.tmp", "~syncthing~x.tmp"), Nextcloud and
     // browsers (".part"), office locks (".~lock") and our own QSaveFile's: never read.
-    if (fileName.startsWith(QLatin1Char('.')) || fileName.startsWith(QLatin1String("~syncthing~")) ||
+    if (fileName.startsWith(QLatin1Char('.')) ||
+        fileName.startsWith(QLatin1String("~syncthing~")) ||
         fileName.endsWith(QLatin1String(".part")) || fileName.endsWith(QLatin1String(".tmp")))
         return {};
     static const QRegularExpression computer(QStringLiteral(

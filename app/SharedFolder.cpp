@@ -32,7 +32,9 @@ QString native(const QString& path) {
 }
 
 QString unavailable(const QString& folder) {
-    return QCoreApplication::translate("SharedFolder", "Sdílená složka %1 není dostupná: chybí, nebo není připojená.").arg(native(folder));
+    return QCoreApplication::translate(
+               "SharedFolder", "Sdílená složka %1 není dostupná: chybí, nebo není připojená.")
+        .arg(native(folder));
 }
 
 QString identityPath(const QString& dataFolder) {
@@ -43,12 +45,16 @@ QString identityPath(const QString& dataFolder) {
 QString ownDirectory(const QString& path, const QString& folder) {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return QCoreApplication::translate("SharedFolder", "Složka %1 je symbolický odkaz; Tempik z ní nečte a nezapisuje do ní.")
+        return QCoreApplication::translate(
+                   "SharedFolder",
+                   "Složka %1 je symbolický odkaz; Tempik z ní nečte a nezapisuje do ní.")
             .arg(native(path));
     if (info.isDir())
         return {};
     if (info.exists() || !QDir().mkdir(path))
-        return QCoreApplication::translate("SharedFolder", "Do sdílené složky %1 nelze zapisovat: složku %2 nelze vytvořit.")
+        return QCoreApplication::translate(
+                   "SharedFolder",
+                   "Do sdílené složky %1 nelze zapisovat: složku %2 nelze vytvořit.")
             .arg(native(folder), native(path));
     return {};
 }
@@ -68,9 +74,12 @@ QString ownFolder(const QString& folder, const QString& id, QString& own) {
 QString checkedFolder(const QString& dir) {
     const QFileInfo info(dir);
     if (!QDir::isAbsolutePath(dir))
-        return QCoreApplication::translate("SharedFolder", "Sdílená složka %1 musí být zadána celou cestou.").arg(native(dir));
+        return QCoreApplication::translate("SharedFolder",
+                                           "Sdílená složka %1 musí být zadána celou cestou.")
+            .arg(native(dir));
     if (!info.exists())
-        return QCoreApplication::translate("SharedFolder", "Složka %1 neexistuje.").arg(native(dir));
+        return QCoreApplication::translate("SharedFolder", "Složka %1 neexistuje.")
+            .arg(native(dir));
     if (!info.isDir())
         return QCoreApplication::translate("SharedFolder", "%1 není složka.").arg(native(dir));
     return {};
@@ -166,7 +175,8 @@ struct SharedFolder::Worker : QObject {
         if (!folder.isEmpty() && job.publish)
             publishProblem = publish(job, self);
         // A folder that could not be read is read again once it takes a publish.
-        const bool cameBack = job.publish && publishProblem.isEmpty() && !lastRead.problem.isEmpty();
+        const bool cameBack =
+            job.publish && publishProblem.isEmpty() && !lastRead.problem.isEmpty();
         if (!folder.isEmpty() && (job.read || cameBack)) {
             lastRead = SharedRuns::readFolder(folder, id);
             watch();
@@ -211,8 +221,9 @@ struct SharedFolder::Worker : QObject {
             for (const HistoryRun& run : self.runs)
                 years[run.start.date().year()].push_back(run);
             for (const auto& [year, runs] : years)
-                if (QString problem = writeIfChanged(QDir(own).filePath(SharedFiles::runsFileName(year)),
-                                                     SharedFiles::runsFile(runs));
+                if (QString problem =
+                        writeIfChanged(QDir(own).filePath(SharedFiles::runsFileName(year)),
+                                       SharedFiles::runsFile(runs));
                     !problem.isEmpty())
                     return problem;
             yearsDue = false;
@@ -261,7 +272,9 @@ struct SharedFolder::Worker : QObject {
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
             return {};
-        return QCoreApplication::translate("SharedFolder", "Do sdílené složky %1 nelze zapisovat: %2").arg(native(folder), file.errorString());
+        return QCoreApplication::translate("SharedFolder",
+                                           "Do sdílené složky %1 nelze zapisovat: %2")
+            .arg(native(folder), file.errorString());
     }
 
     // The folders of the others and their pocitac.txt; the shared folder itself and Tempik/
@@ -272,8 +285,8 @@ struct SharedFolder::Worker : QObject {
             const auto changed = [this] {
                 QMutexLocker lock(&link->mutex);
                 if (SharedFolder* owner = link->owner)
-                    QMetaObject::invokeMethod(owner, [owner] { owner->scheduleRead(); },
-                                              Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        owner, [owner] { owner->scheduleRead(); }, Qt::QueuedConnection);
             };
             connect(watcher, &QFileSystemWatcher::directoryChanged, this, changed);
             connect(watcher, &QFileSystemWatcher::fileChanged, this, changed);
@@ -524,7 +537,8 @@ void SharedFolder::post(const std::shared_ptr<Job>& job) {
         ++link_->pending;
     }
     Worker* worker = worker_;
-    QMetaObject::invokeMethod(worker, [worker, job] { worker->run(*job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, job] { worker->run(*job); }, Qt::QueuedConnection);
 }
 
 void SharedFolder::scheduleRead() {

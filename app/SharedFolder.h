@@ -38,7 +38,7 @@ public:
                  QObject* parent = nullptr);
     ~SharedFolder() override;
 
-    QString folder() const;        // empty: not shared
+    QString folder() const; // empty: not shared
     QString computerId() const;
     QString computerName() const;
     // Sets or stops sharing (an empty dir stops it). Returns the error for the user (names the
@@ -101,7 +101,7 @@ private:
     std::shared_ptr<const SharedSnapshot> snapshot_;
     QString problem_;
     QFileSystemWatcher* identityWatcher_ = nullptr;
-    QTimer* readSoon_ = nullptr;  // gathers a burst of changes into one read
+    QTimer* readSoon_ = nullptr;   // gathers a burst of changes into one read
     QTimer* staleCheck_ = nullptr; // when another computer's run turns stale
     QThread* thread_ = nullptr;
     Worker* worker_ = nullptr;

@@ -44,11 +44,10 @@ bool earlier(const HistoryRun& a, const HistoryRun& b) {
 // The runs oldest first, each once.
 void sortUnique(std::vector<HistoryRun>& runs) {
     std::sort(runs.begin(), runs.end(), earlier);
-    runs.erase(std::unique(runs.begin(), runs.end(),
-                           [](const HistoryRun& a, const HistoryRun& b) {
-                               return keyOf(a) == keyOf(b);
-                           }),
-               runs.end());
+    runs.erase(
+        std::unique(runs.begin(), runs.end(),
+                    [](const HistoryRun& a, const HistoryRun& b) { return keyOf(a) == keyOf(b); }),
+        runs.end());
 }
 
 } // namespace
@@ -86,14 +85,18 @@ FolderRead readFolder(const QString& folder, const QString& ownId) {
     FolderRead read;
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir()) {
-        read.problem = QCoreApplication::translate("SharedFolder", "Sdílená složka %1 není dostupná: chybí, nebo není připojená.")
-                           .arg(QDir::toNativeSeparators(folder));
+        read.problem =
+            QCoreApplication::translate(
+                "SharedFolder", "Sdílená složka %1 není dostupná: chybí, nebo není připojená.")
+                .arg(QDir::toNativeSeparators(folder));
         return read;
     }
     const QString top = QDir(folder).filePath(SharedFiles::kTopFolder);
     const QFileInfo topInfo(top);
     if (topInfo.isSymLink()) {
-        read.problem = QCoreApplication::translate("SharedFolder", "Složka %1 je symbolický odkaz; Tempik z ní nečte a nezapisuje do ní.")
+        read.problem = QCoreApplication::translate(
+                           "SharedFolder",
+                           "Složka %1 je symbolický odkaz; Tempik z ní nečte a nezapisuje do ní.")
                            .arg(QDir::toNativeSeparators(top));
         return read;
     }
@@ -112,8 +115,8 @@ FolderRead readFolder(const QString& folder, const QString& ownId) {
         ComputerRead computer;
         computer.id = id;
         const QDir dir(QDir(top).filePath(id));
-        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                                                QDir::Name);
+        const QStringList names =
+            dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
         int files = 0;
         for (const QString& name : names) {
             const SharedFiles::NameKind kind = SharedFiles::kindOf(name);
@@ -160,9 +163,9 @@ SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now,
         other.runs = std::move(computer.runs);
         sortUnique(other.runs);
         // Of its pocitac.txt and the conflict copies, the last one written.
-        const auto newest = std::max_element(
-            computer.infos.begin(), computer.infos.end(),
-            [](const auto& a, const auto& b) { return a.updated < b.updated; });
+        const auto newest =
+            std::max_element(computer.infos.begin(), computer.infos.end(),
+                             [](const auto& a, const auto& b) { return a.updated < b.updated; });
         if (newest != computer.infos.end()) {
             other.name = newest->name;
             other.totalSeconds = newest->totalSeconds;
@@ -179,9 +182,9 @@ SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now,
                     std::any_of(other.runs.begin(), other.runs.end(), [startsAt](const auto& r) {
                         return r.start.toSecsSinceEpoch() == startsAt;
                     });
-                const QDateTime staleAt = last.changedSince
-                                              ? last.seenAt.addSecs(kStaleSeconds)
-                                              : now.addSecs(kStaleSeconds - other.updated.secsTo(now));
+                const QDateTime staleAt =
+                    last.changedSince ? last.seenAt.addSecs(kStaleSeconds)
+                                      : now.addSecs(kStaleSeconds - other.updated.secsTo(now));
                 if (!finished) {
                     running->ended = staleAt <= now ? RunEnd::Unknown : RunEnd::Running;
                     if (running->ended == RunEnd::Running &&
@@ -206,9 +209,8 @@ SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now,
     for (const HistoryRun& run : self.runs)
         known.insert(keyOf(run));
     for (SharedComputer& other : others) {
-        std::erase_if(other.runs, [&known](const HistoryRun& run) {
-            return !known.insert(keyOf(run)).second;
-        });
+        std::erase_if(other.runs,
+                      [&known](const HistoryRun& run) { return !known.insert(keyOf(run)).second; });
     }
     snapshot.computers.reserve(others.size() + 1);
     snapshot.computers.push_back(std::move(self));

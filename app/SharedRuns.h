@@ -82,7 +82,6 @@ using SeenUpdates = QHash<QString, Seen>;
 
 // The snapshot of `self` (this computer: its runs, its current run last) and the others as
 // read, at `now`.
-SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now,
-                     SeenUpdates& seen);
+SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now, SeenUpdates& seen);
 
 } // namespace SharedRuns

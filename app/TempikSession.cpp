@@ -97,9 +97,8 @@ TempikSession::TempikSession(SessionServices services, QObject* parent)
     shared_ = new SharedFolder(dataFolderFor(services_.executable), services_.machineIdFile,
                                services_.clock, this);
     connect(shared_, &SharedFolder::sharingChanged, this, [this] { publishShared(false); });
-    connect(shared_, &SharedFolder::problemFound, this, [this](const QString& text) {
-        emit trayMessage(QStringLiteral("Tempik 2.1"), text);
-    });
+    connect(shared_, &SharedFolder::problemFound, this,
+            [this](const QString& text) { emit trayMessage(QStringLiteral("Tempik 2.1"), text); });
     services_.notifier->setHandlers(
         [this] { runGuarded(*services_.dialogs, [this] { cancelShutdown(); }); },
         [this] { runGuarded(*services_.dialogs, [this] { shutdownWarningUnavailable(); }); });
@@ -369,8 +368,9 @@ void TempikSession::exitSave() {
                             systemClosing_ ? closingEnd_ : RunEnd::Closed);
     if (line) {
         history_.prepend(*line);
-        shared_->publishRecorded(*line, dataFiles_->runFacts(),
-                                 secondsOf(parseDurationText(meter_.totalText()).value_or(Duration())));
+        shared_->publishRecorded(
+            *line, dataFiles_->runFacts(),
+            secondsOf(parseDurationText(meter_.totalText()).value_or(Duration())));
     }
     exitSaved_ = true;
 }

@@ -188,6 +188,18 @@
         <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
         <translation>Das Tempik, das im Datenordner %1 läuft, kann diese Anfrage nicht ausführen.</translation>
     </message>
+    <message>
+        <source>Nastaví sdílenou složku pro více počítačů (jako tlačítko v Nastavení); none sdílení zruší. Běžící program se řídí novým nastavením.</source>
+        <translation>Legt den geteilten Ordner für mehrere Computer fest (wie die Schaltfläche unter Einstellungen); none beendet das Teilen. Ein laufendes Programm folgt.</translation>
+    </message>
+    <message>
+        <source>složka|none</source>
+        <translation>Ordner|none</translation>
+    </message>
+    <message>
+        <source>očekává se složka nebo none.</source>
+        <translation>erwartet wird ein Ordner oder none.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>
@@ -659,6 +671,14 @@
         <source>? neznámo: běhy z doby, kdy program čas ve spánku nezaznamenával.</source>
         <translation>? unbekannt: Läufe aus der Zeit, bevor das Programm die Zeit im Ruhezustand aufzeichnete.</translation>
     </message>
+    <message>
+        <source>Řádky a soubory ostatních počítačů ve sdílené složce %1, které nešly přečíst a byly přeskočeny: %2.</source>
+        <translation>Zeilen und Dateien der anderen Computer im geteilten Ordner %1, die nicht gelesen werden konnten und übersprungen wurden: %2.</translation>
+    </message>
+    <message>
+        <source>takový počítač ve sdílené složce %1 není; jsou tam: %2.</source>
+        <translation>im geteilten Ordner %1 gibt es keinen solchen Computer; dort sind: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SavedTimes</name>
@@ -687,6 +707,37 @@
     <message>
         <source>Tento čas už uplynul.</source>
         <translation>Diese Zeit ist bereits vergangen.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFolder</name>
+    <message>
+        <source>Sdílená složka %1 není dostupná: chybí, nebo není připojená.</source>
+        <translation>Der geteilte Ordner %1 ist nicht verfügbar: Er fehlt oder ist nicht eingehängt.</translation>
+    </message>
+    <message>
+        <source>Složka %1 je symbolický odkaz; Tempik z ní nečte a nezapisuje do ní.</source>
+        <translation>Der Ordner %1 ist ein symbolischer Link; Tempik liest ihn nicht und schreibt nicht hinein.</translation>
+    </message>
+    <message>
+        <source>Do sdílené složky %1 nelze zapisovat: složku %2 nelze vytvořit.</source>
+        <translation>In den geteilten Ordner %1 kann nicht geschrieben werden: Der Ordner %2 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Sdílená složka %1 musí být zadána celou cestou.</source>
+        <translation>Der geteilte Ordner %1 muss als vollständiger Pfad angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Složka %1 neexistuje.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 není složka.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Do sdílené složky %1 nelze zapisovat: %2</source>
+        <translation>In den geteilten Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

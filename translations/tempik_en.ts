@@ -188,6 +188,18 @@
         <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
         <translation>The Tempik running on the data folder %1 cannot carry out this request.</translation>
     </message>
+    <message>
+        <source>Nastaví sdílenou složku pro více počítačů (jako tlačítko v Nastavení); none sdílení zruší. Běžící program se řídí novým nastavením.</source>
+        <translation>Sets the shared folder of all your computers (as the button on Settings does); none stops sharing. A running program follows.</translation>
+    </message>
+    <message>
+        <source>složka|none</source>
+        <translation>folder|none</translation>
+    </message>
+    <message>
+        <source>očekává se složka nebo none.</source>
+        <translation>a folder or none is expected.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>
@@ -659,6 +671,14 @@
         <source>? neznámo: běhy z doby, kdy program čas ve spánku nezaznamenával.</source>
         <translation>? unknown: runs from before the program recorded the time asleep.</translation>
     </message>
+    <message>
+        <source>Řádky a soubory ostatních počítačů ve sdílené složce %1, které nešly přečíst a byly přeskočeny: %2.</source>
+        <translation>Lines and files of the other computers in the shared folder %1 that could not be read and were skipped: %2.</translation>
+    </message>
+    <message>
+        <source>takový počítač ve sdílené složce %1 není; jsou tam: %2.</source>
+        <translation>the shared folder %1 has no such computer; it has: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SavedTimes</name>
@@ -687,6 +707,37 @@
     <message>
         <source>Tento čas už uplynul.</source>
         <translation>This time has already passed.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFolder</name>
+    <message>
+        <source>Sdílená složka %1 není dostupná: chybí, nebo není připojená.</source>
+        <translation>The shared folder %1 is not available: it is missing or not mounted.</translation>
+    </message>
+    <message>
+        <source>Složka %1 je symbolický odkaz; Tempik z ní nečte a nezapisuje do ní.</source>
+        <translation>The folder %1 is a symbolic link; Tempik neither reads it nor writes to it.</translation>
+    </message>
+    <message>
+        <source>Do sdílené složky %1 nelze zapisovat: složku %2 nelze vytvořit.</source>
+        <translation>Cannot write to the shared folder %1: the folder %2 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Sdílená složka %1 musí být zadána celou cestou.</source>
+        <translation>The shared folder %1 must be given as a full path.</translation>
+    </message>
+    <message>
+        <source>Složka %1 neexistuje.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 není složka.</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>Do sdílené složky %1 nelze zapisovat: %2</source>
+        <translation>Cannot write to the shared folder %1: %2</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,18 @@
         <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
         <translation>Tempik spustený pre priečinok s údajmi %1 túto požiadavku nedokáže vybaviť.</translation>
     </message>
+    <message>
+        <source>Nastaví sdílenou složku pro více počítačů (jako tlačítko v Nastavení); none sdílení zruší. Běžící program se řídí novým nastavením.</source>
+        <translation>Nastaví zdieľaný priečinok pre viac počítačov (ako tlačidlo v Nastaveniach); none zdieľanie zruší. Bežiaci program sa nastavením riadi.</translation>
+    </message>
+    <message>
+        <source>složka|none</source>
+        <translation>priečinok|none</translation>
+    </message>
+    <message>
+        <source>očekává se složka nebo none.</source>
+        <translation>očakáva sa priečinok alebo none.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>
@@ -628,6 +640,14 @@
         <source>? neznámo: běhy z doby, kdy program čas ve spánku nezaznamenával.</source>
         <translation>? neznáme: behy z obdobia, keď program čas v spánku nezaznamenával.</translation>
     </message>
+    <message>
+        <source>Řádky a soubory ostatních počítačů ve sdílené složce %1, které nešly přečíst a byly přeskočeny: %2.</source>
+        <translation>Riadky a súbory ostatných počítačov v zdieľanom priečinku %1, ktoré sa nedali prečítať a boli preskočené: %2.</translation>
+    </message>
+    <message>
+        <source>takový počítač ve sdílené složce %1 není; jsou tam: %2.</source>
+        <translation>taký počítač v zdieľanom priečinku %1 nie je; sú tam: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SavedTimes</name>
@@ -656,6 +676,37 @@
     <message>
         <source>Tento čas už uplynul.</source>
         <translation>Tento čas už uplynul.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFolder</name>
+    <message>
+        <source>Sdílená složka %1 není dostupná: chybí, nebo není připojená.</source>
+        <translation>Zdieľaný priečinok %1 nie je dostupný: chýba alebo nie je pripojený.</translation>
+    </message>
+    <message>
+        <source>Složka %1 je symbolický odkaz; Tempik z ní nečte a nezapisuje do ní.</source>
+        <translation>Priečinok %1 je symbolický odkaz; Tempik z neho nečíta a nezapisuje doň.</translation>
+    </message>
+    <message>
+        <source>Do sdílené složky %1 nelze zapisovat: složku %2 nelze vytvořit.</source>
+        <translation>Do zdieľaného priečinka %1 nemožno zapisovať: priečinok %2 nemožno vytvoriť.</translation>
+    </message>
+    <message>
+        <source>Sdílená složka %1 musí být zadána celou cestou.</source>
+        <translation>Zdieľaný priečinok %1 musí byť zadaný celou cestou.</translation>
+    </message>
+    <message>
+        <source>Složka %1 neexistuje.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 není složka.</source>
+        <translation>%1 nie je priečinok.</translation>
+    </message>
+    <message>
+        <source>Do sdílené složky %1 nelze zapisovat: %2</source>
+        <translation>Do zdieľaného priečinka %1 nemožno zapisovať: %2</translation>
     </message>
 </context>
 <context>

@@ -297,9 +297,11 @@ private slots:
     void sharedFolderValue_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("absolute") << "/srv/sdilene/" << "/srv/sdilene";
+        QTest::newRow("absolute") << "/srv/sdilene/"
+                                  << "/srv/sdilene";
         QTest::newRow("relative to here") << "Sync/tempik" << QDir::currentPath() + "/Sync/tempik";
-        QTest::newRow("none") << "none" << "";
+        QTest::newRow("none") << "none"
+                              << "";
     }
     void sharedFolderValue() {
         QFETCH(QString, value);

@@ -51,11 +51,11 @@ void TestComputerIdentity::check_data() {
         << std::optional<QStringList>({"id=" + kId, "machine=" + other, "folder=/srv/sdilene"})
         << false << true << true << "/srv/sdilene";
     QTest::newRow("an id edited by hand into no id")
-        << std::optional<QStringList>({"id=../../etc", "machine=" + machine})
-        << false << true << false << "";
+        << std::optional<QStringList>({"id=../../etc", "machine=" + machine}) << false << true
+        << false << "";
     QTest::newRow("a relative folder is not shared")
-        << std::optional<QStringList>({"id=" + kId, "machine=" + machine, "folder=sdilene"})
-        << true << false << false << "";
+        << std::optional<QStringList>({"id=" + kId, "machine=" + machine, "folder=sdilene"}) << true
+        << false << false << "";
 }
 
 void TestComputerIdentity::check() {

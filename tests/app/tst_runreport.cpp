@@ -481,9 +481,9 @@ private slots:
         TextFile::writeLines(
             data.filePath("Historie.txt"),
             {line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00")});
-        TextFile::writeLines(data.filePath("Sdileni.txt"),
-                             {"id=11111111-2222-4333-8444-555555555555", "name=Stůl",
-                              "folder=" + shared.path()});
+        TextFile::writeLines(
+            data.filePath("Sdileni.txt"),
+            {"id=11111111-2222-4333-8444-555555555555", "name=Stůl", "folder=" + shared.path()});
         const QString other = shared.filePath("Tempik/66666666-2222-4333-8444-555555555555");
         QVERIFY(QDir().mkpath(other));
         const auto write = [&other](const char* name, const QByteArray& bytes) {
@@ -497,8 +497,9 @@ private slots:
         write("behy-2026.txt", "tempik-runs 1\n2026-12-05T10:00:00+01:00;"
                                "2026-12-05T10:30:00+01:00;1800;1800;0;closed;\n");
         const QStringList before = QDir(data.path()).entryList(QDir::Files);
-        ReportSource source{data.path(), prague("2026-12-06T09:10:00"), false,
-                            QLocale(QLocale::Czech), kPrague, "pc"};
+        ReportSource source{data.path(), prague("2026-12-06T09:10:00"),
+                            false,       QLocale(QLocale::Czech),
+                            kPrague,     "pc"};
         source.machineIdFile = data.filePath("no-machine-id");
         ReportOptions options;
         options.computers = computers;
@@ -512,7 +513,8 @@ private slots:
             return;
         }
         QStringList found;
-        for (const QJsonValue row : QJsonDocument::fromJson(answer.out).object().value("rows").toArray())
+        for (const QJsonValue row :
+             QJsonDocument::fromJson(answer.out).object().value("rows").toArray())
             found << QStringLiteral("%1 %2 %3")
                          .arg(row["date"].toString(), row["computer"].toString())
                          .arg(row["running_s"].toInteger());

@@ -85,7 +85,8 @@ void TestSharedFolder::publishWritesOnlyItsOwnFiles() {
     QFile target(outside.filePath(QStringLiteral("target")));
     QVERIFY(target.open(QIODevice::WriteOnly));
     target.close();
-    QVERIFY(QFile::link(target.fileName(), shared_->filePath(own + QStringLiteral("/pocitac.txt"))));
+    QVERIFY(
+        QFile::link(target.fileName(), shared_->filePath(own + QStringLiteral("/pocitac.txt"))));
 
     const HistoryRun current = currentRun(clock_.value);
     folder.publish(kHistory, RunFactsFile(), &current, 10800);
@@ -200,9 +201,9 @@ void TestSharedFolder::followsSdileniTxtWrittenFromTheTerminal() {
              QString());
     QVERIFY(changed.wait(5000));
     QCOMPARE(folder.folder(), shared_->path());
-    QVERIFY(!storeSharedFolder(data_->path(), machineId_, QStringLiteral("relative/path"),
-                               clock_.value)
-                 .isEmpty());
+    QVERIFY(
+        !storeSharedFolder(data_->path(), machineId_, QStringLiteral("relative/path"), clock_.value)
+             .isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSharedFolder)

@@ -34,8 +34,7 @@ QString computerText(const QString& name, const QDateTime& updated, const QStrin
 }
 
 QString runsText(const QStringList& lines) {
-    return QStringLiteral("tempik-runs 1\n") + lines.join(QLatin1Char('\n')) +
-           QLatin1Char('\n');
+    return QStringLiteral("tempik-runs 1\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 // "<id>/<file>" => content
@@ -148,7 +147,8 @@ void TestSharedRuns::fileNames_data() {
         << "pocitac (conflicted copy 2026-12-18 101010).txt" << computer << true;
     QTest::newRow("other conflict") << "behy-2025_conflict-20261218.txt" << runs << true;
     QTest::newRow("Syncthing temporary") << ".syncthing.behy-2026.txt.tmp" << none << false;
-    QTest::newRow("Syncthing temporary, Windows") << "~syncthing~behy-2026.txt.tmp" << none << false;
+    QTest::newRow("Syncthing temporary, Windows")
+        << "~syncthing~behy-2026.txt.tmp" << none << false;
     QTest::newRow("partial download") << "behy-2026.txt.part" << none << false;
     QTest::newRow("lock") << ".~lock.pocitac.txt#" << none << false;
     QTest::newRow("our own temporary") << "pocitac.txt.Ab12Cd" << none << false;
@@ -199,12 +199,11 @@ void TestSharedRuns::merge_data() {
         << QStringList() << "Tento:0:0 Alfa:0:0" << 0;
     QTest::newRow("a line cut by a sync in progress is skipped")
         << Files{{kA + "/pocitac.txt", a},
-                 {kA + "/behy-2026.txt",
-                  (runsText({runAt(8)}) + runAt(10).left(30)).toUtf8()}}
+                 {kA + "/behy-2026.txt", (runsText({runAt(8)}) + runAt(10).left(30)).toUtf8()}}
         << QStringList() << "Tento:0:0 Alfa:1:3600" << 1;
     QTest::newRow("a run seen twice in one file counts once")
-        << Files{{kA + "/behy-2026.txt", runsText({runAt(8), runAt(8)}).toUtf8()}}
-        << QStringList() << QStringLiteral("Tento:0:0 %1:1:3600").arg(kA.left(8)) << 0;
+        << Files{{kA + "/behy-2026.txt", runsText({runAt(8), runAt(8)}).toUtf8()}} << QStringList()
+        << QStringLiteral("Tento:0:0 %1:1:3600").arg(kA.left(8)) << 0;
     QTest::newRow("a copied data folder: the runs both publish count once, with this computer")
         << Files{{kA + "/pocitac.txt", a},
                  {kA + "/behy-2026.txt", runsText({runAt(7), runAt(8)}).toUtf8()},
@@ -227,13 +226,15 @@ void TestSharedRuns::merge_data() {
                       .toUtf8()}}
         << QStringList() << "Tento:0:0 Alfa:1:600" << 0;
     QTest::newRow("damaged files: binary, another format, bad keys")
-        << Files{{kA + "/pocitac.txt", QByteArray("\x7f" "ELF\0\1\2\3", 8)},
+        << Files{{kA + "/pocitac.txt", QByteArray("\x7f"
+                                                  "ELF\0\1\2\3",
+                                                  8)},
                  {kA + "/behy-2026.txt", QByteArray("tempik-runs 9\n") + runAt(8).toUtf8()},
-                 {kB + "/pocitac.txt",
-                  "tempik-computer 1\nname=B\x1b[31meta\ntotal_s=x\nupdated=" +
-                      SharedFiles::timeText(kNow).toUtf8() + "\nlater_key=1\n"}}
-        << QStringList()
-        << QStringLiteral("Tento:0:0 B[31meta:0:0") << 4; // A read nothing: not shown
+                 {kB + "/pocitac.txt", "tempik-computer 1\nname=B\x1b[31meta\ntotal_s=x\nupdated=" +
+                                           SharedFiles::timeText(kNow).toUtf8() +
+                                           "\nlater_key=1\n"}}
+        << QStringList() << QStringLiteral("Tento:0:0 B[31meta:0:0")
+        << 4; // A read nothing: not shown
 }
 
 void TestSharedRuns::merge() {
@@ -268,8 +269,8 @@ void TestSharedRuns::hostileFilesAreSkipped() {
     QVERIFY(leak.open(QIODevice::WriteOnly));
     leak.write(runsText({runAt(3)}).toUtf8());
     leak.close();
-    writeFiles(folder.path(), {{kA + "/pocitac.txt",
-                                computerText(QStringLiteral("Alfa"), kNow).toUtf8()}});
+    writeFiles(folder.path(),
+               {{kA + "/pocitac.txt", computerText(QStringLiteral("Alfa"), kNow).toUtf8()}});
     const QString dirA = folder.path() + QStringLiteral("/Tempik/") + kA;
     // A symbolic link out of the folder, as a file and as a whole computer.
     QVERIFY(QFile::link(secret, dirA + QStringLiteral("/behy-2025.txt")));
@@ -307,11 +308,10 @@ void TestSharedRuns::clockSkewAndStaleness() {
     SharedRuns::SeenUpdates seen;
     const auto snapshotAt = [&](const QDateTime& now, const QDateTime& updated) {
         writeFiles(folder.path(),
-                   {{kA + "/pocitac.txt", computerText(QStringLiteral("Alfa"), updated,
-                                                       runAt(11, 600))
-                                              .toUtf8()}});
-        return summary(SharedRuns::merge({}, SharedRuns::readFolder(folder.path(), kSelf), now,
-                                         seen));
+                   {{kA + "/pocitac.txt",
+                     computerText(QStringLiteral("Alfa"), updated, runAt(11, 600)).toUtf8()}});
+        return summary(
+            SharedRuns::merge({}, SharedRuns::readFolder(folder.path(), kSelf), now, seen));
     };
     const QString running = QStringLiteral(":0:0 Alfa:1:600:running");
     const QString ended = QStringLiteral(":0:0 Alfa:1:600");
