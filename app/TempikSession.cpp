@@ -382,6 +382,7 @@ void TempikSession::publishShared(bool withHistory) {
         return;
     const QDateTime now = services_.clock->now();
     sharedPublishedAt_ = now;
+    meter_.update(services_.ticks->reading(), now); // hidden, no tick may have counted yet
     HistoryRun current;
     current.start = meter_.startedAt();
     current.end = now;

@@ -153,7 +153,33 @@ def seeds():
             "show_and_quit": b"--show\0--quit\0",
             "option_value": b"--show=now\0",
         },
+        # The last byte picks the file: 0 pocitac.txt, 1 a behy-YYYY.txt, 2 a file name.
+        "fuzz_shared_files": {
+            "computer": COMPUTER + b"\0",
+            "computer_not_running": COMPUTER.replace(RUN_LINE + b"\n", b"\n") + b"\0",
+            "computer_hostile_name":
+                COMPUTER.replace(b"Notebook", b"Note\x1b[31mbook\xe2\x80\xae") + b"\0",
+            "computer_later_version": COMPUTER + b"color=blue\n\0",
+            "runs": RUNS + b"\1",
+            "runs_cut": RUNS[:-20] + b"\1",
+            "runs_crlf": RUNS.replace(b"\n", b"\r\n") + b"\1",
+            "runs_other_format": b"tempik-runs 2\n" + RUN_LINE + b"\n\1",
+            "name_year": b"behy-2026.txt\2",
+            "name_syncthing_conflict": b"behy-2026.sync-conflict-20261218-101010-ABCDEFG.txt\2",
+            "name_nextcloud_conflict": b"pocitac (conflicted copy 2026-12-18 101010).txt\2",
+            "name_syncthing_temporary": b".syncthing.behy-2026.txt.tmp\2",
+        },
     }
+
+
+# The shared folder's files: a run line, a computer's pocitac.txt and a year's runs.
+RUN_LINE = b"2026-12-18T08:00:00+01:00;2026-12-18T09:00:00+01:00;3600;3000;600;running;2026-12-18=600"
+COMPUTER = (b"tempik-computer 1\nname=Notebook\ntotal_s=7200\nupdated=2026-12-18T09:00:00+01:00\n"
+            b"running=" + RUN_LINE + b"\n")
+RUNS = (b"tempik-runs 1\n"
+        b"2026-12-17T23:00:00-05:30;2026-12-18T02:00:00-05:30;10800;7200;3600;system;"
+        b"2026-12-17=1800,2026-12-18=1800\n"
+        b"2005-09-18T21:00:00+00:00;2005-09-19T03:00:00+00:00;21600;;;;\n")
 
 
 def main():
