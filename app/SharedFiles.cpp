@@ -157,8 +157,13 @@ std::optional<HistoryRun> readRunLine(QStringView line) {
         if (!run.awakeSeconds || !run.asleepSeconds)
             return std::nullopt;
     }
+    // Only the words the files write (an unknown word would not write back the same).
+    static const QString kEndWords[] = {
+        RunFactsText::endCode(RunEnd::Closed), RunFactsText::endCode(RunEnd::SystemEnd),
+        RunFactsText::endCode(RunEnd::Recovered), RunFactsText::endCode(RunEnd::Running)};
     run.ended = RunFactsText::endFromCode(fields[5]);
-    if (RunFactsText::endCode(run.ended) != fields[5])
+    if (!fields[5].isEmpty() && std::none_of(std::begin(kEndWords), std::end(kEndWords),
+                                             [&](const QString& w) { return w == fields[5]; }))
         return std::nullopt;
     if (!fields[6].isEmpty()) {
         if (!run.asleepSeconds)

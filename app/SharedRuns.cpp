@@ -3,12 +3,13 @@
 
 #include "app/SharedRuns.h"
 
+#include "app/RunHistoryDays.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,29 +26,38 @@ struct RunKey {
     bool operator==(const RunKey&) const = default;
 };
 
-struct RunKeyHash {
-    std::size_t operator()(const RunKey& k) const {
-        return std::hash<qint64>()(k.start * 1000003 ^ k.end * 31 ^ k.measured);
-    }
-};
-
 RunKey keyOf(const HistoryRun& run) {
     return {run.start.toSecsSinceEpoch(), run.end.toSecsSinceEpoch(), run.measuredSeconds};
 }
 
-bool earlier(const HistoryRun& a, const HistoryRun& b) {
-    const RunKey ka = keyOf(a);
-    const RunKey kb = keyOf(b);
-    return std::tie(ka.start, ka.end, ka.measured) < std::tie(kb.start, kb.end, kb.measured);
+bool operator<(const RunKey& a, const RunKey& b) {
+    return std::tie(a.start, a.end, a.measured) < std::tie(b.start, b.end, b.measured);
 }
 
-// The runs oldest first, each once.
+// The runs oldest first, each once. The keys are made once: a comparison that made them
+// would cost a long history most of the merge.
 void sortUnique(std::vector<HistoryRun>& runs) {
-    std::sort(runs.begin(), runs.end(), earlier);
-    runs.erase(
-        std::unique(runs.begin(), runs.end(),
-                    [](const HistoryRun& a, const HistoryRun& b) { return keyOf(a) == keyOf(b); }),
-        runs.end());
+    std::vector<std::pair<RunKey, std::size_t>> keys;
+    keys.reserve(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        keys.emplace_back(keyOf(runs[i]), i);
+    const auto byKey = [](const auto& a, const auto& b) {
+        return a.first < b.first;
+    };
+    if (!std::is_sorted(keys.begin(), keys.end(), byKey))
+        std::sort(keys.begin(), keys.end(), byKey);
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const auto& a, const auto& b) { return a.first == b.first; }),
+               keys.end());
+    if (keys.size() == runs.size() &&
+        std::all_of(keys.begin(), keys.end(),
+                    [i = std::size_t(0)](const auto& k) mutable { return k.second == i++; }))
+        return; // as they were: a computer's year files, oldest first
+    std::vector<HistoryRun> unique;
+    unique.reserve(keys.size());
+    for (const auto& key : keys)
+        unique.push_back(std::move(runs[key.second]));
+    runs = std::move(unique);
 }
 
 } // namespace
@@ -117,12 +127,13 @@ FolderRead readFolder(const QString& folder, const QString& ownId) {
         const QDir dir(QDir(top).filePath(id));
         const QStringList names =
             dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-        int files = 0;
+        int fileCount = 0;
+        std::vector<std::vector<HistoryRun>> files;
         for (const QString& name : names) {
             const SharedFiles::NameKind kind = SharedFiles::kindOf(name);
             if (kind.kind == SharedFiles::FileKind::None)
                 continue;
-            if (++files > SharedFiles::kMaxFilesPerComputer) {
+            if (++fileCount > SharedFiles::kMaxFilesPerComputer) {
                 ++read.skipped;
                 continue;
             }
@@ -137,11 +148,17 @@ FolderRead readFolder(const QString& folder, const QString& ownId) {
                         SharedFiles::readComputerFile(*bytes, read.skipped))
                     computer.infos.push_back(std::move(*info));
             } else {
-                std::vector<HistoryRun> runs = SharedFiles::readRunsFile(*bytes, read.skipped);
-                computer.runs.insert(computer.runs.end(), std::make_move_iterator(runs.begin()),
-                                     std::make_move_iterator(runs.end()));
+                files.push_back(SharedFiles::readRunsFile(*bytes, read.skipped));
             }
         }
+        // Moved once into room made for all of them: ten years are 50,000 runs.
+        std::size_t runs = 0;
+        for (const std::vector<HistoryRun>& file : files)
+            runs += file.size();
+        computer.runs.reserve(runs);
+        for (std::vector<HistoryRun>& file : files)
+            computer.runs.insert(computer.runs.end(), std::make_move_iterator(file.begin()),
+                                 std::make_move_iterator(file.end()));
         read.computers.push_back(std::move(computer));
     }
     return read;
@@ -203,20 +220,77 @@ SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now,
         return byName != 0 ? byName < 0 : a.id < b.id;
     });
 
-    // A run two computers publish (a copied data folder) counts once, with the first of them.
-    std::unordered_set<RunKey, RunKeyHash> known;
-    known.reserve(self.runs.size());
-    for (const HistoryRun& run : self.runs)
-        known.insert(keyOf(run));
-    for (SharedComputer& other : others) {
-        std::erase_if(other.runs,
-                      [&known](const HistoryRun& run) { return !known.insert(keyOf(run)).second; });
+    // A run two computers publish (a copied data folder) counts once, with the first of them:
+    // all the keys sorted once, each run after the first of its key dropped.
+    struct Owner {
+        RunKey key;
+        std::size_t computer; // 0: this one, then the others in their order
+        std::size_t run;
+    };
+    std::vector<Owner> owners;
+    std::size_t total = self.runs.size();
+    for (const SharedComputer& other : others)
+        total += other.runs.size();
+    owners.reserve(total);
+    for (std::size_t r = 0; r < self.runs.size(); ++r)
+        owners.push_back({keyOf(self.runs[r]), 0, r});
+    for (std::size_t c = 0; c < others.size(); ++c)
+        for (std::size_t r = 0; r < others[c].runs.size(); ++r)
+            owners.push_back({keyOf(others[c].runs[r]), c + 1, r});
+    std::sort(owners.begin(), owners.end(), [](const Owner& a, const Owner& b) {
+        return a.key < b.key || (a.key == b.key && a.computer < b.computer);
+    });
+    std::vector<std::vector<bool>> dropped(others.size());
+    for (std::size_t i = 1; i < owners.size(); ++i) {
+        if (owners[i].key == owners[i - 1].key && owners[i].computer > 0) {
+            std::vector<bool>& drop = dropped[owners[i].computer - 1];
+            drop.resize(others[owners[i].computer - 1].runs.size());
+            drop[owners[i].run] = true;
+        }
+    }
+    for (std::size_t c = 0; c < others.size(); ++c) {
+        if (dropped[c].empty())
+            continue;
+        std::size_t r = 0;
+        std::erase_if(others[c].runs,
+                      [&drop = dropped[c], &r](const HistoryRun&) { return drop[r++]; });
     }
     snapshot.computers.reserve(others.size() + 1);
     snapshot.computers.push_back(std::move(self));
     for (SharedComputer& other : others)
         snapshot.computers.push_back(std::move(other));
     return snapshot;
+}
+
+std::map<QDate, std::vector<qint64>> dayTotals(const SharedSnapshot& snapshot,
+                                               const QTimeZone& zone) {
+    std::map<QDate, std::vector<qint64>> days;
+    const std::size_t count = snapshot.computers.size();
+    const auto add = [&days, count](const QDate& day, std::size_t computer, qint64 seconds) {
+        std::vector<qint64>& sums = days[day];
+        if (sums.empty())
+            sums.resize(count);
+        sums[computer] += seconds;
+    };
+    const RunHistoryDays cutter(QStringList(), QLocale::c(), zone);
+    for (std::size_t c = 0; c < count; ++c) {
+        for (const HistoryRun& run : snapshot.computers[c].runs) {
+            // Most runs lie within a day of their own offset: one piece, the whole run.
+            const Qt::TimeSpec spec = run.start.timeSpec();
+            if ((spec == Qt::OffsetFromUTC || spec == Qt::UTC) && run.end.timeSpec() == spec &&
+                run.start <= run.end && run.start.offsetFromUtc() == run.end.offsetFromUtc()) {
+                const QDate day = run.start.date();
+                if (run.end.date() == day ||
+                    (run.end.date() == day.addDays(1) && run.end.time() == QTime(0, 0))) {
+                    add(day, c, run.measuredSeconds);
+                    continue;
+                }
+            }
+            for (const auto& [day, piece] : cutter.piecesOf(run))
+                add(day, c, piece.measuredSeconds);
+        }
+    }
+    return days;
 }
 
 } // namespace SharedRuns

@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 struct SharedComputer {
@@ -83,5 +84,12 @@ using SeenUpdates = QHash<QString, Seen>;
 // The snapshot of `self` (this computer: its runs, its current run last) and the others as
 // read, at `now`.
 SharedSnapshot merge(SharedComputer self, FolderRead read, const QDateTime& now, SeenUpdates& seen);
+
+// Each day's running time on each computer of the snapshot (by its index there), for the
+// chart's "all computers" (their sum) and "by computer": a run within one day counts whole
+// on it, one across midnight is cut as RunHistoryDays cuts it. Times are local times of
+// `zone`, or of their own offset from UTC (another computer's day is its own).
+std::map<QDate, std::vector<qint64>> dayTotals(const SharedSnapshot& snapshot,
+                                               const QTimeZone& zone);
 
 } // namespace SharedRuns

@@ -11,8 +11,8 @@
 //            chart of one computer today;
 //   merged   the other computers read off the shared folder and merged with this one
 //            (SharedRuns::readFolder, SharedRuns::merge), then every run of every computer
-//            cut into the days of the chart as its pieces (RunHistoryDays::piecesOf) and summed
-//            per day and per computer, the chart's "all computers" and "by computer".
+//            cut into the days of the chart and summed per day and per computer
+//            (SharedRuns::dayTotals), the chart's "all computers" and "by computer".
 // Goal: merged ≤ 300 ms on the bench.
 
 #include "app/RunHistoryDays.h"
@@ -45,7 +45,8 @@ std::vector<HistoryRun> runsOf(int lines, int c, const QTimeZone& zone) {
     for (int i = lines - 1; i >= 0; --i) {
         HistoryRun run;
         const QDate day = kToday.addDays(-1 - i / perDay);
-        run.start = QDateTime(day, QTime(7, c).addSecs(qint64(i % perDay) * 3600), zone);
+        run.start =
+            QDateTime(day, QTime(7, c).addSecs(qint64(perDay - 1 - i % perDay) * 3600), zone);
         run.end = run.start.addSecs(minutes * 60);
         run.measuredSeconds = minutes * 60;
         run.awakeSeconds = run.measuredSeconds;
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     const QTimeZone zone("Europe/Prague");
 
     QTemporaryDir shared;
+    if (qEnvironmentVariableIsSet("SHARED_BENCH_KEEP"))
+        shared.setAutoRemove(false), std::printf("folder %s\n", qPrintable(shared.path()));
     std::vector<HistoryRun> own = runsOf(lines, 0, zone);
     QStringList ownLines;
     for (auto run = own.crbegin(); run != own.crend(); ++run)
@@ -126,22 +129,12 @@ int main(int argc, char** argv) {
         const SharedSnapshot snapshot =
             SharedRuns::merge(std::move(self), SharedRuns::readFolder(shared.path(), QString()),
                               QDateTime(kToday, QTime(10, 0), zone), seen);
-        // The chart's days: every computer's runs cut at midnights, summed per day for all
-        // computers and per computer.
-        const RunHistoryDays cutter(QStringList(), locale, zone);
-        std::map<QDate, std::vector<qint64>> perDay;
+        // The chart's days: every computer's runs cut at midnights, summed per day and
+        // computer.
+        const std::map<QDate, std::vector<qint64>> perDay = SharedRuns::dayTotals(snapshot, zone);
         runs = 0;
-        for (std::size_t c = 0; c < snapshot.computers.size(); ++c) {
-            for (const HistoryRun& run : snapshot.computers[c].runs) {
-                for (const auto& [day, piece] : cutter.piecesOf(run)) {
-                    std::vector<qint64>& sums = perDay[day];
-                    sums.resize(snapshot.computers.size() + 1);
-                    sums[c + 1] += piece.measuredSeconds;
-                    sums[0] += piece.measuredSeconds;
-                }
-            }
-            runs += snapshot.computers[c].runs.size();
-        }
+        for (const SharedComputer& computer : snapshot.computers)
+            runs += computer.runs.size();
         merged.push_back(timer.nsecsElapsed() / 1e6);
         days = perDay.size();
         skipped = snapshot.skippedLines + int(bars.isEmpty());

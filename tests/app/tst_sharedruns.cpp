@@ -84,6 +84,7 @@ private slots:
     void merge();
     void hostileFilesAreSkipped();
     void clockSkewAndStaleness();
+    void dayTotalsPerComputer();
 };
 
 void TestSharedRuns::runLinesReadBackAsWritten_data() {
@@ -328,6 +329,25 @@ void TestSharedRuns::clockSkewAndStaleness() {
         SharedRuns::merge({}, SharedRuns::readFolder(folder.path(), kSelf), kNow.addSecs(61), seen);
     QCOMPARE(last.recheckAt, kNow.addSecs(660));
     QCOMPARE(snapshotAt(kNow.addSecs(661), kNow.addSecs(3660)), ended);
+}
+
+// The chart's days: a run within a day whole, one across midnight shared out, each computer
+// in its own column.
+void TestSharedRuns::dayTotalsPerComputer() {
+    SharedSnapshot snapshot;
+    snapshot.computers.resize(2);
+    snapshot.computers[0].runs.push_back(*SharedFiles::readRunLine(runAt(8)));
+    snapshot.computers[1].runs.push_back(*SharedFiles::readRunLine(runAt(9, 1800)));
+    snapshot.computers[1].runs.push_back(*SharedFiles::readRunLine(
+        QStringLiteral("2026-12-17T23:00:00+01:00;2026-12-18T01:00:00+01:00;7200;;;;")));
+    snapshot.computers[1].runs.push_back(*SharedFiles::readRunLine(
+        QStringLiteral("2026-12-18T23:00:00+01:00;2026-12-19T00:00:00+01:00;3600;;;;")));
+    const auto totals = SharedRuns::dayTotals(snapshot, QTimeZone("Europe/Prague"));
+    const std::map<QDate, std::vector<qint64>> expected{
+        {QDate(2026, 12, 17), {3600, 1800 + 3600}},
+        {QDate(2026, 12, 18), {0, 3600 + 3600}},
+    };
+    QCOMPARE(totals, expected);
 }
 
 QTEST_GUILESS_MAIN(TestSharedRuns)
