@@ -76,6 +76,9 @@ std::vector<QByteArrayView> linesOf(const QByteArray& bytes) {
 std::optional<QString> textOf(QByteArrayView line) {
     if (line.size() > kMaxLineBytes)
         return std::nullopt;
+    // Run lines are ASCII, which needs no decoding.
+    if (std::all_of(line.begin(), line.end(), [](char c) { return c > 0; }))
+        return QString::fromLatin1(line);
     QString text = QString::fromUtf8(line);
     if (text.contains(QChar::ReplacementCharacter) || text.contains(QChar(0)))
         return std::nullopt;
@@ -136,8 +139,17 @@ QString runLine(const HistoryRun& run) {
 std::optional<HistoryRun> readRunLine(QStringView line) {
     if (line.size() > kMaxLineBytes)
         return std::nullopt;
-    const QList<QStringView> fields = line.split(u';');
-    if (fields.size() != 7)
+    // The seven fields, found without making a list: a year holds thousands of lines.
+    QStringView fields[7];
+    qsizetype from = 0;
+    for (int i = 0; i < 7; ++i) {
+        const qsizetype end = i < 6 ? line.indexOf(u';', from) : line.size();
+        if (end < 0)
+            return std::nullopt;
+        fields[i] = line.sliced(from, end - from);
+        from = end + 1;
+    }
+    if (fields[6].contains(u';'))
         return std::nullopt;
     HistoryRun run;
     const std::optional<QDateTime> start = readTime(fields[0]);
