@@ -122,6 +122,8 @@ void TempikSession::start() {
     present(WindowPresence::State::InTray);
     const TickReading startTicks = services_.ticks->reading();
     dataFiles_ = std::make_unique<DataFiles>(services_.executable);
+    sharedFolder_ = std::make_unique<SharedFolder>(
+        dataFiles_->dataFolder(), QStringLiteral("/etc/machine-id"), services_.clock);
 
     const QDateTime now = services_.clock->now();
     meter_.start(startTicks, now);

@@ -13,6 +13,7 @@
 #include "app/DataFiles.h"
 #include "app/RunHistoryModel.h"
 #include "app/RunMeter.h"
+#include "app/SharedFolder.h"
 #include "app/TrayTip.h"
 #include "app/WindowPresence.h"
 #include "platform/InstanceRequest.h"
@@ -104,6 +105,8 @@ public:
     // Each run's time awake and asleep and how it ended (HistorieBehu.txt).
     const RunFactsFile& runFacts() const { return dataFiles_->runFacts(); }
     QString shippedFolder() const;
+    // The folder shared with the user's other computers; there from start() on.
+    SharedFolder& sharedFolder() { return *sharedFolder_; }
 
     // ---- requests of the user ----------------------------------------------------------
     void toggleStopwatch();
@@ -232,6 +235,7 @@ private:
     ShutdownWarning shutdownWarning_;
     WindowPresence presence_;
     std::unique_ptr<DataFiles> dataFiles_;
+    std::unique_ptr<SharedFolder> sharedFolder_;
 
     // The clock and the timers that act on its seconds are armed for the start of a
     // second each time (see arm): precise, so that second has just begun when they wake.
