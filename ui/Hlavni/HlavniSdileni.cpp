@@ -30,8 +30,10 @@ void TfrmHlavni::buildSdileni() {
     // Fixed: the labels of the window take the size of their texts at its first showing,
     // and this one shows folders of any length.
     lblSdilenaSlozka->setFixedWidth(426);
+    hlavni::setFontOf(lblSdilenaSlozka, hlavni::Font::G);
     auto* nameCaption =
         form::label(GBSdileni, "lblNazevPocitace", tr("&Název počítače:"), 7, 73, 110, 14);
+    hlavni::setFontOf(nameCaption, hlavni::Font::G);
     EditNazevPocitace = place(new QLineEdit(GBSdileni), "EditNazevPocitace", 120, 70, 220, 21);
     EditNazevPocitace->setMaxLength(64);
     nameCaption->setBuddy(EditNazevPocitace);
