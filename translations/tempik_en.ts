@@ -690,6 +690,17 @@
     </message>
 </context>
 <context>
+    <name>SharedFolder</name>
+    <message>
+        <source>Sdílená složka %1 neexistuje</source>
+        <translation>The shared folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Název počítače nesmí být prázdný</source>
+        <translation>The computer&apos;s name must not be empty</translation>
+    </message>
+</context>
+<context>
     <name>ShutdownWarning</name>
     <message>
         <source>Počítač se za %1 s restartuje.</source>
@@ -937,6 +948,26 @@ from %2 %3</translation>
     <message>
         <source>%1× neznámo</source>
         <translation>%1× unknown</translation>
+    </message>
+    <message>
+        <source>&amp;Počítače:</source>
+        <translation>&amp;Computers:</translation>
+    </message>
+    <message>
+        <source>Tento počítač</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Všechny počítače</source>
+        <translation>All computers</translation>
+    </message>
+    <message>
+        <source>Podle počítačů</source>
+        <translation>By computer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1271,42 @@ from %2 %3</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Sdílení mezi počítači</source>
+        <translation>Sharing between computers</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů…</source>
+        <translation>Shared folder for several computers…</translation>
+    </message>
+    <message>
+        <source>Zvolí složku, kterou synchronizujete mezi svými počítači (Syncthing, Nextcloud, síťový disk)</source>
+        <translation>Chooses a folder that you sync between your computers (Syncthing, Nextcloud, a network drive)</translation>
+    </message>
+    <message>
+        <source>Nesdílet</source>
+        <translation>Stop sharing</translation>
+    </message>
+    <message>
+        <source>Přestane zapisovat do sdílené složky a číst z ní</source>
+        <translation>Stops writing to the shared folder and reading from it</translation>
+    </message>
+    <message>
+        <source>&amp;Název počítače:</source>
+        <translation>Computer &amp;name:</translation>
+    </message>
+    <message>
+        <source>Název počítače</source>
+        <translation>Computer name</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů</source>
+        <translation>Shared folder for several computers</translation>
+    </message>
+    <message>
+        <source>Nesdílí se</source>
+        <translation>Not shared</translation>
     </message>
 </context>
 <context>
