@@ -23,8 +23,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLayout>
-#include <QListView>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
