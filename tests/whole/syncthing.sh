@@ -144,7 +144,10 @@ start_desktop
 for app in app app2; do
     _bg "$W/$app/tempik" >"$W/$app.log" 2>&1
 done
-sleep 2 # each publishes its files at the start; the exit save publishes the run
+# Each publishes its files at the start; the exit save publishes the run.
+published() { compgen -G "$1/Tempik/*/pocitac.txt" >/dev/null; }
+wait_for 30 published "$W/sync-a" || die "the first Tempik published nothing: $(tail -5 "$W/app.log")"
+wait_for 30 published "$W/sync-b" || die "the second Tempik published nothing: $(tail -5 "$W/app2.log")"
 for app in app app2; do
     "$W/$app/tempik" --quit >"$W/$app-quit.log" 2>&1 || die "--quit ($app) ended with $?"
 done

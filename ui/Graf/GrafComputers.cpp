@@ -37,6 +37,7 @@ void TfrmGraf::buildComputers(QLayout* top) {
     lblPocitace->setObjectName(QStringLiteral("lblPocitace"));
     ComboBoxPocitace = new QComboBox;
     ComboBoxPocitace->setObjectName(QStringLiteral("ComboBoxPocitace"));
+    ComboBoxPocitace->setSizeAdjustPolicy(QComboBox::AdjustToContents); // names come and go
     lblPocitace->setBuddy(ComboBoxPocitace);
     top->addWidget(lblPocitace);
     top->addWidget(ComboBoxPocitace);
