@@ -70,6 +70,23 @@ RunHistoryDays::RunHistoryDays(const QStringList& historyLines, const QLocale& l
     }
 }
 
+void RunHistoryDays::addRuns(const std::vector<HistoryRun>& runs) {
+    runs_.reserve(runs_.size() + runs.size());
+    for (const HistoryRun& run : runs)
+        runs_.push_back(addRun(run, run.ended == RunEnd::Running, days_));
+}
+
+QString csvCell(const QString& text) {
+    QString field = text;
+    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front()))
+        field.prepend(QLatin1Char('\''));
+    if (field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('"')) ||
+        field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')))
+        field = QLatin1Char('"') + field.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                QLatin1Char('"');
+    return field;
+}
+
 namespace {
 
 // `amount` shared out in proportion to `weights` by rounded shares of the running sum, so the

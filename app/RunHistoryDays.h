@@ -108,6 +108,10 @@ public:
     RunHistoryDays(const QStringList& historyLines, const QLocale& locale, const QTimeZone& zone,
                    const RunFactsFile& facts = RunFactsFile());
 
+    // Runs that come as runs, not as history lines: another computer's, from the shared
+    // folder. A run that ended Running counts as going on there.
+    void addRuns(const std::vector<HistoryRun>& runs);
+
     // Lines that were no run lines and were left out.
     int skippedLines() const { return skipped_; }
 
@@ -169,6 +173,11 @@ private:
     Days currentDays_;
     int skipped_ = 0;
 };
+
+// A text as one field of a `;`-separated table: quoted where it holds a separator, a quote
+// or a line break, and with a leading "'" where a spreadsheet would take it for a formula
+// (another computer's name is whatever that computer wrote).
+QString csvCell(const QString& text);
 
 // A duration as hours, minutes and seconds, "HH:MM:SS", the hours with as many digits as
 // they need.

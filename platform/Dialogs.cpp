@@ -137,3 +137,14 @@ QString QtDialogs::saveFile(const SaveFileRequest& request) {
         return QString();
     return dialog.selectedFiles().constFirst();
 }
+
+QString QtDialogs::chooseFolder(const FolderRequest& request) {
+    if (closing_)
+        return QString();
+    QFileDialog dialog(parent_, request.title, request.initialFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

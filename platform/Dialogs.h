@@ -25,6 +25,12 @@ struct SaveFileRequest {
     QString filter;
 };
 
+// What a folder chooser is asked to show: its title and the folder it opens in.
+struct FolderRequest {
+    QString title;
+    QString initialFolder;
+};
+
 // The boxes in which the program speaks to the user, and its file-open dialogs. Tests answer
 // them in advance through a fake.
 class Dialogs {
@@ -43,6 +49,8 @@ public:
     // The full path to save to, or an empty text when the dialog was cancelled. Asks before
     // an existing file is replaced.
     virtual QString saveFile(const SaveFileRequest& request) = 0;
+    // The chosen folder's full path, or an empty text when the chooser was cancelled.
+    virtual QString chooseFolder(const FolderRequest& request) = 0;
 };
 
 // "Bitmaps (*.bmp)|*.bmp|MP3|*.mp3" as name filters of a Qt file dialog: "Bitmaps (*.bmp)",
@@ -67,6 +75,7 @@ public:
     void error(const QString& text) override;
     QString openFile(const OpenFileRequest& request) override;
     QString saveFile(const SaveFileRequest& request) override;
+    QString chooseFolder(const FolderRequest& request) override;
 
 private:
     QWidget* parent_ = nullptr;

@@ -17,7 +17,7 @@ test_pkgs=(xvfb xauth trayer xdotool x11-utils openbox wmctrl imagemagick dbus d
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 gstreamer1.0-tools desktop-file-utils dex
   libglib2.0-bin dunst python3-dbus xfce4-panel hicolor-icon-theme sway waybar
   valgrind time lintian reuse clang-format appstream libxml2-utils at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  locales)
+  locales syncthing)
 # clang, and its runtime libraries with libFuzzer and the sanitizers (-fsanitize=fuzzer).
 fuzz_pkgs=(clang libclang-rt-14-dev)
 # The sessions of the language tests.

@@ -989,6 +989,26 @@ ab %2 %3</translation>
         <source>%1× neznámo</source>
         <translation>%1× unbekannt</translation>
     </message>
+    <message>
+        <source>&amp;Počítače:</source>
+        <translation>&amp;Computer:</translation>
+    </message>
+    <message>
+        <source>Tento počítač</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Všechny počítače</source>
+        <translation>Alle Computer</translation>
+    </message>
+    <message>
+        <source>Podle počítačů</source>
+        <translation>Nach Computer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHlavni</name>
@@ -1291,6 +1311,42 @@ ab %2 %3</translation>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Sdílení mezi počítači</source>
+        <translation>Teilen zwischen Computern</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů…</source>
+        <translation>Gemeinsamer Ordner für mehrere Computer…</translation>
+    </message>
+    <message>
+        <source>Zvolí složku, kterou synchronizujete mezi svými počítači (Syncthing, Nextcloud, síťový disk)</source>
+        <translation>Wählt einen Ordner, den Sie zwischen Ihren Computern synchronisieren (Syncthing, Nextcloud, Netzlaufwerk)</translation>
+    </message>
+    <message>
+        <source>Nesdílet</source>
+        <translation>Nicht teilen</translation>
+    </message>
+    <message>
+        <source>Přestane zapisovat do sdílené složky a číst z ní</source>
+        <translation>Hört auf, in den gemeinsamen Ordner zu schreiben und aus ihm zu lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Název počítače:</source>
+        <translation>Computer&amp;name:</translation>
+    </message>
+    <message>
+        <source>Název počítače</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů</source>
+        <translation>Gemeinsamer Ordner für mehrere Computer</translation>
+    </message>
+    <message>
+        <source>Nesdílí se</source>
+        <translation>Nicht geteilt</translation>
     </message>
 </context>
 <context>

@@ -989,6 +989,26 @@ from %2 %3</translation>
         <source>%1× neznámo</source>
         <translation>%1× unknown</translation>
     </message>
+    <message>
+        <source>&amp;Počítače:</source>
+        <translation>&amp;Computers:</translation>
+    </message>
+    <message>
+        <source>Tento počítač</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Všechny počítače</source>
+        <translation>All computers</translation>
+    </message>
+    <message>
+        <source>Podle počítačů</source>
+        <translation>By computer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHlavni</name>
@@ -1291,6 +1311,42 @@ from %2 %3</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Sdílení mezi počítači</source>
+        <translation>Sharing between computers</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů…</source>
+        <translation>Shared folder for several computers…</translation>
+    </message>
+    <message>
+        <source>Zvolí složku, kterou synchronizujete mezi svými počítači (Syncthing, Nextcloud, síťový disk)</source>
+        <translation>Chooses a folder that you sync between your computers (Syncthing, Nextcloud, a network drive)</translation>
+    </message>
+    <message>
+        <source>Nesdílet</source>
+        <translation>Stop sharing</translation>
+    </message>
+    <message>
+        <source>Přestane zapisovat do sdílené složky a číst z ní</source>
+        <translation>Stops writing to the shared folder and reading from it</translation>
+    </message>
+    <message>
+        <source>&amp;Název počítače:</source>
+        <translation>Computer &amp;name:</translation>
+    </message>
+    <message>
+        <source>Název počítače</source>
+        <translation>Computer name</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů</source>
+        <translation>Shared folder for several computers</translation>
+    </message>
+    <message>
+        <source>Nesdílí se</source>
+        <translation>Not shared</translation>
     </message>
 </context>
 <context>

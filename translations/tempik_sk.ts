@@ -476,6 +476,37 @@
     </message>
 </context>
 <context>
+    <name>RunFacts</name>
+    <message>
+        <source>ukončen uživatelem</source>
+        <translation>ukončený používateľom</translation>
+    </message>
+    <message>
+        <source>ukončen se systémem</source>
+        <translation>ukončený so systémom</translation>
+    </message>
+    <message>
+        <source>obnoven po pádu nebo výpadku napájení</source>
+        <translation>obnovený po páde alebo výpadku napájania</translation>
+    </message>
+    <message>
+        <source>běží</source>
+        <translation>beží</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek neznámý</source>
+        <translation>%1 ||| spánok neznámy</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2</source>
+        <translation>%1 ||| spánok %2</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2 ||| %3</source>
+        <translation>%1 ||| spánok %2 ||| %3</translation>
+    </message>
+</context>
+<context>
     <name>RunRecord</name>
     <message>
         <source>Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten k celkové době a zapsán do historie.</source>
@@ -821,20 +852,12 @@ Systém požiadavku odmietol alebo nie je dostupný.
         <translation>Časová os</translation>
     </message>
     <message>
-        <source>Hodiny</source>
-        <translation>Hodiny</translation>
-    </message>
-    <message>
         <source>hodiny</source>
         <translation>hodiny</translation>
     </message>
     <message>
         <source>Graf hodin běhu</source>
         <translation>Graf hodín behu</translation>
-    </message>
-    <message>
-        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná čísla obsahuje záložka Tabulka dní.</source>
-        <translation>Stĺpce sú hodiny behu za deň, pri dlhých obdobiach za mesiac. Tie isté čísla sú na karte Tabuľka dní.</translation>
     </message>
     <message>
         <source>Graf hodin</source>
@@ -909,6 +932,82 @@ od %2 %3</translation>
     <message>
         <source>Soubory CSV (*.csv)|*.csv</source>
         <translation>Súbory CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>&amp;Počítače:</source>
+        <translation>&amp;Počítače:</translation>
+    </message>
+    <message>
+        <source>Tento počítač</source>
+        <translation>Tento počítač</translation>
+    </message>
+    <message>
+        <source>Všechny počítače</source>
+        <translation>Všetky počítače</translation>
+    </message>
+    <message>
+        <source>Podle počítačů</source>
+        <translation>Podľa počítačov</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vzhůru</source>
+        <translation>Mimo spánku</translation>
+    </message>
+    <message>
+        <source>Spánek</source>
+        <translation>Spánok</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno (běhy z doby, kdy se spánek nezaznamenával)</source>
+        <translation>Nerozlíšené (behy z obdobia, keď sa spánok nezaznamenával)</translation>
+    </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>Stĺpce sú hodiny behu za deň, pri dlhých obdobiach za mesiac, dole čas, keď bol počítač mimo spánku, nad ním čas spánku. Tie isté čísla sú na karte Tabuľka dní.</translation>
+    </message>
+    <message>
+        <source>%1: vzhůru %2, spánek %3</source>
+        <translation>%1: mimo spánku %2, spánok %3</translation>
+    </message>
+    <message>
+        <source>, nerozlišeno %1</source>
+        <translation>, nerozlíšené %1</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno</source>
+        <translation>Nerozlíšené</translation>
+    </message>
+    <message>
+        <source>Ukončení běhů</source>
+        <translation>Ukončenie behov</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených uživatelem</source>
+        <translation>Behov ukončených používateľom</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených se systémem</source>
+        <translation>Behov ukončených so systémom</translation>
+    </message>
+    <message>
+        <source>Běhů obnovených po pádu nebo výpadku napájení</source>
+        <translation>Behov obnovených po páde alebo výpadku napájania</translation>
+    </message>
+    <message>
+        <source>Běhů s neznámým ukončením</source>
+        <translation>Behov s neznámym ukončením</translation>
+    </message>
+    <message>
+        <source>%1× %2</source>
+        <translation>%1× %2</translation>
+    </message>
+    <message>
+        <source>%1× neznámo</source>
+        <translation>%1× neznáme</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1311,42 @@ od %2 %3</translation>
     <message>
         <source>Ukončit program</source>
         <translation>Ukončiť program</translation>
+    </message>
+    <message>
+        <source>Sdílení mezi počítači</source>
+        <translation>Zdieľanie medzi počítačmi</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů…</source>
+        <translation>Zdieľaný priečinok pre viac počítačov…</translation>
+    </message>
+    <message>
+        <source>Zvolí složku, kterou synchronizujete mezi svými počítači (Syncthing, Nextcloud, síťový disk)</source>
+        <translation>Vyberie priečinok, ktorý synchronizujete medzi svojimi počítačmi (Syncthing, Nextcloud, sieťový disk)</translation>
+    </message>
+    <message>
+        <source>Nesdílet</source>
+        <translation>Nezdieľať</translation>
+    </message>
+    <message>
+        <source>Přestane zapisovat do sdílené složky a číst z ní</source>
+        <translation>Prestane zapisovať do zdieľaného priečinka a čítať z neho</translation>
+    </message>
+    <message>
+        <source>&amp;Název počítače:</source>
+        <translation>&amp;Názov počítača:</translation>
+    </message>
+    <message>
+        <source>Název počítače</source>
+        <translation>Názov počítača</translation>
+    </message>
+    <message>
+        <source>Sdílená složka pro více počítačů</source>
+        <translation>Zdieľaný priečinok pre viac počítačov</translation>
+    </message>
+    <message>
+        <source>Nesdílí se</source>
+        <translation>Nezdieľa sa</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,8 @@ private slots:
     void csvListsEveryDayOldestFirst();
     void splitsAwakeAndAsleepByDay_data();
     void splitsAwakeAndAsleepByDay();
+    void csvCellKeepsAnyNameOneHarmlessField_data();
+    void csvCellKeepsAnyNameOneHarmlessField();
 };
 
 void TestRunHistoryDays::initTestCase() {
@@ -358,6 +360,41 @@ void TestRunHistoryDays::splitsAwakeAndAsleepByDay() {
     both += history.daySplit(QDate(2005, 9, 19));
     QCOMPARE(sums.split, both);
     QCOMPARE(sums.ends.total(), 1);
+}
+
+// Another computer's name goes into the chart's CSV: whatever it holds, it stays one field,
+// and a spreadsheet does not run it as a formula.
+void TestRunHistoryDays::csvCellKeepsAnyNameOneHarmlessField_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "Notebook"
+                           << "Notebook";
+    QTest::newRow("inner signs stay") << "a-b = c"
+                                      << "a-b = c";
+    QTest::newRow("separator") << "Doma;práce"
+                               << "\"Doma;práce\"";
+    QTest::newRow("quote") << "Pokoj \"A\""
+                           << "\"Pokoj \"\"A\"\"\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+    QTest::newRow("formula") << "=1+1"
+                             << "'=1+1";
+    QTest::newRow("plus") << "+420"
+                          << "'+420";
+    QTest::newRow("minus") << "-x"
+                           << "'-x";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("formula with separator") << "=A;B"
+                                            << "\"'=A;B\"";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestRunHistoryDays::csvCellKeepsAnyNameOneHarmlessField() {
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QCOMPARE(csvCell(name), field);
 }
 
 QTEST_GUILESS_MAIN(TestRunHistoryDays)

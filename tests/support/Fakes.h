@@ -38,9 +38,10 @@ public:
 class FakeDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "warning", "confirm", "error", "open", "save"
+        QString kind; // "message", "warning", "confirm", "error", "open", "save", "folder"
         QString text; // for "open": the initial folder + "|" + the filter; for "save": the
-                      // title + "|" + the proposed path + "|" + the filter
+                      // title + "|" + the proposed path + "|" + the filter; for "folder":
+                      // the title + "|" + the initial folder
     };
     QList<Shown> shown;
     QQueue<bool> answers;
@@ -67,6 +68,10 @@ public:
     QString saveFile(const SaveFileRequest& request) override {
         record("save", request.title + QLatin1Char('|') + request.proposedPath + QLatin1Char('|') +
                            request.filter);
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QString chooseFolder(const FolderRequest& request) override {
+        record("folder", request.title + QLatin1Char('|') + request.initialFolder);
         return files.isEmpty() ? QString() : files.dequeue();
     }
     QStringList texts(const QString& kind = QString()) const {

@@ -4,7 +4,9 @@
 // The window "Graf doby běhu": the period's days saved as CSV and read back, a file that
 // cannot be written, the choice of the period, the current run growing across midnight,
 // the way in from the main window's menu and history list, and a chart module that cannot be
-// loaded. The window is made by the chart module of the build, as the program makes it.
+// loaded; the computers that share a folder: each choice of them, their CSV column, and a new
+// read of the folder while the window shows. The window is made by the chart module of the
+// build, as the program makes it.
 
 #include "app/RunHistoryDays.h"
 #include "tests/support/TestRig.h"
@@ -43,16 +45,58 @@ const QStringList kHistory{
     "13.12.2026---22:00:00 ||| 14.12.2026---01:00:00 ||| 001 : 03 : 00 : 00 ||| 000 : 03 : 00 : 00",
     "Poznámka, kterou sem někdo napsal"};
 
+// What the session's SharedFolder says when it has read the folder anew.
+class SnapshotNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void snapshotChanged();
+};
+
+HistoryRun sharedRun(const QDateTime& start, const QDateTime& end, RunEnd ended) {
+    HistoryRun run;
+    run.start = start;
+    run.end = end;
+    run.measuredSeconds = start.secsTo(end);
+    run.ended = ended;
+    return run;
+}
+
+// This computer ("Doma", whose runs the history holds) and two others: "Notebook" with
+// 3 hours on 14 December and 2 on the 16th, "Práce" with a run going on since 8:00 that it
+// last wrote at 9:30.
+SharedSnapshot threeComputers() {
+    SharedSnapshot snapshot;
+    snapshot.readAt = prague(12, 16, 9, 59);
+    SharedComputer doma;
+    doma.id = QStringLiteral("id-doma");
+    doma.name = QStringLiteral("Doma");
+    doma.thisComputer = true;
+    SharedComputer notebook;
+    notebook.id = QStringLiteral("id-notebook");
+    notebook.name = QStringLiteral("Notebook");
+    notebook.runs = {sharedRun(prague(12, 14, 12), prague(12, 14, 15), RunEnd::SystemEnd),
+                     sharedRun(prague(12, 16, 6), prague(12, 16, 8), RunEnd::Closed)};
+    SharedComputer prace;
+    prace.id = QStringLiteral("id-prace");
+    prace.name = QStringLiteral("Práce");
+    prace.runs = {sharedRun(prague(12, 16, 8), prague(12, 16, 9, 30), RunEnd::Running)};
+    snapshot.computers = {doma, notebook, prace};
+    return snapshot;
+}
+
 // The window on its own, on fakes: the clock stands at 16 December 10:00 and the current run
 // started at 9:00.
 struct ChartRig {
     FakeWallClock clock;
     FakeDialogs dialogs;
     CurrentRunReading run{prague(12, 16, 9), 3600, std::nullopt};
+    SharedSnapshot snapshot;
+    SnapshotNotifier notifier;
     std::unique_ptr<QWidget> window;
 
     explicit ChartRig(const RunFactsFile& facts = RunFactsFile(),
-                      std::optional<RunFacts> currentFacts = std::nullopt) {
+                      std::optional<RunFacts> currentFacts = std::nullopt,
+                      std::optional<SharedSnapshot> computers = std::nullopt) {
         clock.value = prague(12, 16, 10);
         run.facts = std::move(currentFacts);
         GrafInputs inputs;
@@ -65,6 +109,13 @@ struct ChartRig {
         inputs.dialogs = &dialogs;
         inputs.locale = QLocale(QLocale::Czech, QLocale::CzechRepublic);
         inputs.zone = kPrague;
+        if (computers) {
+            snapshot = *computers;
+            inputs.computers = [this] {
+                return snapshot;
+            };
+            inputs.computersNotifier = &notifier;
+        }
         window.reset(
             makeGrafWindow(QStringLiteral(TEMPIK_GRAF_MODULE), std::move(inputs), nullptr));
         window->show();
@@ -98,6 +149,20 @@ struct ChartRig {
         return heights;
     }
     void save() { QTest::mouseClick(find<QPushButton>("btnUlozitCsv"), Qt::LeftButton); }
+    // The lines of the CSV saved now, without the byte-order mark and the last line end.
+    QStringList savedCsv() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("doba.csv"));
+        dialogs.files.enqueue(path);
+        save();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<not saved>")};
+        QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        return lines;
+    }
+    QComboBox* computers() { return find<QComboBox>("ComboBoxPocitace"); }
 };
 
 } // namespace
@@ -111,6 +176,10 @@ private slots:
     void periodsAndTheGrowingCurrentRun();
     void stacksAwakeAndAsleepAndCountsTheEnds();
     void opensFromTheMenuAndTheHistoryList();
+    void oneComputerShowsNoChoice();
+    void eachChoiceOfTheComputers_data();
+    void eachChoiceOfTheComputers();
+    void followsANewReadOfTheFolder();
     void aModuleThatCannotBeLoadedIsReported();
 
 private:
@@ -315,6 +384,130 @@ void TestChartWindow::aModuleThatCannotBeLoadedIsReported() {
     }
     QVERIFY(session_->startupSucceeded());
     closeWindow();
+}
+
+void TestChartWindow::oneComputerShowsNoChoice() {
+    SharedSnapshot alone = threeComputers();
+    alone.computers.resize(1);
+    ChartRig rig(RunFactsFile(), std::nullopt, alone);
+    QVERIFY(!rig.computers()->isVisibleTo(rig.window.get()));
+    QVERIFY(!rig.find<QLabel>("lblPocitace")->isVisibleTo(rig.window.get()));
+    QCOMPARE(rig.label("lblCelkem"), QStringLiteral("08:00:00"));
+    QCOMPARE(rig.sets().size(), 3);
+    const QStringList csv = rig.savedCsv();
+    QCOMPARE(csv.size(), 31);
+    QVERIFY(!csv.first().contains(QStringLiteral("Počítač")));
+}
+
+void TestChartWindow::eachChoiceOfTheComputers_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("sets");         // the legend
+    QTest::addColumn<QList<qreal>>("today");       // each set's hours on 16 December
+    QTest::addColumn<QStringList>("csvComputers"); // whose rows the CSV holds, 30 each
+
+    const QStringList split{"Vzhůru", "Spánek",
+                            "Nerozlišeno (běhy z doby, kdy se spánek nezaznamenával)"};
+    QTest::newRow("this computer")
+        << 0 << "Tento počítač"
+        << "08:00:00" << split << QList<qreal>{0, 0, 1} << QStringList{"Doma"};
+    QTest::newRow("all summed") << 1 << "Všechny počítače"
+                                << "14:30:00" << split << QList<qreal>{0, 0, 4.5}
+                                << QStringList{"Doma", "Notebook", "Práce"};
+    QTest::newRow("another one") << 2 << "Notebook"
+                                 << "05:00:00" << split << QList<qreal>{0, 0, 2}
+                                 << QStringList{"Notebook"};
+    QTest::newRow("one still running")
+        << 3 << "Práce"
+        << "01:30:00" << split << QList<qreal>{0, 0, 1.5} << QStringList{"Práce"};
+    QTest::newRow("stacked by computer")
+        << 4 << "Podle počítačů"
+        << "14:30:00" << QStringList{"Doma", "Notebook", "Práce"} << QList<qreal>{1, 2, 1.5}
+        << QStringList{"Doma", "Notebook", "Práce"};
+}
+
+void TestChartWindow::eachChoiceOfTheComputers() {
+    QFETCH(int, choice);
+    QFETCH(QString, text);
+    QFETCH(QString, total);
+    QFETCH(QStringList, sets);
+    QFETCH(QList<qreal>, today);
+    QFETCH(QStringList, csvComputers);
+
+    ChartRig rig(RunFactsFile(), std::nullopt, threeComputers());
+    QComboBox* combo = rig.computers();
+    QVERIFY(combo->isVisibleTo(rig.window.get()));
+    QCOMPARE(combo->currentIndex(), 0); // it opens on this computer, as it looked before
+    QCOMPARE(combo->count(), 5);
+    QTest::mouseClick(combo, Qt::LeftButton); // chosen as the user does: popup, then item
+    combo->setCurrentIndex(choice);
+    combo->hidePopup();
+    QCOMPARE(combo->currentText(), text);
+
+    QCOMPARE(rig.label("lblCelkem"), total);
+    QStringList legend;
+    QList<qreal> lastDay;
+    for (QBarSet* set : rig.sets()) {
+        legend.append(set->label());
+        lastDay.append(set->at(set->count() - 1));
+    }
+    QCOMPARE(legend, sets);
+    QCOMPARE(lastDay, today);
+    QCOMPARE(rig.bars().count(), 30);
+    // The table follows the choice: the total of today in its second column.
+    qreal hours = 0;
+    for (qreal h : today)
+        hours += h;
+    QCOMPARE(rig.cell(0, 1), hoursText(qint64(hours * 3600)));
+
+    const QStringList csv = rig.savedCsv();
+    QVERIFY(csv.first().endsWith(QStringLiteral(";Běží;Počítač")));
+    QCOMPARE(csv.size(), 1 + 30 * csvComputers.size());
+    for (int i = 0; i < csvComputers.size(); ++i) {
+        const QStringList block = csv.mid(1 + 30 * i, 30);
+        for (const QString& line : block)
+            QCOMPARE(line.section(QLatin1Char(';'), -1), csvComputers.at(i));
+    }
+    if (csvComputers.contains(QStringLiteral("Práce")))
+        QVERIFY(csv.contains(QStringLiteral("2026-12-16;01:30:00;5400;0;0;5400;0;0;0;0;1;Práce")));
+}
+
+void TestChartWindow::followsANewReadOfTheFolder() {
+    ChartRig rig(RunFactsFile(), std::nullopt, threeComputers());
+    QComboBox* combo = rig.computers();
+    combo->setCurrentIndex(2); // Notebook
+    QCOMPARE(rig.label("lblCelkem"), QStringLiteral("05:00:00"));
+
+    // A new computer sorts in before it, and Notebook wrote another run under a name a
+    // spreadsheet would take for a formula.
+    SharedComputer alfa;
+    alfa.id = QStringLiteral("id-alfa");
+    alfa.name = QStringLiteral("Alfa");
+    rig.snapshot.computers.insert(rig.snapshot.computers.begin() + 1, alfa);
+    SharedComputer& notebook = rig.snapshot.computers.at(2);
+    notebook.name = QStringLiteral("=HYPERLINK(\"x\";\"<b>y</b>\")");
+    notebook.runs.push_back(sharedRun(prague(12, 15, 18), prague(12, 15, 19), RunEnd::Closed));
+    rig.snapshot.readAt = prague(12, 16, 10);
+    emit rig.notifier.snapshotChanged();
+
+    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->currentText(), notebook.name); // still the same computer
+    QCOMPARE(rig.label("lblCelkem"), QStringLiteral("06:00:00"));
+    const QStringList csv = rig.savedCsv();
+    QCOMPARE(csv.at(1).section(QLatin1Char(';'), 11),
+             QStringLiteral("\"'=HYPERLINK(\"\"x\"\";\"\"<b>y</b>\"\")\""));
+
+    combo->setCurrentIndex(combo->count() - 1); // by computer: the legend shows the name as text
+    QCOMPARE(rig.sets().at(2)->label(), notebook.name.toHtmlEscaped());
+
+    // The other computers gone (the folder no longer shared): this computer alone again.
+    rig.snapshot.computers.resize(1);
+    rig.snapshot.readAt = prague(12, 16, 10, 1);
+    emit rig.notifier.snapshotChanged();
+    QVERIFY(!combo->isVisibleTo(rig.window.get()));
+    QCOMPARE(rig.label("lblCelkem"), QStringLiteral("08:00:00"));
+    QCOMPARE(rig.sets().size(), 3);
 }
 
 QTEST_MAIN(TestChartWindow)

@@ -263,6 +263,11 @@ private slots:
             {"frmHlavni", "Label10", kBlack},
             {"frmHlavni", "GBZavirani", kBlack},
             {"frmHlavni", "CheckBoxZavirani", kBlack},
+            {"frmHlavni", "GBSdileni", kBlack},
+            {"frmHlavni", "btnSdilenaSlozka", kBlack},
+            {"frmHlavni", "lblSdilenaSlozka", kBlack},
+            {"frmHlavni", "lblNazevPocitace", kBlack},
+            {"frmHlavni", "EditNazevPocitace", kBlack},
             // the saved-time dialog
             {"frmStopky", "lblCas", kBlack},
             {"frmStopky", "lblDatum", kBlack},

@@ -120,6 +120,12 @@ void TestLayout::controls_data() {
     row("GBZavirani", {0, 114, 440, 39}, "Uzavírání aplikace");
     row("CheckBoxZavirani", {8, 17, 401, 17},
         "Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat");
+    row("GBSdileni", {0, 158, 440, 100}, "Sdílení mezi počítači");
+    row("btnSdilenaSlozka", {7, 20, 230, 25}, "Sdílená složka pro více počítačů…");
+    row("btnNesdilet", {243, 20, 97, 25}, "Nesdílet", false, false, false); // nothing shared
+    row("lblSdilenaSlozka", {7, 50, 0, 0}, "Nesdílí se", true);
+    row("lblNazevPocitace", {7, 73, 0, 0}, "&Název počítače:", true);
+    row("EditNazevPocitace", {120, 70, 220, 21}, "");
 }
 
 void TestLayout::controls() {
@@ -221,8 +227,9 @@ void TestLayout::onlyTheseControlsShowHints() {
             withHints << c->objectName();
     withHints.sort();
     QCOMPARE(withHints,
-             (QStringList{"BitBtnSave", "CheckBoxJisteneVyp", "btnOdebratZReg", "btnSmazat",
-                          "btnSmazatVse", "btnUpravit", "lblMelodie", "lblSpustenehoPC"}));
+             (QStringList{"BitBtnSave", "CheckBoxJisteneVyp", "btnNesdilet", "btnOdebratZReg",
+                          "btnSdilenaSlozka", "btnSmazat", "btnSmazatVse", "btnUpravit",
+                          "lblMelodie", "lblSpustenehoPC"}));
     QCOMPARE(control<QLabel>(w_, "lblSpustenehoPC")->toolTip(), QStringLiteral("dny:hod:min:sek"));
     QCOMPARE(control<QLabel>(w_, "lblMelodie")->toolTip(), rig_->dataFile("Alarm.mid"));
 }

@@ -61,7 +61,8 @@ wait_for 5 focused_is "spin button|Datum vypnutí" || die "the date box has no f
 xdotool key ctrl+Tab
 tab_controls "Historie spuštění programu" "list|Historie spuštění programu"
 xdotool key ctrl+Tab
-tab_controls "Nastavení" "push button|Přidat do registru" "push button|Odebrat z registru"
+tab_controls "Nastavení" "push button|Přidat do registru" "push button|Odebrat z registru" \
+    "push button|Sdílená složka pro více počítačů…" "text|Název počítače"
 xdotool key ctrl+Tab
 wait_for 5 selected_is "Hodiny" || die "Ctrl+Tab does not go round to \"Hodiny\""
 xdotool key ctrl+shift+Tab

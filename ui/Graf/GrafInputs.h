@@ -7,6 +7,7 @@
 // knowing the window itself, which lives in the chart module (ui/Graf/GrafWindowLoader.h).
 
 #include "app/RunFacts.h"
+#include "app/SharedRuns.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include <functional>
 
 class Dialogs;
+class QObject;
 class WallClock;
 
 // The current run as the run meter counts it.
@@ -34,4 +36,10 @@ struct GrafInputs {
     Dialogs* dialogs = nullptr; // the save dialog and the error box
     QLocale locale;
     QTimeZone zone = QTimeZone::systemTimeZone();
+    // The computers that share a folder with this one, as last read; an empty function or
+    // one computer: nothing is shared, and the window shows this computer alone.
+    std::function<SharedSnapshot()> computers;
+    // Emits snapshotChanged() when `computers` has read anew (the session's SharedFolder);
+    // may be null.
+    QObject* computersNotifier = nullptr;
 };

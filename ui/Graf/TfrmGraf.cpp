@@ -78,11 +78,17 @@ TfrmGraf::TfrmGraf(GrafInputs inputs, QWidget* parent)
     setObjectName(QStringLiteral("frmGraf"));
     setWindowTitle(tr("Graf doby běhu"));
     buildControls();
-    readCurrentRun();
-    showPeriod();
+    if (in_.computersNotifier)
+        connect(in_.computersNotifier, SIGNAL(snapshotChanged()), this, SLOT(readComputers()));
+    readComputers(); // and shows the period
 }
 
-TfrmGraf::~TfrmGraf() = default;
+TfrmGraf::~TfrmGraf() {
+    // The sets of the awake and asleep hours, while the computers' ones show, are ours.
+    for (QBarSet* set : {awake_, asleep_, unsplit_})
+        if (!series_->barSets().contains(set))
+            delete set;
+}
 
 void TfrmGraf::buildControls() {
     auto* top = new QHBoxLayout;
@@ -99,6 +105,7 @@ void TfrmGraf::buildControls() {
                                 "tabulkový procesor"));
     top->addWidget(periodCaption);
     top->addWidget(ComboBoxObdobi);
+    buildComputers(top);
     top->addStretch();
     top->addWidget(btnUlozitCsv);
 
@@ -133,7 +140,7 @@ void TfrmGraf::buildControls() {
     awake_->setColor(QColor(0x2f, 0x6f, 0xb5));
     asleep_->setColor(QColor(0x9b, 0xb8, 0xd9));
     unsplit_->setColor(QColor(0x8c, 0x8c, 0x8c));
-    auto* series = new QStackedBarSeries;
+    auto* series = series_ = new QStackedBarSeries;
     series->append({awake_, asleep_, unsplit_});
     chart->addSeries(series);
     axisX_ = new QBarCategoryAxis;
@@ -153,9 +160,11 @@ void TfrmGraf::buildControls() {
         tr("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl "
            "počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní."));
     connect(series, &QStackedBarSeries::hovered, this, [this](bool over, int index) {
-        const QList<ChartBar> bars = days_.bars(range_);
+        const QList<ChartBar> bars = shown().bars(range_);
         if (!over || index >= bars.size())
             return QToolTip::hideText();
+        if (byComputer())
+            return QToolTip::showText(QCursor::pos(), computerBarTip(index));
         const ChartBar& bar = bars.at(index);
         QString when = shortDateText(bar.first, in_.locale);
         if (bar.last != bar.first)
@@ -258,7 +267,7 @@ QDate TfrmGraf::readCurrentRun() {
                 current.asleepSeconds = run.facts->asleepSeconds;
                 current.asleepByDay = run.facts->asleepByDay;
             }
-            days_.setCurrentRun(current);
+            setCurrentRun(current);
             currentRunFirstDay_ = run.start.toTimeZone(in_.zone).date();
         }
     }
@@ -280,8 +289,8 @@ void TfrmGraf::TimerBehTimer() {
 
 void TfrmGraf::showPeriod() {
     const QDate today = in_.clock->now().toTimeZone(in_.zone).date();
-    range_ = days_.range(kPeriods[std::clamp(ComboBoxObdobi->currentIndex(), 0, 3)], today);
-    CasovaOsa->setDays(&days_, range_);
+    range_ = shown().range(kPeriods[std::clamp(ComboBoxObdobi->currentIndex(), 0, 3)], today);
+    CasovaOsa->setDays(&shown(), range_);
     showValues(true);
 }
 
@@ -292,45 +301,33 @@ QString TfrmGraf::barLabel(const ChartBar& bar) const {
 }
 
 void TfrmGraf::showValues(bool whole) {
-    const QList<ChartBar> bars = days_.bars(range_);
-    double most = 0;
-    const auto hours = [](qint64 seconds) {
-        return seconds / 3600.0;
-    };
+    const RunHistoryDays& days = shown();
+    const QList<ChartBar> bars = days.bars(range_);
     if (whole) {
         QStringList labels;
-        QList<qreal> awake, asleep, unsplit;
-        for (const ChartBar& bar : bars) {
-            // More bars than labels fit under them get none: the axis title names the period
-            // and what a bar stands for, each bar's tooltip and the table its day.
+        // More bars than labels fit under them get none: the axis title names the period
+        // and what a bar stands for, each bar's tooltip and the table its day.
+        for (const ChartBar& bar : bars)
             labels.append(bars.size() <= 12 ? barLabel(bar) : invisibleLabel(labels.size()));
-            awake.append(hours(bar.split.awake));
-            asleep.append(hours(bar.split.asleep));
-            unsplit.append(hours(bar.split.unsplit));
-        }
-        for (QBarSet* set : {awake_, asleep_, unsplit_})
-            set->remove(0, set->count());
         axisX_->clear();
         axisX_->append(labels);
         axisX_->setTitleText(tr("%1 – %2 (sloupec = %3)")
                                  .arg(shortDateText(range_.first, in_.locale),
                                       shortDateText(range_.last, in_.locale),
                                       range_.byMonth ? tr("měsíc") : tr("den")));
-        awake_->append(awake);
-        asleep_->append(asleep);
-        unsplit_->append(unsplit);
-    } else {
-        for (int i = 0; i < bars.size() && i < awake_->count(); ++i) {
-            const AwakeAsleep& split = bars.at(i).split;
-            const std::pair<QBarSet*, qint64> parts[] = {
-                {awake_, split.awake}, {asleep_, split.asleep}, {unsplit_, split.unsplit}};
-            for (const auto& [set, seconds] : parts)
-                if (set->at(i) != hours(seconds))
-                    set->replace(i, hours(seconds));
-        }
     }
-    for (int i = 0; i < awake_->count(); ++i)
-        most = std::max(most, awake_->at(i) + asleep_->at(i) + unsplit_->at(i));
+    if (byComputer())
+        showComputerBars(whole);
+    else
+        showSplitBars(bars, whole);
+    double most = 0;
+    const QList<QBarSet*> sets = series_->barSets();
+    for (int i = 0; i < int(bars.size()); ++i) {
+        double sum = 0;
+        for (const QBarSet* set : sets)
+            sum += i < set->count() ? set->at(i) : 0;
+        most = std::max(most, sum);
+    }
     if (whole || most > axisY_->max()) {
         axisY_->setRange(0, std::max(1.0, std::ceil(most)));
         axisY_->applyNiceNumbers();
@@ -346,14 +343,14 @@ void TfrmGraf::showValues(bool whole) {
         from = std::max(from, currentRunFirstDay_);
     for (QDate day = from; day <= range_.last; day = day.addDays(1)) {
         const int row = int(day.daysTo(range_.last));
-        const AwakeAsleep split = days_.daySplit(day);
+        const AwakeAsleep split = days.daySplit(day);
         const QString texts[kTableColumns] = {shortDateText(day, in_.locale),
-                                              hoursText(days_.daySeconds(day)),
-                                              TimelineView::runsText(days_.dayPieces(day)),
+                                              hoursText(days.daySeconds(day)),
+                                              TimelineView::runsText(days.dayPieces(day)),
                                               hoursText(split.awake),
                                               hoursText(split.asleep),
                                               hoursText(split.unsplit),
-                                              endsText(days_.dayEnds(day))};
+                                              endsText(days.dayEnds(day))};
         for (int column = 0; column < kTableColumns; ++column) {
             QTableWidgetItem* item = TabulkaDni->item(row, column);
             if (!item)
@@ -366,8 +363,42 @@ void TfrmGraf::showValues(bool whole) {
     CasovaOsa->update();
 }
 
+void TfrmGraf::showSplitBars(const QList<ChartBar>& bars, bool whole) {
+    const auto hours = [](qint64 seconds) {
+        return seconds / 3600.0;
+    };
+    if (whole) {
+        if (!computerSets_.empty()) { // the computers' bars gave way to these
+            for (QBarSet* set : computerSets_)
+                series_->remove(set);
+            computerSets_.clear();
+            series_->append({awake_, asleep_, unsplit_});
+        }
+        QList<qreal> awake, asleep, unsplit;
+        for (const ChartBar& bar : bars) {
+            awake.append(hours(bar.split.awake));
+            asleep.append(hours(bar.split.asleep));
+            unsplit.append(hours(bar.split.unsplit));
+        }
+        for (QBarSet* set : {awake_, asleep_, unsplit_})
+            set->remove(0, set->count());
+        awake_->append(awake);
+        asleep_->append(asleep);
+        unsplit_->append(unsplit);
+        return;
+    }
+    for (int i = 0; i < bars.size() && i < awake_->count(); ++i) {
+        const AwakeAsleep& split = bars.at(i).split;
+        const std::pair<QBarSet*, qint64> parts[] = {
+            {awake_, split.awake}, {asleep_, split.asleep}, {unsplit_, split.unsplit}};
+        for (const auto& [set, seconds] : parts)
+            if (set->at(i) != hours(seconds))
+                set->replace(i, hours(seconds));
+    }
+}
+
 void TfrmGraf::showSums() {
-    const PeriodSums sums = days_.sums(range_);
+    const PeriodSums sums = shown().sums(range_);
     static const QString none = QStringLiteral("–");
     lblCelkem->setText(hoursText(sums.totalSeconds));
     lblDnuSBehem->setText(QString::number(sums.daysWithRun));
@@ -418,7 +449,7 @@ void TfrmGraf::btnUlozitCsvClick() {
         return;
     // The byte-order mark tells spreadsheet programs that the file is UTF-8.
     QByteArray bytes("\xef\xbb\xbf");
-    for (const QString& line : days_.csvLines(range_))
+    for (const QString& line : csvLines())
         bytes += line.toUtf8() + "\r\n";
     TextFile::writeBytes(path, bytes);
 }

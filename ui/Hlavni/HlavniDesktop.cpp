@@ -42,6 +42,10 @@ void TfrmHlavni::GrafDobyBehu1Click() {
         inputs.clock = session_.clock();
         inputs.dialogs = services_.dialogs;
         inputs.locale = services_.locale;
+        inputs.computers = [this] {
+            return session_.sharedFolder().snapshot();
+        };
+        inputs.computersNotifier = &session_.sharedFolder();
         frmGraf = makeGrafWindow(services_.grafModule, std::move(inputs), this);
         frmGraf->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
@@ -441,7 +442,9 @@ void TfrmHlavni::buildNastaveni() {
               "CheckBoxZavirani", 8, 17, 401, 17);
     CheckBoxZavirani->setChecked(true);
 
-    tabOrder({btnPridejDoReg, btnOdebratZReg, CheckBoxZavirani});
+    buildSdileni();
+    tabOrder({btnPridejDoReg, btnOdebratZReg, CheckBoxZavirani, btnSdilenaSlozka, btnNesdilet,
+              EditNazevPocitace});
 }
 
 void TfrmHlavni::buildMenus() {
@@ -571,6 +574,7 @@ void TfrmHlavni::bindControls() {
 
     onClick(btnPridejDoReg, &TfrmHlavni::btnPridejDoRegClick);
     onClick(btnOdebratZReg, &TfrmHlavni::btnOdebratZRegClick);
+    bindSdileni();
 
     onTrigger(GrafDobyBehu1, &TfrmHlavni::GrafDobyBehu1Click);
     onTrigger(Npovdakprogramu1, &TfrmHlavni::Npovdakprogramu1Click);

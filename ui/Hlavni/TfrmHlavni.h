@@ -29,6 +29,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QListView;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -143,6 +144,11 @@ private:
     QLabel* Label10 = nullptr;
     QGroupBox* GBZavirani = nullptr;
     QCheckBox* CheckBoxZavirani = nullptr;
+    QGroupBox* GBSdileni = nullptr;
+    QPushButton* btnSdilenaSlozka = nullptr;
+    QPushButton* btnNesdilet = nullptr;
+    QLabel* lblSdilenaSlozka = nullptr; // the shared folder, or that none is shared
+    QLineEdit* EditNazevPocitace = nullptr;
 
     // Components without a place on screen
     TTrayIkona* TrayIkona1 = nullptr;
@@ -184,6 +190,9 @@ private:
     void ZrusitVypnuti1Click();
     void btnPridejDoRegClick();
     void btnOdebratZRegClick();
+    void btnSdilenaSlozkaClick();
+    void btnNesdiletClick();
+    void EditNazevPocitaceExit();
     void GrafDobyBehu1Click();
     void Npovdakprogramu1Click();
     void Oaplikaci1Click();
@@ -201,6 +210,8 @@ private:
     void buildVypnout();
     void buildHistorie();
     void buildNastaveni();
+    void buildSdileni(); // HlavniSdileni.cpp
+    void bindSdileni();
     void buildMenus();
     void buildTrayMenu();
     void bindShell();
@@ -226,6 +237,7 @@ private:
     void showShutdownAlert(const QString& text);
     void showPick(const ScheduleControls& controls, const SchedulePick& pick);
     void showSetting(AppSettings::Key key);
+    void showSharing();
 
     // ---- the session's shell ----------------------------------------------------------
     bool windowShown() const override;
