@@ -188,6 +188,18 @@
         <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
         <translation>Das Tempik, das im Datenordner %1 läuft, kann diese Anfrage nicht ausführen.</translation>
     </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží a bez plochy ho nelze spustit.</source>
+        <translation>Für den Datenordner %1 läuft kein Tempik, und ohne Arbeitsfläche lässt sich keines starten.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 se nepodařilo spustit.</source>
+        <translation>Tempik konnte für den Datenordner %1 nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
+        <translation>Für den Datenordner %1 läuft kein Tempik, es gibt also nichts abzubrechen.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

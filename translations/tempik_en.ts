@@ -188,6 +188,18 @@
         <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
         <translation>The Tempik running on the data folder %1 cannot carry out this request.</translation>
     </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží a bez plochy ho nelze spustit.</source>
+        <translation>No Tempik runs for the data folder %1, and none can be started without a desktop.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 se nepodařilo spustit.</source>
+        <translation>Tempik could not be started for the data folder %1.</translation>
+    </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
+        <translation>Tempik is not running for the data folder %1, so there is nothing to cancel.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

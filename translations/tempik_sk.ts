@@ -188,6 +188,18 @@
         <source>Program Tempik, který běží nad složkou s daty %1, tento požadavek neumí vyřídit.</source>
         <translation>Tempik spustený pre priečinok s údajmi %1 túto požiadavku nedokáže vybaviť.</translation>
     </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží a bez plochy ho nelze spustit.</source>
+        <translation>Pre priečinok s údajmi %1 nebeží žiadny Tempik a bez pracovnej plochy ho nemožno spustiť.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 se nepodařilo spustit.</source>
+        <translation>Tempik pre priečinok s údajmi %1 sa nepodarilo spustiť.</translation>
+    </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
+        <translation>Pre priečinok s údajmi %1 nebeží žiadny Tempik, takže nie je čo zrušiť.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

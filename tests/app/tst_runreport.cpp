@@ -334,15 +334,27 @@ private slots:
         QTest::addColumn<bool>("alreadyInHistory");
         QTest::addColumn<QString>("ended");
         QTest::addColumn<int>("currentSeconds");
-        QTest::newRow("running") << true << false << "running" << 3600 + 600;
-        QTest::newRow("ended without its exit save") << false << false << "recovered" << 3600;
-        QTest::newRow("exit save under way") << true << true << "" << 0;
+        // The checkpoint's facts: 50 min awake and 10 min asleep in the hour it holds; -1 for
+        // a checkpoint of an earlier version, which has none (and the report says unknown).
+        QTest::addColumn<int>("awakeKept");
+        QTest::addColumn<int>("awake");
+        QTest::addColumn<int>("asleep");
+        QTest::newRow("running, awake since the checkpoint")
+            << true << false << "running" << 3600 + 600 << 3000 << 3000 + 600 << 600;
+        QTest::newRow("running, checkpoint without facts")
+            << true << false << "running" << 3600 + 600 << -1 << -1 << -1;
+        QTest::newRow("ended without its exit save")
+            << false << false << "recovered" << 3600 << 3000 << 3000 << 600;
+        QTest::newRow("exit save under way") << true << true << "" << 0 << 3000 << 0 << 0;
     }
     void folderReportTakesTheCurrentRun() {
         QFETCH(bool, programRuns);
         QFETCH(bool, alreadyInHistory);
         QFETCH(QString, ended);
         QFETCH(int, currentSeconds);
+        QFETCH(int, awakeKept);
+        QFETCH(int, awake);
+        QFETCH(int, asleep);
         QTemporaryDir data;
         const QString earlier =
             line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00");
@@ -355,6 +367,9 @@ private slots:
                                  "0",
                                  earlier,
                                  {}};
+        if (awakeKept >= 0)
+            checkpoint.facts =
+                RunFacts{awakeKept, 3600 - awakeKept, RunEnd::Running, {{QDate(2026, 12, 6), 600}}};
         QStringList history{earlier};
         if (alreadyInHistory)
             history.prepend(RunCheckpointFile::historyLine(checkpoint));
@@ -380,6 +395,12 @@ private slots:
         } else {
             QCOMPARE(current.value("ended").toString(), ended);
             QCOMPARE(current.value("running_s").toInt(), currentSeconds);
+            const auto seconds = [&current](const char* key) {
+                const QJsonValue value = current.value(QLatin1String(key));
+                return value.isNull() ? -1 : value.toInt();
+            };
+            QCOMPARE(seconds("awake_s"), awake);
+            QCOMPARE(seconds("asleep_s"), asleep);
         }
     }
 
