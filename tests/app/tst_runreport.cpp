@@ -301,6 +301,53 @@ private slots:
                  QStringLiteral("Za zvolené období historie žádný běh nemá.\n"));
     }
 
+    // The CSV and JSON times carry the zone's offset of their moment: half hours, west of
+    // UTC, UTC itself, and a day on which the clocks change.
+    void isoTimesCarryTheirOffset_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("UTC") << "UTC"
+                             << "2026-12-05T08:00:00Z"
+                             << "2026-12-05T09:00:00Z";
+        QTest::newRow("half an hour west") << "America/St_Johns"
+                                           << "2026-12-05T08:00:00-03:30"
+                                           << "2026-12-05T09:00:00-03:30";
+        QTest::newRow("half an hour east") << "Asia/Kolkata"
+                                           << "2026-12-05T08:00:00+05:30"
+                                           << "2026-12-05T09:00:00+05:30";
+        QTest::newRow("clocks put forward") << "Europe/Prague"
+                                            << "2026-03-29T01:00:00+01:00"
+                                            << "2026-03-29T04:00:00+02:00";
+    }
+    void isoTimesCarryTheirOffset() {
+        QFETCH(QString, zone);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        const QTimeZone timeZone(zone.toLatin1());
+        QVERIFY(timeZone.isValid());
+        RunReport report(QLocale(QLocale::Czech), timeZone, QStringLiteral("pc"));
+        const auto historyTime = [](const QString& iso) {
+            const QDateTime at = QDateTime::fromString(iso.left(19), Qt::ISODate);
+            return at.toString(QStringLiteral("dd.MM.yyyy---HH:mm:ss"));
+        };
+        report.addHistory({line(historyTime(start), historyTime(end), "000 : 01 : 00 : 00")});
+        ReportOptions options;
+        options.by = ReportGrouping::Run;
+        const QStringList csv = RunReport::csv(report.rows(options), options.by).split('\n');
+        QVERIFY2(csv.value(1).startsWith(start.left(10) + ',' + start + ',' + end + ','),
+                 qPrintable(csv.value(1)));
+        const QJsonObject row =
+            QJsonDocument::fromJson(report.json(report.rows(options), options.by))
+                .object()
+                .value("rows")
+                .toArray()
+                .at(0)
+                .toObject();
+        QCOMPARE(row.value("start").toString(), start);
+        QCOMPARE(row.value("end").toString(), end);
+    }
+
     void statusForPeople() {
         InstanceStatus status;
         status.runStart = QDateTime(QDate(2026, 12, 18), QTime(8, 0), Qt::LocalTime);
