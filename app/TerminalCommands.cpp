@@ -65,8 +65,16 @@ SingleInstance::CommandAnswer startAndAsk(const InstanceRequest& request, const 
             answer != SingleInstance::CommandAnswer::Unsupported)
             return answer;
         const bool late = waited.elapsed() >= kStartWaitMs;
-        if (late && answer == SingleInstance::CommandAnswer::Unsupported)
-            return answer;
+        if (late && answer == SingleInstance::CommandAnswer::Unsupported) {
+            // Its start-up has not finished: a first run, say, waits for its box to be read.
+            printError(QCoreApplication::translate(
+                           "CommandLine",
+                           "Program Tempik nad složkou s daty %1 byl spuštěn, ale požadavek zatím "
+                           "nepřijal; možná čeká na odpověď v okně.")
+                           .arg(folder));
+            *exitCode = 1;
+            return SingleInstance::CommandAnswer::NoneRuns;
+        }
         if (late || ended) {
             printError(
                 QCoreApplication::translate(

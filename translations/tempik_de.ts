@@ -200,6 +200,10 @@
         <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
         <translation>Für den Datenordner %1 läuft kein Tempik, es gibt also nichts abzubrechen.</translation>
     </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 byl spuštěn, ale požadavek zatím nepřijal; možná čeká na odpověď v okně.</source>
+        <translation>Tempik wurde für den Datenordner %1 gestartet, hat die Anfrage aber noch nicht angenommen; vielleicht wartet es auf eine Antwort in einem Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

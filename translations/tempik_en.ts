@@ -200,6 +200,10 @@
         <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
         <translation>Tempik is not running for the data folder %1, so there is nothing to cancel.</translation>
     </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 byl spuštěn, ale požadavek zatím nepřijal; možná čeká na odpověď v okně.</source>
+        <translation>Tempik was started for the data folder %1 but has not taken the request yet; it may be waiting for an answer in a window.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

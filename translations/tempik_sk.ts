@@ -200,6 +200,10 @@
         <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
         <translation>Pre priečinok s údajmi %1 nebeží žiadny Tempik, takže nie je čo zrušiť.</translation>
     </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 byl spuštěn, ale požadavek zatím nepřijal; možná čeká na odpověď v okně.</source>
+        <translation>Tempik pre priečinok s údajmi %1 bol spustený, ale požiadavku zatiaľ neprijal; možno čaká na odpoveď v okne.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

@@ -46,31 +46,38 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("start"); // what the start gives; -1: none is asked for
         QTest::addColumn<bool>("endsAtOnce");
-        QTest::addColumn<bool>("startedListens"); // the started program takes the folder
+        // The started program takes the folder and carries commands out, or takes it but
+        // refuses them all along (its start-up waits for a box to be read).
+        QTest::addColumn<bool>("startedListens");
+        QTest::addColumn<bool>("startedServes");
         QTest::addColumn<int>("exitCode");
         const int started = int(ProgramStarter::Start::Started);
-        QTest::newRow("status starts none") << QStringList{"--status"} << -1 << false << false << 3;
+        QTest::newRow("status starts none")
+            << QStringList{"--status"} << -1 << false << false << false << 3;
         QTest::newRow("cancel: nothing is armed")
-            << QStringList{"--cancel", "alarm"} << -1 << false << false << 0;
+            << QStringList{"--cancel", "alarm"} << -1 << false << false << false << 0;
         QTest::newRow("alarm starts one that takes it")
-            << QStringList{"--alarm-in", "1h"} << started << false << true << 0;
+            << QStringList{"--alarm-in", "1h"} << started << false << true << true << 0;
         QTest::newRow("shutdown starts one that takes it")
             << QStringList{"--shutdown-at", "23:00", "--action", "reboot"} << started << false
-            << true << 0;
+            << true << true << 0;
         QTest::newRow("no display to start one on")
             << QStringList{"--alarm", "6:30"} << int(ProgramStarter::Start::NoDisplay) << false
-            << false << 3;
+            << false << false << 3;
         QTest::newRow("the start fails")
             << QStringList{"--alarm", "6:30"} << int(ProgramStarter::Start::Failed) << false
-            << false << 1;
+            << false << false << 1;
         QTest::newRow("the started one ends at once")
-            << QStringList{"--shutdown-in", "10m"} << started << true << false << 1;
+            << QStringList{"--shutdown-in", "10m"} << started << true << false << false << 1;
+        QTest::newRow("the started one does not get ready")
+            << QStringList{"--alarm-in", "1h"} << started << false << true << false << 1;
     }
     void commandWithNoneRunning() {
         QFETCH(QStringList, arguments);
         QFETCH(int, start);
         QFETCH(bool, endsAtOnce);
         QFETCH(bool, startedListens);
+        QFETCH(bool, startedServes);
         QFETCH(int, exitCode);
         QTemporaryDir data;
         FakeStarter starter;
@@ -90,11 +97,14 @@ private slots:
         // real one does, and is served by the test.
         std::unique_ptr<SingleInstance> running;
         int taken = 0;
+        bool claimed = true; // compared once the terminal's thread has ended
         if (startedListens) {
             (void)QTest::qWaitFor([&starter] { return starter.starts > 0; }, 5000);
             QTest::qWait(300);
             running = std::make_unique<SingleInstance>(data.path());
-            QCOMPARE(running->claim(), SingleInstance::Claim::First);
+            claimed = running->claim() == SingleInstance::Claim::First;
+        }
+        if (startedServes) {
             connect(running.get(), &SingleInstance::alarmRequested, this, [&taken] { ++taken; });
             connect(running.get(), &SingleInstance::shutdownRequested, this,
                     [&taken](bool countdown, const QTime& time, ShutdownAction action) {
@@ -106,9 +116,10 @@ private slots:
         }
         (void)QTest::qWaitFor([&code] { return code.load() >= 0; }, 15000);
         terminal.join();
+        QVERIFY(claimed);
         QCOMPARE(code.load(), exitCode);
         QCOMPARE(starter.starts.load(), start >= 0 ? 1 : 0);
-        if (startedListens)
+        if (startedServes)
             QTRY_COMPARE(taken, 1);
         // Nothing waits longer than a few seconds, failure included.
         QVERIFY2(took.elapsed() < 8000, qPrintable(QString::number(took.elapsed())));
