@@ -17,7 +17,11 @@ std::optional<int> numberAt(QStringView text, qsizetype& pos, int minDigits, int
     int value = 0;
     int digits = 0;
     while (pos < text.size() && digits <= maxDigits) {
-        const int digit = text.at(pos).digitValue();
+        // ASCII without Qt's table: the program writes its digits so.
+        const char16_t unit = text[pos].unicode();
+        const int digit = unit >= u'0' && unit <= u'9' ? int(unit - u'0')
+                          : unit < 0x80                ? -1
+                                                       : text[pos].digitValue();
         if (digit < 0)
             break;
         value = value * 10 + digit;
@@ -29,11 +33,37 @@ std::optional<int> numberAt(QStringView text, qsizetype& pos, int minDigits, int
     return value;
 }
 
-bool takes(QStringView text, qsizetype& pos, const QString& literal) {
-    if (!text.mid(pos).startsWith(literal))
+// The separators are a few characters long: comparing them in place costs less per line than
+// Qt's general search and comparison, which the report of a long history calls some ten times
+// a line.
+bool takes(QStringView text, qsizetype& pos, QStringView literal) {
+    const qsizetype n = literal.size();
+    if (text.size() - pos < n)
         return false;
-    pos += literal.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (text[pos + i] != literal[i])
+            return false;
+    pos += n;
     return true;
+}
+
+// Where `literal` begins in `text` at or after `from`; -1 when nowhere. The scan looks for
+// the literal's first character other than a blank, which the lines hold few of.
+qsizetype findLiteral(QStringView text, QStringView literal, qsizetype from = 0) {
+    const qsizetype n = literal.size();
+    qsizetype anchor = 0;
+    while (anchor + 1 < n && literal[anchor] == u' ')
+        ++anchor;
+    const QChar sought = literal[anchor];
+    const QChar* const chars = text.data();
+    for (qsizetype i = from + anchor; i + n - anchor <= text.size(); ++i) {
+        if (chars[i] != sought)
+            continue;
+        qsizetype at = i - anchor;
+        if (takes(text, at, literal))
+            return i - anchor;
+    }
+    return -1;
 }
 
 // A duration text "ddd : hh : mm : ss" (the days with one to nine digits) in seconds, read as
@@ -247,8 +277,7 @@ std::optional<QTime> HistoryLineReader::matchPlainTime(QStringView text) const {
     const QStringView before = text.left(pos);
     int values[3];
     for (int i = 0; i < 3; ++i) {
-        if (i > 0 && !takes(text, pos, QStringLiteral(":")) &&
-            !takes(text, pos, QStringLiteral(".")))
+        if (i > 0 && !takes(text, pos, u":") && !takes(text, pos, u"."))
             return std::nullopt;
         const std::optional<int> n = numberAt(text, pos, i == 0 ? 1 : 2, 2);
         if (!n)
@@ -279,7 +308,7 @@ std::optional<HistoryRun> HistoryLineReader::read(QStringView line) const {
     QStringView fields[4];
     qsizetype from = 0;
     for (int i = 0; i < 3; ++i) {
-        const qsizetype bars = line.indexOf(kBars, from);
+        const qsizetype bars = findLiteral(line, kBars, from);
         if (bars < 0) {
             // An editor may have trimmed the blank after the last bars of an empty run field.
             if (i == 2 && line.endsWith(kBars.trimmed())) {
@@ -293,11 +322,11 @@ std::optional<HistoryRun> HistoryLineReader::read(QStringView line) const {
         from = bars + kBars.size();
     }
     fields[3] = line.mid(from);
-    if (fields[3].contains(kBars))
+    if (findLiteral(fields[3], kBars) >= 0)
         return std::nullopt;
 
     const auto moment = [this](QStringView field) -> std::optional<QDateTime> {
-        const qsizetype dashes = field.indexOf(kDashes);
+        const qsizetype dashes = findLiteral(field, kDashes);
         if (dashes < 0)
             return std::nullopt;
         const std::optional<QDate> date = readDate(field.left(dashes));

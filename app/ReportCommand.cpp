@@ -52,9 +52,19 @@ std::optional<HistoryRun> currentRun(const ReportSource& source, const QStringLi
     }
     if (RunCheckpointFile::isOnTopOf(*checkpoint, history))
         return std::nullopt;
+    // A checkpoint of an earlier version has no facts: the time asleep stays unknown.
+    if (const std::optional<RunFacts>& facts = checkpoint->facts) {
+        run->awakeSeconds = facts->awakeSeconds;
+        run->asleepSeconds = facts->asleepSeconds;
+        run->asleepByDay = facts->asleepByDay;
+    }
     if (source.programRuns) {
-        // The checkpoint is up to a minute old: the run has gone on since.
-        run->measuredSeconds += std::max<qint64>(0, run->end.secsTo(source.now));
+        // The checkpoint is up to a minute old: the run has gone on since, awake (the
+        // program keeps the run before the computer sleeps).
+        const qint64 since = std::max<qint64>(0, run->end.secsTo(source.now));
+        run->measuredSeconds += since;
+        if (run->awakeSeconds)
+            *run->awakeSeconds += since;
         run->end = std::max(run->end, source.now);
         run->ended = RunEnd::Running;
     } else {

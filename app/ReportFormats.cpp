@@ -10,18 +10,74 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr RunEnd kEnds[] = {RunEnd::Closed, RunEnd::SystemEnd, RunEnd::Recovered, RunEnd::Running,
                             RunEnd::Unknown};
 
+// The dates and times are written digit by digit, as Qt's ISO 8601 form has them: Qt
+// formats each field through a printf, which a report of a long history by run waits
+// seconds for. Years outside 1 to 9999 are left to Qt.
+char* putDigits(char* out, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+char* putDate(char* out, const QDate& date, bool withDay) {
+    out = putDigits(out, date.year(), 4);
+    *out++ = '-';
+    out = putDigits(out, date.month(), 2);
+    if (withDay) {
+        *out++ = '-';
+        out = putDigits(out, date.day(), 2);
+    }
+    return out;
+}
+
+bool plainYear(const QDate& date) {
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
+// "2026-12-01T13:00:00+01:00", "...Z" in UTC, no offset for a local time: as
+// QDateTime::toString(Qt::ISODate).
 QString isoText(const QDateTime& at) {
-    return at.toString(Qt::ISODate);
+    const QDate date = at.date();
+    if (!at.isValid() || !plainYear(date))
+        return at.toString(Qt::ISODate);
+    const QTime time = at.time();
+    char text[32];
+    char* out = putDate(text, date, true);
+    *out++ = 'T';
+    out = putDigits(out, time.hour(), 2);
+    *out++ = ':';
+    out = putDigits(out, time.minute(), 2);
+    *out++ = ':';
+    out = putDigits(out, time.second(), 2);
+    const Qt::TimeSpec spec = at.timeSpec();
+    if (spec == Qt::UTC) {
+        *out++ = 'Z';
+    } else if (spec == Qt::OffsetFromUTC || spec == Qt::TimeZone) {
+        const int offset = at.offsetFromUtc();
+        *out++ = offset < 0 ? '-' : '+';
+        out = putDigits(out, std::abs(offset) / 3600, 2);
+        *out++ = ':';
+        out = putDigits(out, std::abs(offset) / 60 % 60, 2);
+    }
+    return QString::fromLatin1(text, out - text);
 }
 
 QString dateKey(const QDate& date, ReportGrouping by) {
-    return date.toString(by == ReportGrouping::Month ? QStringLiteral("yyyy-MM")
-                                                     : QStringLiteral("yyyy-MM-dd"));
+    const bool byMonth = by == ReportGrouping::Month;
+    if (!plainYear(date))
+        return date.toString(byMonth ? QStringLiteral("yyyy-MM") : QStringLiteral("yyyy-MM-dd"));
+    char text[16];
+    const char* end = putDate(text, date, !byMonth);
+    return QString::fromLatin1(text, end - text);
 }
 
 QString groupingWord(ReportGrouping by) {

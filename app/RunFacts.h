@@ -59,6 +59,8 @@ public:
     QStringList lines() const;
     // Lines that were not a run's facts (kept as they were).
     int skippedLines() const { return int(unreadable_.size()); }
+    // No run has facts kept: a history that earlier versions wrote.
+    bool isEmpty() const { return facts_.isEmpty(); }
 
     // The run read from `historyLine` gets its facts, when they are kept.
     void fill(const QString& historyLine, HistoryRun& run) const;

@@ -99,7 +99,7 @@ void RunReport::addHistoryLine(QStringView line) {
     if (line.trimmed().isEmpty())
         return;
     if (std::optional<HistoryRun> run = reader_.read(line)) {
-        if (facts_)
+        if (facts_ && !facts_->isEmpty()) // spares a copy of every line of an old history
             facts_->fill(line.toString(), *run);
         runs_.push_back(std::move(*run));
     } else

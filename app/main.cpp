@@ -13,6 +13,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 #include "platform/FreedesktopNotifier.h"
+#include "platform/HiddenStart.h"
 #include "platform/LogindSession.h"
 #include "platform/ModuleLoader.h"
 #include "platform/SingleInstance.h"
@@ -41,14 +42,17 @@ QStringList argumentsOf(int argc, char* argv[]) {
 
 // The options answered with no window: --help, --version, a wrong command line, --quit,
 // --report, --status, --shared-folder and the commands. No display is needed, and only the
-// last five look at the data folder.
+// last five look at the data folder; a command may start the program hidden for it.
 int answerInTerminal(int argc, char* argv[], CommandLine::Action action) {
     QCoreApplication app(argc, argv);
     Translations::installForSession(app);
     if (action == CommandLine::Action::Report || action == CommandLine::Action::Status ||
-        action == CommandLine::Action::Command || action == CommandLine::Action::SharedFolder)
+        action == CommandLine::Action::Command || action == CommandLine::Action::SharedFolder) {
+        // A command that finds no program running starts this one hidden, as the menu does.
+        HiddenProgramStarter starter(executablePath());
         return answerFromTerminal(CommandLine(QCoreApplication::arguments()),
-                                  dataFolderFor(executablePath()));
+                                  dataFolderFor(executablePath()), starter);
+    }
     if (action != CommandLine::Action::Quit)
         return CommandLine(QCoreApplication::arguments()).printAnswer(stdout, stderr);
     const QString folder = dataFolderFor(executablePath());

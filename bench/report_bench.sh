@@ -7,13 +7,14 @@
 # program in a temporary folder; each command runs RUNS times (default 15) with no display
 # and the median of the wall-clock times is printed beside the goal.
 #
-#   bench/report_bench.sh [build folder]      # LINES=100000 RUNS=15
+#   bench/report_bench.sh [build folder]      # LINES=100000 RUNS=15 KEEP=
 set -euo pipefail
 build=${1:-build-bench}
 lines=${LINES:-100000}
 runs=${RUNS:-15}
 work=$(mktemp -d /tmp/tempik-report-bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# KEEP=1 keeps the folder (named at the end) for a profile of the same history.
+trap 'if [ -n "${KEEP:-}" ]; then echo "kept: $work"; else rm -rf "$work"; fi' EXIT
 mkdir -p "$work/Data"
 cp "$build/tempik" "$work/tempik"
 

@@ -45,8 +45,10 @@ std::optional<QTime> timeOfText(const QByteArray& text) {
     return time;
 }
 
+// With the offset from UTC always: Qt writes none for a local time, and a reader in another
+// zone (or a script) would take it for its own.
 QString isoText(const QDateTime& at) {
-    return at.toString(Qt::ISODate);
+    return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 std::optional<QDateTime> isoTime(const QJsonValue& value) {

@@ -302,16 +302,14 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
         fail(kCannotOpenFile, path, EISDIR);
     }
     // A line of ASCII, as the program writes its lines, is widened into one buffer that
-    // every such line reuses; any other is decoded as readLines decodes it.
+    // every such line reuses (Qt's assignment from Latin-1 keeps a buffer that is large
+    // enough); any other is decoded as readLines decodes it.
     QString ascii;
     const auto hand = [&take, &ascii](QByteArrayView bytes) {
-        ascii.resize(bytes.size());
-        QChar* out = ascii.data();
-        for (char c : bytes) {
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return take(decodeLine(bytes));
-            *out++ = QChar(static_cast<unsigned char>(c));
-        }
+        const QLatin1StringView latin(bytes.data(), bytes.size());
+        if (!QtPrivate::isAscii(latin))
+            return take(decodeLine(bytes));
+        ascii = latin;
         take(ascii);
     };
     // The lines are cut from chunks as they come; a line that a chunk cuts waits in `pending`.
@@ -347,10 +345,25 @@ bool forEachLineIfExists(const QString& path, const std::function<void(QStringVi
         if (afterCr && !chunk.isEmpty() && chunk.front() == '\n')
             start = 1;
         afterCr = false;
-        for (qsizetype i = start; i < chunk.size(); ++i) {
-            const char c = chunk[i];
-            if (c != '\r' && c != '\n')
-                continue;
+        // The next CR and the next LF, each found by memchr and looked for again only once
+        // passed: a file of LF alone is not searched for a CR at every line.
+        const char* const bytes = chunk.data();
+        const qsizetype size = chunk.size();
+        const auto next = [bytes, size](char c, qsizetype from) {
+            const void* at = std::memchr(bytes + from, c, size_t(size - from));
+            return at ? static_cast<const char*>(at) - bytes : size;
+        };
+        qsizetype nextCr = -1;
+        qsizetype nextLf = -1;
+        for (qsizetype i = start; i < size; ++i) {
+            if (nextCr < i)
+                nextCr = next('\r', i);
+            if (nextLf < i)
+                nextLf = next('\n', i);
+            i = std::min(nextCr, nextLf);
+            if (i == size)
+                break;
+            const char c = bytes[i];
             const QByteArrayView piece = chunk.sliced(start, i - start);
             if (pending.isEmpty()) {
                 hand(piece);

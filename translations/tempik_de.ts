@@ -200,6 +200,22 @@
         <source>očekává se složka nebo none.</source>
         <translation>erwartet wird ein Ordner oder none.</translation>
     </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží a bez plochy ho nelze spustit.</source>
+        <translation>Für den Datenordner %1 läuft kein Tempik, und ohne Arbeitsfläche lässt sich keines starten.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 se nepodařilo spustit.</source>
+        <translation>Tempik konnte für den Datenordner %1 nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 byl spuštěn, ale požadavek zatím nepřijal; možná čeká na odpověď v okně.</source>
+        <translation>Tempik wurde für den Datenordner %1 gestartet, hat die Anfrage aber noch nicht angenommen; vielleicht wartet es auf eine Antwort in einem Fenster.</translation>
+    </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
+        <translation>Für den Datenordner %1 läuft kein Tempik, es gibt also nichts abzubrechen.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

@@ -200,6 +200,22 @@
         <source>očekává se složka nebo none.</source>
         <translation>a folder or none is expected.</translation>
     </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží a bez plochy ho nelze spustit.</source>
+        <translation>No Tempik runs for the data folder %1, and none can be started without a desktop.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 se nepodařilo spustit.</source>
+        <translation>Tempik could not be started for the data folder %1.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 byl spuštěn, ale požadavek zatím nepřijal; možná čeká na odpověď v okně.</source>
+        <translation>Tempik was started for the data folder %1 but has not taken the request yet; it may be waiting for an answer in a window.</translation>
+    </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
+        <translation>Tempik is not running for the data folder %1, so there is nothing to cancel.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

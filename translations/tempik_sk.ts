@@ -200,6 +200,22 @@
         <source>očekává se složka nebo none.</source>
         <translation>očakáva sa priečinok alebo none.</translation>
     </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží a bez plochy ho nelze spustit.</source>
+        <translation>Pre priečinok s údajmi %1 nebeží žiadny Tempik a bez pracovnej plochy ho nemožno spustiť.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 se nepodařilo spustit.</source>
+        <translation>Tempik pre priečinok s údajmi %1 sa nepodarilo spustiť.</translation>
+    </message>
+    <message>
+        <source>Program Tempik nad složkou s daty %1 byl spuštěn, ale požadavek zatím nepřijal; možná čeká na odpověď v okně.</source>
+        <translation>Tempik pre priečinok s údajmi %1 bol spustený, ale požiadavku zatiaľ neprijal; možno čaká na odpoveď v okne.</translation>
+    </message>
+    <message>
+        <source>Nad složkou s daty %1 žádný program Tempik neběží, a tak není co zrušit.</source>
+        <translation>Pre priečinok s údajmi %1 nebeží žiadny Tempik, takže nie je čo zrušiť.</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>

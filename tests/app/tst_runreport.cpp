@@ -301,6 +301,53 @@ private slots:
                  QStringLiteral("Za zvolené období historie žádný běh nemá.\n"));
     }
 
+    // The CSV and JSON times carry the zone's offset of their moment: half hours, west of
+    // UTC, UTC itself, and a day on which the clocks change.
+    void isoTimesCarryTheirOffset_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("UTC") << "UTC"
+                             << "2026-12-05T08:00:00Z"
+                             << "2026-12-05T09:00:00Z";
+        QTest::newRow("half an hour west") << "America/St_Johns"
+                                           << "2026-12-05T08:00:00-03:30"
+                                           << "2026-12-05T09:00:00-03:30";
+        QTest::newRow("half an hour east") << "Asia/Kolkata"
+                                           << "2026-12-05T08:00:00+05:30"
+                                           << "2026-12-05T09:00:00+05:30";
+        QTest::newRow("clocks put forward") << "Europe/Prague"
+                                            << "2026-03-29T01:00:00+01:00"
+                                            << "2026-03-29T04:00:00+02:00";
+    }
+    void isoTimesCarryTheirOffset() {
+        QFETCH(QString, zone);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        const QTimeZone timeZone(zone.toLatin1());
+        QVERIFY(timeZone.isValid());
+        RunReport report(QLocale(QLocale::Czech), timeZone, QStringLiteral("pc"));
+        const auto historyTime = [](const QString& iso) {
+            const QDateTime at = QDateTime::fromString(iso.left(19), Qt::ISODate);
+            return at.toString(QStringLiteral("dd.MM.yyyy---HH:mm:ss"));
+        };
+        report.addHistory({line(historyTime(start), historyTime(end), "000 : 01 : 00 : 00")});
+        ReportOptions options;
+        options.by = ReportGrouping::Run;
+        const QStringList csv = RunReport::csv(report.rows(options), options.by).split('\n');
+        QVERIFY2(csv.value(1).startsWith(start.left(10) + ',' + start + ',' + end + ','),
+                 qPrintable(csv.value(1)));
+        const QJsonObject row =
+            QJsonDocument::fromJson(report.json(report.rows(options), options.by))
+                .object()
+                .value("rows")
+                .toArray()
+                .at(0)
+                .toObject();
+        QCOMPARE(row.value("start").toString(), start);
+        QCOMPARE(row.value("end").toString(), end);
+    }
+
     void statusForPeople() {
         InstanceStatus status;
         status.runStart = QDateTime(QDate(2026, 12, 18), QTime(8, 0), Qt::LocalTime);
@@ -334,15 +381,27 @@ private slots:
         QTest::addColumn<bool>("alreadyInHistory");
         QTest::addColumn<QString>("ended");
         QTest::addColumn<int>("currentSeconds");
-        QTest::newRow("running") << true << false << "running" << 3600 + 600;
-        QTest::newRow("ended without its exit save") << false << false << "recovered" << 3600;
-        QTest::newRow("exit save under way") << true << true << "" << 0;
+        // The checkpoint's facts: 50 min awake and 10 min asleep in the hour it holds; -1 for
+        // a checkpoint of an earlier version, which has none (and the report says unknown).
+        QTest::addColumn<int>("awakeKept");
+        QTest::addColumn<int>("awake");
+        QTest::addColumn<int>("asleep");
+        QTest::newRow("running, awake since the checkpoint")
+            << true << false << "running" << 3600 + 600 << 3000 << 3000 + 600 << 600;
+        QTest::newRow("running, checkpoint without facts")
+            << true << false << "running" << 3600 + 600 << -1 << -1 << -1;
+        QTest::newRow("ended without its exit save")
+            << false << false << "recovered" << 3600 << 3000 << 3000 << 600;
+        QTest::newRow("exit save under way") << true << true << "" << 0 << 3000 << 0 << 0;
     }
     void folderReportTakesTheCurrentRun() {
         QFETCH(bool, programRuns);
         QFETCH(bool, alreadyInHistory);
         QFETCH(QString, ended);
         QFETCH(int, currentSeconds);
+        QFETCH(int, awakeKept);
+        QFETCH(int, awake);
+        QFETCH(int, asleep);
         QTemporaryDir data;
         const QString earlier =
             line("05.12.2026---08:00:00", "05.12.2026---09:00:00", "000 : 01 : 00 : 00");
@@ -355,6 +414,9 @@ private slots:
                                  "0",
                                  earlier,
                                  {}};
+        if (awakeKept >= 0)
+            checkpoint.facts =
+                RunFacts{awakeKept, 3600 - awakeKept, RunEnd::Running, {{QDate(2026, 12, 6), 600}}};
         QStringList history{earlier};
         if (alreadyInHistory)
             history.prepend(RunCheckpointFile::historyLine(checkpoint));
@@ -380,6 +442,12 @@ private slots:
         } else {
             QCOMPARE(current.value("ended").toString(), ended);
             QCOMPARE(current.value("running_s").toInt(), currentSeconds);
+            const auto seconds = [&current](const char* key) {
+                const QJsonValue value = current.value(QLatin1String(key));
+                return value.isNull() ? -1 : value.toInt();
+            };
+            QCOMPARE(seconds("awake_s"), awake);
+            QCOMPARE(seconds("asleep_s"), asleep);
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include "platform/InstanceRequest.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
 
@@ -133,6 +134,17 @@ private slots:
         QVERIFY(read);
         QCOMPARE(read->alarmAt->toSecsSinceEpoch(), status.alarmAt->toSecsSinceEpoch());
         QCOMPARE(read->shutdownAction, ShutdownAction::Reboot);
+
+        // The running program's times are local times: they carry their offset too.
+        status.alarmAt = QDateTime(QDate(2026, 12, 19), QTime(6, 30));
+        const QByteArray local = encodeInstanceStatus(status);
+        QVERIFY2(
+            QRegularExpression(R"re("alarm":\{"at":"2026-12-19T06:30:00(Z|[+-]\d\d:\d\d)"\})re")
+                .match(QString::fromUtf8(local))
+                .hasMatch(),
+            local.constData());
+        QCOMPARE(parseInstanceStatus(local)->alarmAt->toSecsSinceEpoch(),
+                 status.alarmAt->toSecsSinceEpoch());
     }
 
     void damagedStatusIsNoStatus_data() {

@@ -12,6 +12,9 @@
 #   atspi.py tabs                the names of the main window's tabs, in their order
 #   atspi.py texts [window]      "role|name" of everything each showing window (or the one
 #                                named) holds, popup menus and their items included
+#   atspi.py showing [window]    as texts, but only what shows on the screen (the current
+#                                tab's page, no hidden label) of the main window or the one
+#                                named, a checked box or button as "role|name|checked"
 #   atspi.py menu [seconds]      waits (10 s) for an item of a popup menu to take the focus
 #                                and prints "role|name" of every item of that menu; a popup
 #                                is no child of the program on the bus, only its items'
@@ -118,6 +121,13 @@ def main():
             print(describe(w))
             for node in walk(w, skip_content=False):
                 print(describe(node))
+    elif what == "showing":
+        for node in walk(window(sys.argv[2] if len(sys.argv) > 2 else "Tempik 2.1"),
+                         skip_content=False):
+            states = node.get_state_set()
+            if states.contains(Atspi.StateType.SHOWING):
+                checked = states.contains(Atspi.StateType.CHECKED)
+                print(describe(node) + ("|checked" if checked else ""))
     elif what == "menu":
         popup_menu(int(sys.argv[2]) if len(sys.argv) > 2 else 10)
     elif what == "press":

@@ -4,7 +4,8 @@
 # The report from the terminal: tempik --report with no display at all reads the history of
 # its data folder and prints it as a table in the session's language, as CSV and as JSON, and
 # writes nothing; a damaged line is skipped and said on stderr; a wrong value is exit 2 with
-# the option and the value named; --status and the commands with nothing running are exit 3.
+# the option and the value named; with nothing running and no display, --status and the
+# commands are exit 3 (no program can be started), --cancel exit 0 (nothing is armed).
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 export TZ=Europe/Prague
@@ -76,7 +77,8 @@ start=$SECONDS
 answer LC_ALL=C.UTF-8 -- --alarm-in 25m
 [ "$(rc)" = 3 ] || die "--alarm-in with nothing running ended with $(rc)"
 answer LC_ALL=C.UTF-8 -- --cancel shutdown
-[ "$(rc)" = 3 ] || die "--cancel with nothing running ended with $(rc)"
+[ "$(rc)" = 0 ] || die "--cancel with nothing running ended with $(rc)"
+grep -q 'není co zrušit' "$W/err" || die "--cancel does not say nothing is armed: $(cat "$W/err")"
 [ $((SECONDS - start)) -le 3 ] || die "the commands with nothing running waited $((SECONDS - start)) s"
 
 [ "$(everything)" = "$before" ] || die "the answers touched files: $(diff <(echo "$before") <(everything))"

@@ -37,11 +37,16 @@ void TfrmHlavni::showStartState() {
     for (AppSettings::Key key : {AppSettings::Key::MinimiseOnClose, AppSettings::Key::UseMelody,
                                  AppSettings::Key::ShutdownAction})
         showSetting(key);
-    // Armed before the window was built (from the terminal, say).
-    if (!session_.alarm().isIdle())
+    // Armed before the window was built (from the terminal, say): the way and the time it
+    // was armed with, as if picked here.
+    if (!session_.alarm().isIdle()) {
+        showPick(alarmControls_, session_.alarmPick());
         showAlarm();
-    if (!session_.shutdown().isIdle())
+    }
+    if (!session_.shutdown().isIdle()) {
+        showPick(shutdownControls_, session_.shutdownPick());
         showShutdown();
+    }
     showStopwatch();
 }
 
