@@ -464,6 +464,37 @@
     </message>
 </context>
 <context>
+    <name>RunFacts</name>
+    <message>
+        <source>ukončen uživatelem</source>
+        <translation>ukončený používateľom</translation>
+    </message>
+    <message>
+        <source>ukončen se systémem</source>
+        <translation>ukončený so systémom</translation>
+    </message>
+    <message>
+        <source>obnoven po pádu nebo výpadku napájení</source>
+        <translation>obnovený po páde alebo výpadku napájania</translation>
+    </message>
+    <message>
+        <source>běží</source>
+        <translation>beží</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek neznámý</source>
+        <translation>%1 ||| spánok neznámy</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2</source>
+        <translation>%1 ||| spánok %2</translation>
+    </message>
+    <message>
+        <source>%1 ||| spánek %2 ||| %3</source>
+        <translation>%1 ||| spánok %2 ||| %3</translation>
+    </message>
+</context>
+<context>
     <name>RunRecord</name>
     <message>
         <source>Minulý běh programu neskončil řádně (byl násilně ukončen nebo došlo k výpadku napájení). Běh od %1 do %2 (%3) byl obnoven, připočten k celkové době a zapsán do historie.</source>
@@ -770,20 +801,12 @@ Systém požiadavku odmietol alebo nie je dostupný.
         <translation>Časová os</translation>
     </message>
     <message>
-        <source>Hodiny</source>
-        <translation>Hodiny</translation>
-    </message>
-    <message>
         <source>hodiny</source>
         <translation>hodiny</translation>
     </message>
     <message>
         <source>Graf hodin běhu</source>
         <translation>Graf hodín behu</translation>
-    </message>
-    <message>
-        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc. Stejná čísla obsahuje záložka Tabulka dní.</source>
-        <translation>Stĺpce sú hodiny behu za deň, pri dlhých obdobiach za mesiac. Tie isté čísla sú na karte Tabuľka dní.</translation>
     </message>
     <message>
         <source>Graf hodin</source>
@@ -858,6 +881,62 @@ od %2 %3</translation>
     <message>
         <source>Soubory CSV (*.csv)|*.csv</source>
         <translation>Súbory CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Vzhůru</source>
+        <translation>Bdelý</translation>
+    </message>
+    <message>
+        <source>Spánek</source>
+        <translation>Spánok</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno (běhy z doby, kdy se spánek nezaznamenával)</source>
+        <translation>Nerozlíšené (behy z čias, keď sa spánok nezaznamenával)</translation>
+    </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>Stĺpce sú hodiny behu za deň, pri dlhých obdobiach za mesiac, dole doba, keď bol počítač bdelý, nad ňou doba spánku. Tie isté čísla sú na karte Tabuľka dní.</translation>
+    </message>
+    <message>
+        <source>%1: vzhůru %2, spánek %3</source>
+        <translation>%1: bdelý %2, spánok %3</translation>
+    </message>
+    <message>
+        <source>, nerozlišeno %1</source>
+        <translation>, nerozlíšené %1</translation>
+    </message>
+    <message>
+        <source>Nerozlišeno</source>
+        <translation>Nerozlíšené</translation>
+    </message>
+    <message>
+        <source>Ukončení běhů</source>
+        <translation>Ukončenie behov</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených uživatelem</source>
+        <translation>Behov ukončených používateľom</translation>
+    </message>
+    <message>
+        <source>Běhů ukončených se systémem</source>
+        <translation>Behov ukončených so systémom</translation>
+    </message>
+    <message>
+        <source>Běhů obnovených po pádu nebo výpadku napájení</source>
+        <translation>Behov obnovených po páde alebo výpadku napájania</translation>
+    </message>
+    <message>
+        <source>Běhů s neznámým ukončením</source>
+        <translation>Behov s neznámym ukončením</translation>
+    </message>
+    <message>
+        <source>%1× %2</source>
+        <translation>%1× %2</translation>
+    </message>
+    <message>
+        <source>%1× neznámo</source>
+        <translation>%1× neznámo</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1241,22 @@ od %2 %3</translation>
         <source>Ukončit program</source>
         <translation>Ukončiť program</translation>
     </message>
+    <message>
+        <source>Z toho počítač spal:</source>
+        <translation>Z toho počítač spal:</translation>
+    </message>
+    <message>
+        <source>Navíc počítač spal:</source>
+        <translation>Navyše počítač spal:</translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation>Doba behu</translation>
+    </message>
+    <message>
+        <source>Počítat i dobu spánku</source>
+        <translation>Počítať aj dobu spánku</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOAplikaci</name>
@@ -1256,6 +1351,11 @@ Dátum: 18. 9. 2005</translation>
     <message>
         <source>%1 d %2</source>
         <translation>%1 d %2</translation>
+    </message>
+    <message>
+        <source>%1, spánek %2</source>
+        <extracomment>tray tip: the run&apos;s tip, then the time asleep as hours:minutes (&quot;2:05&quot;); the whole tip fits 63 characters</extracomment>
+        <translation>%1, spánok %2</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,8 @@ private slots:
             {"frmHlavni", "lblDobaSpustenychWin", kBlack},
             {"frmHlavni", "lblCelkemBeziWin", kBlack},
             {"frmHlavni", "lblSpustenehoPC", kBlack},
+            {"frmHlavni", "lblDobaSpanku", kBlack},
+            {"frmHlavni", "lblSpanku", kBlack},
             {"frmHlavni", "MonthCalendar", kBlack},
             // "Stopky"
             {"frmHlavni", "lblH", kNavy},
@@ -263,6 +265,8 @@ private slots:
             {"frmHlavni", "Label10", kBlack},
             {"frmHlavni", "GBZavirani", kBlack},
             {"frmHlavni", "CheckBoxZavirani", kBlack},
+            {"frmHlavni", "GBDobaBehu", kBlack},
+            {"frmHlavni", "CheckBoxSpanek", kBlack},
             // the saved-time dialog
             {"frmStopky", "lblCas", kBlack},
             {"frmStopky", "lblDatum", kBlack},

@@ -119,7 +119,7 @@ void TestKeyboard::tabWalksEachTabInReadingOrder_data() {
     QTest::newRow("Historie") << "Historie" << false << QStringList{"LBoxHistorie"};
     QTest::newRow("Nastavení") << "Nastaveni" << false
                                << QStringList{"btnPridejDoReg", "btnOdebratZReg",
-                                              "CheckBoxZavirani"};
+                                              "CheckBoxZavirani", "CheckBoxSpanek"};
 }
 
 // From the tab bar, Tab visits every control of the tab once, top to bottom and left to

@@ -58,6 +58,8 @@ void TestLayout::controls_data() {
     row("Image", {16, 16, 160, 160}, "");
     row("lblTime", {58, 112, 0, 0}, "", true);
     row("lblSpusteneWin", {286, 230, 0, 0}, "000 : 00 : 00 : 00", true);
+    row("lblDobaSpanku", {7, 208, 0, 0}, "Z toho počítač spal:", true, true);
+    row("lblSpanku", {286, 207, 0, 0}, "000 : 00 : 00 : 00", true, true);
     row("lblDobaSpustenychWin", {7, 230, 0, 0}, "Doba po kterou dnes běží program:", true);
     row("lblCelkemBeziWin", {7, 262, 0, 0}, "Celková doba naměřená programem:", true);
     row("lblSpustenehoPC", {286, 261, 0, 0}, "000 : 00 : 00 : 00", true);
@@ -120,6 +122,8 @@ void TestLayout::controls_data() {
     row("GBZavirani", {0, 114, 440, 39}, "Uzavírání aplikace");
     row("CheckBoxZavirani", {8, 17, 401, 17},
         "Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat");
+    row("GBDobaBehu", {0, 158, 440, 39}, "Doba běhu");
+    row("CheckBoxSpanek", {8, 17, 401, 17}, "Počítat i dobu spánku");
 }
 
 void TestLayout::controls() {

@@ -86,6 +86,8 @@ private:
     QLabel* lblDobaSpustenychWin = nullptr;
     QLabel* lblCelkemBeziWin = nullptr;
     QLabel* lblSpustenehoPC = nullptr;
+    QLabel* lblDobaSpanku = nullptr;
+    QLabel* lblSpanku = nullptr;
     ClickableImage* Image1 = nullptr;
     QCalendarWidget* MonthCalendar = nullptr;
 
@@ -143,6 +145,8 @@ private:
     QLabel* Label10 = nullptr;
     QGroupBox* GBZavirani = nullptr;
     QCheckBox* CheckBoxZavirani = nullptr;
+    QGroupBox* GBDobaBehu = nullptr;
+    QCheckBox* CheckBoxSpanek = nullptr;
 
     // Components without a place on screen
     TTrayIkona* TrayIkona1 = nullptr;
@@ -212,6 +216,7 @@ private:
     // ---- what the session says ------------------------------------------------------
     void present(WindowPresence::State state, TempikSession::PresentAs as);
     void showClock();
+    void showAsleep();
     void drawFace();
     void showUp();
     void askForTheFocus();
