@@ -314,9 +314,9 @@ void TestSession::countsAsleepGoesToTheMeter() {
 }
 
 // A shutdown armed for `armed` seconds; then "W" seconds of the wall clock pass awake, or
-// "W~S" with S of them asleep, a tick after each (and one every second after the last). Its
-// warning shows `notices` times, and the computer is powered off `firedAt` seconds after the
-// press.
+// "W~S" with S of them asleep, a tick after each (and one every second after the last); "c"
+// cancels it. Its warning shows `notices` times, and the computer is powered off `firedAt`
+// seconds after the press (-1: never).
 void TestSession::shutdownWarningDoesNotCountASleep_data() {
     QTest::addColumn<int>("armed");
     QTest::addColumn<QString>("script");
@@ -328,6 +328,8 @@ void TestSession::shutdownWarningDoesNotCountASleep_data() {
         << 120 << "60 10 30~25 20" << 2 << 145;
     QTest::newRow("two hours asleep past the target: at the wake-up")
         << 120 << "60 10 7200~7200" << 1 << 7270;
+    QTest::newRow("cancelled while the warning holds the firing")
+        << 120 << "60 10 30~25 20 3 c" << 2 << -1;
 }
 
 void TestSession::shutdownWarningDoesNotCountASleep() {
@@ -347,16 +349,22 @@ void TestSession::shutdownWarningDoesNotCountASleep() {
         if (!fired && r.rig.session.calls.contains(QStringLiteral("PowerOff")))
             fired = wall;
     };
-    for (const QString& token : script.split(QLatin1Char(' ')))
-        step(token.section(QLatin1Char('~'), 0, 0).toInt(),
-             token.section(QLatin1Char('~'), 1, 1).toInt());
-    while (!fired && wall < firedAt + 5) {
-        QVERIFY(r.timer("TimerVypnout")->isActive()); // a held firing wakes each second
+    for (const QString& token : script.split(QLatin1Char(' '))) {
+        if (token == QLatin1String("c"))
+            r.session->cancelShutdown();
+        else
+            step(token.section(QLatin1Char('~'), 0, 0).toInt(),
+                 token.section(QLatin1Char('~'), 1, 1).toInt());
+    }
+    const int until = std::max(firedAt, wall) + 5;
+    while (!fired && wall < until) {
+        // A held firing wakes each second, a cancelled one not at all.
+        QCOMPARE(r.timer("TimerVypnout")->isActive(), !r.session->shutdown().isIdle());
         step(1, 0);
     }
     QCOMPARE(r.rig.notifier.shown.size(), notices);
     QCOMPARE(fired.value_or(-1), firedAt);
-    QCOMPARE(r.rig.session.calls.count(QStringLiteral("PowerOff")), 1);
+    QCOMPARE(r.rig.session.calls.count(QStringLiteral("PowerOff")), firedAt >= 0 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestSession)
