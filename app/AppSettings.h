@@ -5,9 +5,10 @@
 
 // Every option of the program in one place: those that Tempik.dat keeps (the clock's skin,
 // the alarm's melody, the first-run flag, whether the time asleep counts as running; the
-// total is the run meter's and joins them at the save) and those that last as long as the program
-// (hide on closing, play the melody, the shutdown timer's action). Whoever changes one calls set();
-// whoever shows one follows changed(). The window's controls only mirror these values.
+// total is the run meter's and joins them at the save) and those that last as long as the
+// program (hide on closing, play the melody, the shutdown timer's action). Whoever changes one
+// calls set(); whoever shows one follows changed(). The window's controls only mirror these
+// values.
 
 #include "app/SettingsFile.h"
 #include "schedule/ShutdownWarning.h"

@@ -144,8 +144,8 @@ void TempikSession::start() {
 
     // All the file work, the run kept in its checkpoint, before the first box below.
     DataFiles::StartResult files = dataFiles_->start(meter_, services_.locale);
-    // The history's lines are read when they are first shown.
-    // The list shows each run with its time asleep and how it ended; the lines stay as read.
+    // The history's lines are read when they are first shown; the list shows each run with
+    // its time asleep and how it ended, while the lines stay as read.
     if (files.succeeded()) {
         DataFiles* data = dataFiles_.get();
         history_.setLoader([data] { return data->readHistory(); });

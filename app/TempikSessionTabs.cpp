@@ -108,7 +108,10 @@ void TempikSession::setSavedTimeSelected(bool selected) {
 // ---- the alarm -----------------------------------------------------------------------
 
 ScheduledAction::Press TempikSession::pressAlarm(const SchedulePick& pick) {
-    const ScheduledAction::Press pressed = alarm_.press(pick, now_, services_.clock->today());
+    // The clocks are read at the press, so an alarm that falls due during a sleep before its
+    // first measure still rings at the wake-up.
+    const ScheduledAction::Press pressed =
+        alarm_.press(pick, now_, services_.clock->today(), services_.ticks->reading());
     if (pressed != ScheduledAction::Press::AlreadyPassed)
         lastAlarmPick_ = pick;
     switch (pressed) {
@@ -181,7 +184,8 @@ void TempikSession::chooseMelody(const QString& file) {
 // ---- the shutdown timer --------------------------------------------------------------
 
 ScheduledAction::Press TempikSession::pressShutdown(const SchedulePick& pick) {
-    const ScheduledAction::Press pressed = shutdown_.press(pick, now_, services_.clock->today());
+    const ScheduledAction::Press pressed =
+        shutdown_.press(pick, now_, services_.clock->today(), services_.ticks->reading());
     if (pressed == ScheduledAction::Press::AlreadyPassed) {
         services_.dialogs->message(ScheduledAction::passedText());
         return pressed;

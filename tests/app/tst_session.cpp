@@ -105,6 +105,7 @@ private slots:
     void timersWakeOnlyForWhatIsDue_data();
     void timersWakeOnlyForWhatIsDue();
     void alarmFiresAtItsSecondAndBringsTheWindow();
+    void alarmThatFellDueAsleepRingsAtTheWakeUp();
     void aMissingMelodyCancelsTheAlarm();
     void shutdownIsCancelledFromTheTray();
     void exitSavePutsTheRunOnTopOfTheHistory();
@@ -245,6 +246,17 @@ void TestSession::alarmFiresAtItsSecondAndBringsTheWindow() {
     fire(r.session.get(), "TimerAlarm");
     QCOMPARE(fired.size(), 1);
     QCOMPARE(r.session->presence().state(), State::Shown);
+    QVERIFY(r.rig.player.sounding);
+}
+
+void TestSession::alarmThatFellDueAsleepRingsAtTheWakeUp() {
+    Running r;
+    r.rig.clock.value = QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0));
+    r.tick(0);
+    QSignalSpy fired(r.session.get(), &TempikSession::alarmFired);
+    r.session->pressAlarm({true, {0, 0, 5}, {}});
+    r.wakeAfter(2 * 3600 * 1000);
+    QCOMPARE(fired.size(), 1);
     QVERIFY(r.rig.player.sounding);
 }
 
