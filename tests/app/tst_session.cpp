@@ -129,6 +129,7 @@ void TestSession::settingsSayWhatChanged_data() {
     QTest::newRow("melody off") << AppSettings::Key::UseMelody << QVariant(false) << 1;
     QTest::newRow("no action") << AppSettings::Key::ShutdownAction << QVariant(-1) << 1;
     QTest::newRow("power off, as it is") << AppSettings::Key::ShutdownAction << QVariant(0) << 0;
+    QTest::newRow("sleep not counted") << AppSettings::Key::CountsAsleep << QVariant(false) << 1;
 }
 
 void TestSession::settingsSayWhatChanged() {

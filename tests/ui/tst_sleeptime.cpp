@@ -111,8 +111,8 @@ void TestSleepTime::checkBoxDecidesWhetherSleepCounts() {
 // The list shows the run's time asleep and end beside each line (or that its sleep is not
 // known, for a run an earlier version kept); the chart and the file keep the lines as they are.
 void TestSleepTime::historyShowsEachRunsSleepAndEnd() {
-    const QString older = QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| 000 "
-                                         ": 08 : 00 : 00 ||| 000 : 08 : 00 : 00");
+    const QString older = QStringLiteral("17.09.2005---08:00:00 ||| 17.09.2005---16:00:00 ||| "
+                                         "000 : 08 : 00 : 00 ||| 000 : 08 : 00 : 00");
     openWindow(
         [&older](TestRig& rig) {
             rig.writeInstalled("000 : 08 : 00 : 00");
