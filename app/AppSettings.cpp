@@ -19,6 +19,8 @@ QVariant AppSettings::value(Key key) const {
         return useMelody_;
     case Key::ShutdownAction:
         return shutdownAction_;
+    case Key::CountsAsleep:
+        return countsAsleep_;
     }
     return {};
 }
@@ -45,6 +47,9 @@ void AppSettings::set(Key key, const QVariant& value) {
     case Key::ShutdownAction:
         shutdownAction_ = value.toInt();
         break;
+    case Key::CountsAsleep:
+        countsAsleep_ = value.toBool();
+        break;
     }
     emit changed(key);
 }
@@ -53,8 +58,9 @@ void AppSettings::load(const Settings& stored) {
     set(Key::SkinFile, stored.skinFile);
     set(Key::MelodyFile, stored.melodyFile);
     set(Key::FirstRunFlag, stored.firstRunFlag);
+    set(Key::CountsAsleep, stored.countsAsleep);
 }
 
 Settings AppSettings::stored(const QString& totalText) const {
-    return {skinFile_, melodyFile_, totalText, firstRunFlag_};
+    return {skinFile_, melodyFile_, totalText, firstRunFlag_, countsAsleep_};
 }

@@ -3,11 +3,12 @@
 
 #pragma once
 
-// Every option of the program in one place: the four that Tempik.dat keeps (the clock's
-// skin, the alarm's melody, the first-run flag; the total is the run meter's and joins them
-// at the save) and those that last as long as the program (hide on closing, play the melody,
-// the shutdown timer's action). Whoever changes one calls set(); whoever shows one follows
-// changed(). The window's controls only mirror these values.
+// Every option of the program in one place: those that Tempik.dat keeps (the clock's skin,
+// the alarm's melody, the first-run flag, whether the time asleep counts as running; the
+// total is the run meter's and joins them at the save) and those that last as long as the
+// program (hide on closing, play the melody, the shutdown timer's action). Whoever changes one
+// calls set(); whoever shows one follows changed(). The window's controls only mirror these
+// values.
 
 #include "app/SettingsFile.h"
 #include "schedule/ShutdownWarning.h"
@@ -27,7 +28,8 @@ public:
         FirstRunFlag,
         MinimiseOnClose,
         UseMelody,
-        ShutdownAction
+        ShutdownAction,
+        CountsAsleep
     };
     Q_ENUM(Key)
 
@@ -42,6 +44,7 @@ public:
     QString firstRunFlag() const { return firstRunFlag_; }
     bool minimiseOnClose() const { return minimiseOnClose_; }
     bool useMelody() const { return useMelody_; }
+    bool countsAsleep() const { return countsAsleep_; }
     // The index of the action chosen (0 power off, 1 restart, 2 log off); -1 for a text
     // that names none, which is no action.
     int shutdownActionIndex() const { return shutdownAction_; }
@@ -64,4 +67,5 @@ private:
     bool minimiseOnClose_ = true;
     bool useMelody_ = true;
     int shutdownAction_ = 0;
+    bool countsAsleep_ = true;
 };

@@ -15,6 +15,12 @@ void RunHistoryModel::setLoader(Loader loader) {
     endResetModel();
 }
 
+void RunHistoryModel::setDisplayText(DisplayText text) {
+    displayText_ = std::move(text);
+    if (loaded_ && !lines_.isEmpty())
+        emit dataChanged(index(0), index(int(lines_.size()) - 1));
+}
+
 int RunHistoryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(lines().size());
 }
@@ -22,8 +28,10 @@ int RunHistoryModel::rowCount(const QModelIndex& parent) const {
 QVariant RunHistoryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= lines().size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return lines_.at(index.row());
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const QString& line = lines_.at(index.row());
+        return displayText_ ? displayText_(line) : line;
+    }
     return {};
 }
 

@@ -3,12 +3,12 @@
 
 #pragma once
 
-// The run history as the program shows it: the lines of Historie.txt, newest first. A list
-// view shows it through this model, so a long history costs a string per line and no
-// widget; the chart reads the lines from here too. The lines are read from the file only
-// when something first asks for them (the list when the window is built, the chart): a
-// start hidden in the tray and the exit save, which puts its line on top of the file
-// itself, never hold the history in memory.
+// The run history as the program shows it: the lines of Historie.txt, newest first, each
+// shown with what else is known of its run. A list view shows it through this model, so a
+// long history costs a string per line and no widget; the chart reads the lines from here
+// too. The lines are read from the file only when something first asks for them (the list
+// when the window is built, the chart): a start hidden in the tray and the exit save, which
+// puts its line on top of the file itself, never hold the history in memory.
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -26,6 +26,10 @@ public:
     // From now on the lines come from `loader`, at the first question; until a loader is
     // set there are none.
     void setLoader(Loader loader);
+    // What the list shows for a line (the line itself until one is set); lines() stays the
+    // lines as the file holds them.
+    using DisplayText = std::function<QString(const QString& line)>;
+    void setDisplayText(DisplayText text);
     bool isLoaded() const { return loaded_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,6 +50,7 @@ signals:
 
 private:
     Loader loader_;
+    DisplayText displayText_;
     // Read at the first question, which may come through a const function.
     mutable QStringList lines_;
     mutable bool loaded_ = true;

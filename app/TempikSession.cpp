@@ -6,6 +6,7 @@
 
 #include "app/TempikSession.h"
 
+#include "app/RunFacts.h"
 #include "platform/ClockJumps.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopNotifier.h"
@@ -99,6 +100,15 @@ TempikSession::TempikSession(SessionServices services, QObject* parent)
     connect(shared_, &SharedFolder::sharingChanged, this, [this] { publishShared(false); });
     connect(shared_, &SharedFolder::problemFound, this,
             [this](const QString& text) { emit trayMessage(QStringLiteral("Tempik 2.1"), text); });
+    // Whether the time asleep counts as running: the run, the total, the tip and the labels
+    // follow at once.
+    connect(&settings_, &AppSettings::changed, this, [this](AppSettings::Key key) {
+        if (key != AppSettings::Key::CountsAsleep)
+            return;
+        meter_.setCountsAsleep(settings_.countsAsleep());
+        if (meter_.hasCounted() && !inTick_)
+            wake();
+    });
     services_.notifier->setHandlers(
         [this] { runGuarded(*services_.dialogs, [this] { cancelShutdown(); }); },
         [this] { runGuarded(*services_.dialogs, [this] { shutdownWarningUnavailable(); }); });
@@ -142,9 +152,15 @@ void TempikSession::start() {
 
     // All the file work, the run kept in its checkpoint, before the first box below.
     DataFiles::StartResult files = dataFiles_->start(meter_, services_.locale);
-    // The history's lines are read when they are first shown.
-    if (files.succeeded())
-        history_.setLoader([data = dataFiles_.get()] { return data->readHistory(); });
+    // The history's lines are read when they are first shown; the list shows each run with
+    // its time asleep and how it ended, while the lines stay as read.
+    if (files.succeeded()) {
+        DataFiles* data = dataFiles_.get();
+        history_.setLoader([data] { return data->readHistory(); });
+        history_.setDisplayText([data](const QString& line) {
+            return historyDisplayText(line, data->runFacts().find(line));
+        });
+    }
     savedTimes_.setLines(std::move(files.savedTimes));
     settings_.load(files.settings);
     stopwatch_ = StopwatchEngine(); // the stopwatch starts reset
@@ -198,7 +214,7 @@ void TempikSession::wake(WakeSource source) {
     runTimeStep(now);
     if (alarm_.isArmed())
         measureAlarm(now.date());
-    if (shutdown_.isArmed())
+    if (shutdown_.isArmed() || shutdownWarning_.holdsFiring())
         measureShutdown(now.date());
     // What only the window shows is drawn while it is shown, and again when it appears:
     // a clock hidden in the tray costs no more than its count and its tip.
@@ -243,8 +259,12 @@ void TempikSession::arm(const QDateTime& now) {
     std::optional<quint64> msToTipText;
     if (!watched && tipRefresh() == TipRefresh::EveryMinute)
         msToTipText = meter_.msToNextMinute(tick);
-    const WakePlan plan = WakeTimes::planWakes({now, watched, alarm_.armedAt(), shutdown_.armedAt(),
-                                                meter_.msToCheckpoint(tick), msToTipText});
+    // A shutdown whose warning holds its firing acts at one of the next seconds.
+    std::optional<QDateTime> shutdownAt = shutdown_.armedAt();
+    if (shutdownWarning_.holdsFiring())
+        shutdownAt = now.addMSecs(1000 - now.time().msec());
+    const WakePlan plan = WakeTimes::planWakes(
+        {now, watched, alarm_.armedAt(), shutdownAt, meter_.msToCheckpoint(tick), msToTipText});
     startOrStop(TimerHodiny, plan.tick);
     startOrStop(TimerAlarm, plan.alarm);
     startOrStop(TimerVypnout, plan.shutdown);
@@ -262,7 +282,7 @@ void TempikSession::runTimeStep(const QDateTime& now) {
 }
 
 void TempikSession::showRunTip() {
-    emit tipChanged(runTipText(meter_.run(), shell_->tipKeptByTray()));
+    emit tipChanged(runTipText(meter_.run(), shell_->tipKeptByTray(), meter_.asleepMs()));
 }
 
 void TempikSession::keepRunBeforeSleep() {

@@ -220,7 +220,7 @@ private:
     void prepareMelody();
     void measureShutdown(const QDate& today);
     void fireShutdown();
-    void updateShutdownWarning(const TimeLeft& left);
+    void updateShutdownWarning(const TimeLeft& left, const TickReading& ticks);
     void endShutdownWarning();
     void shutdownWarningUnavailable();
     void exitSave();

@@ -108,7 +108,10 @@ void TempikSession::setSavedTimeSelected(bool selected) {
 // ---- the alarm -----------------------------------------------------------------------
 
 ScheduledAction::Press TempikSession::pressAlarm(const SchedulePick& pick) {
-    const ScheduledAction::Press pressed = alarm_.press(pick, now_, services_.clock->today());
+    // The clocks are read at the press, so an alarm that falls due during a sleep before its
+    // first measure still rings at the wake-up.
+    const ScheduledAction::Press pressed =
+        alarm_.press(pick, now_, services_.clock->today(), services_.ticks->reading());
     if (pressed != ScheduledAction::Press::AlreadyPassed)
         lastAlarmPick_ = pick;
     switch (pressed) {
@@ -181,7 +184,8 @@ void TempikSession::chooseMelody(const QString& file) {
 // ---- the shutdown timer --------------------------------------------------------------
 
 ScheduledAction::Press TempikSession::pressShutdown(const SchedulePick& pick) {
-    const ScheduledAction::Press pressed = shutdown_.press(pick, now_, services_.clock->today());
+    const ScheduledAction::Press pressed =
+        shutdown_.press(pick, now_, services_.clock->today(), services_.ticks->reading());
     if (pressed == ScheduledAction::Press::AlreadyPassed) {
         services_.dialogs->message(ScheduledAction::passedText());
         return pressed;
@@ -190,7 +194,8 @@ ScheduledAction::Press TempikSession::pressShutdown(const SchedulePick& pick) {
     if (pressed == ScheduledAction::Press::Armed) {
         shutdownWarning_.reset();
         emit shutdownChanged();
-        updateShutdownWarning(shutdown_.left()); // at once when less than its lead is left
+        // At once when less than its lead is left, counting its awake seconds from now.
+        updateShutdownWarning(shutdown_.left(), services_.ticks->reading());
     } else {
         emit shutdownChanged();
         endShutdownWarning();
@@ -206,12 +211,17 @@ void TempikSession::cancelShutdown() {
 }
 
 // The tick measures the armed shutdown timer against the second it read: its warning, then
-// its target.
+// its target. The warning's 60 seconds are seconds the computer was awake: a target that
+// comes before the warning has stood them waits until it has (the firing held), while one
+// that fell due during a sleep acts at the wake-up.
 void TempikSession::measureShutdown(const QDate& today) {
-    const bool fires = shutdown_.measure(now_, today, services_.ticks->reading());
-    emit shutdownLeftChanged();
-    updateShutdownWarning(shutdown_.left());
-    if (fires)
+    const TickReading ticks = services_.ticks->reading();
+    const bool held = shutdownWarning_.holdsFiring();
+    const bool due = shutdown_.measure(now_, today, ticks) || held;
+    if (!held) // while held the tab stays at its zero
+        emit shutdownLeftChanged();
+    updateShutdownWarning(shutdown_.left(), ticks);
+    if (due && !shutdownWarning_.holdsFiring())
         fireShutdown();
 }
 
@@ -234,12 +244,13 @@ void TempikSession::fireShutdown() {
 // The warning before the timer fires: a desktop notice naming the action, the time left and
 // the programs that hold the power-off up, and the seconds counted down in the tray tip.
 // Without an action there is nothing to warn of.
-void TempikSession::updateShutdownWarning(const TimeLeft& left) {
+void TempikSession::updateShutdownWarning(const TimeLeft& left, const TickReading& ticks) {
     const std::optional<ShutdownAction> action = settings_.shutdownAction();
     if (!action)
         return;
-    const QString text = shutdownWarningText(*action, secondsLeft(left));
-    switch (shutdownWarning_.step(left)) {
+    const ShutdownWarning::Step step = shutdownWarning_.step(left, ticks);
+    const QString text = shutdownWarningText(*action, shutdownWarning_.secondsShown(left));
+    switch (step) {
     case ShutdownWarning::Step::Warn:
         emit tipChanged(text);
         services_.notifier->show(
@@ -273,7 +284,8 @@ void TempikSession::shutdownWarningUnavailable() {
     showFromTray();
     const std::optional<ShutdownAction> action = settings_.shutdownAction();
     const TimeLeft left = shutdown_.leftAt(now_, services_.clock->today());
-    emit shutdownAlert(action ? shutdownWarningText(*action, secondsLeft(left)) : QString());
+    emit shutdownAlert(action ? shutdownWarningText(*action, shutdownWarning_.secondsShown(left))
+                              : QString());
 }
 
 // ---- the terminal's requests --------------------------------------------------------

@@ -5,6 +5,12 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+constexpr qsizetype kLongestTip = 63; // the most a tray takes
+
+} // namespace
+
 TipRefresh tipRefresh(const TipState& state) {
     if (!state.iconShown)
         return TipRefresh::Never;
@@ -26,4 +32,20 @@ QString runTipText(const Duration& run, bool toTheMinute) {
     if (run.days == 0)
         return prefix + clock;
     return prefix + QCoreApplication::translate("TrayTip", "%1 d %2").arg(run.days).arg(clock);
+}
+
+QString runTipText(const Duration& run, bool toTheMinute, quint64 asleepMs) {
+    const quint64 minutes = asleepMs / 60000;
+    if (minutes == 0)
+        return runTipText(run, toTheMinute);
+    const QString asleep =
+        QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const auto withSleep = [&](bool minute) {
+        //: tray tip: the run's tip, then the time asleep as hours:minutes ("2:05"); the whole
+        //: tip fits 63 characters
+        return QCoreApplication::translate("TrayTip", "%1, spánek %2")
+            .arg(runTipText(run, minute), asleep);
+    };
+    const QString text = withSleep(toTheMinute);
+    return toTheMinute || text.size() <= kLongestTip ? text : withSleep(true);
 }

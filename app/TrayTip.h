@@ -38,3 +38,7 @@ TipRefresh tipRefresh(const TipState& state);
 // "0 h 12 min" to the minute ("3 d 0 h 12 min" from the first whole day on); at most 63
 // characters either way, the most a tray takes.
 QString runTipText(const Duration& run, bool toTheMinute);
+// The same followed by the time the run slept, from its first whole minute on, in hours and
+// minutes: "…: 1 h 12 min, spánek 2:05". Where the run to the second and the sleep together
+// would not fit the tray's 63 characters, the run is told to the minute.
+QString runTipText(const Duration& run, bool toTheMinute, quint64 asleepMs);

@@ -6,7 +6,9 @@
 #include <utility>
 
 ScheduledAction::Press ScheduledAction::press(const SchedulePick& pick, TimeOfDay now,
-                                              const QDate& today) {
+                                              const QDate& today,
+                                              const std::optional<TickReading>& ticks) {
+    ticks_ = ticks;
     if (pick.countdown) {
         const CountdownTarget target = countdownTarget(now, pick.time);
         target_ = target.time;

@@ -29,8 +29,10 @@ public:
     enum class Press { Armed, Cancelled, AlreadyPassed };
 
     // Idle: arms unless the target has passed. Armed or fired: back to idle. The target is
-    // taken either way: a countdown from `now`, on today or tomorrow.
-    Press press(const SchedulePick& pick, TimeOfDay now, const QDate& today);
+    // taken either way: a countdown from `now`, on today or tomorrow. With the clocks read at
+    // the press, a sleep before the first measure counts as one since the last measure.
+    Press press(const SchedulePick& pick, TimeOfDay now, const QDate& today,
+                const std::optional<TickReading>& ticks = std::nullopt);
     // Back to idle without a press.
     void cancel() { state_ = State::Idle; }
     // The tick while armed: the time left from `now`; true when it fires. Only exactly zero

@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Less than this of the warning's awake time missing is the clocks' rounding.
+constexpr quint64 kRoundingMs = 1000;
+
+} // namespace
+
 std::optional<ShutdownAction> shutdownActionAt(int index) {
     switch (index) {
     case 0:
@@ -77,6 +84,8 @@ ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left) {
         if (shown_)
             return Step::Count;
         shown_ = true;
+        stoodMs_ = 0;
+        leadMs_ = quint64(seconds) * 1000;
         return Step::Warn;
     }
     if (shown_) {
@@ -95,14 +104,12 @@ ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left, const TickRead
     if (wasShown)
         stoodMs_ += awake;
     const qint64 seconds = secondsLeft(left);
-    if (seconds <= 0 && wasShown && !slept && stoodMs_ < quint64(kLeadSeconds) * 1000) {
+    if (seconds <= 0 && wasShown && !slept && stoodMs_ + kRoundingMs <= leadMs_) {
         holding_ = true;
         return Step::Count;
     }
     holding_ = false;
     const Step plain = step(left);
-    if (plain == Step::Warn)
-        stoodMs_ = 0;
     // What the sleep cut off was not seen: the warning shows again.
     if (plain == Step::Count && slept)
         return Step::Warn;
@@ -112,8 +119,7 @@ ShutdownWarning::Step ShutdownWarning::step(const TimeLeft& left, const TickRead
 qint64 ShutdownWarning::secondsShown(const TimeLeft& left) const {
     if (!holding_)
         return secondsLeft(left);
-    const quint64 rest =
-        quint64(kLeadSeconds) * 1000 - std::min<quint64>(stoodMs_, kLeadSeconds * 1000);
+    const quint64 rest = leadMs_ - std::min(stoodMs_, leadMs_);
     return qint64((rest + 999) / 1000);
 }
 

@@ -65,20 +65,24 @@ public:
     // The same with the clocks read at the step, so the warning's 60 seconds are seconds the
     // computer was awake: a sleep while it stands does not count. A warning a sleep cut into
     // is shown anew at the wake-up with the time left, and when the target comes before the
-    // warning has stood its 60 awake seconds, it goes on counting (holdsFiring()) for the rest
-    // of them. A target that fell due while the computer slept acts at the wake-up.
+    // warning has stood its awake seconds (60, or the time left when it first showed, if
+    // less), it goes on counting (holdsFiring()) for the rest of them; less than a second
+    // missing is the clocks' rounding. A target that fell due while the computer slept acts
+    // at the wake-up.
     Step step(const TimeLeft& left, const TickReading& ticks);
     // The target has come, but the warning has not stood its 60 awake seconds yet: the
     // shutdown waits for secondsShown().
     bool holdsFiring() const { return holding_; }
     // The seconds the warning tells: the time left, or while it holds the firing, what it
-    // still has to stand.
+    // still has to stand. The first step of a timer just armed takes the clocks too, so the
+    // warning it shows at once counts its awake seconds from then.
     qint64 secondsShown(const TimeLeft& left) const;
     // The timer was armed or cancelled: the warning starts afresh.
     void reset() {
         shown_ = false;
         holding_ = false;
         stoodMs_ = 0;
+        leadMs_ = 0;
         ticks_.reset();
     }
     bool shown() const { return shown_; }
@@ -87,5 +91,6 @@ private:
     bool shown_ = false;
     bool holding_ = false;
     quint64 stoodMs_ = 0;              // awake time the warning has stood
+    quint64 leadMs_ = 0;               // awake time it has to stand before the firing
     std::optional<TickReading> ticks_; // at the last step
 };

@@ -1364,6 +1364,22 @@ ab %2 %3</translation>
         <source>Nesdílí se</source>
         <translation>Nicht geteilt</translation>
     </message>
+    <message>
+        <source>Z toho počítač spal:</source>
+        <translation>Davon im Ruhezustand:</translation>
+    </message>
+    <message>
+        <source>Navíc počítač spal:</source>
+        <translation>Dazu im Ruhezustand:</translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Počítat i dobu spánku</source>
+        <translation>Ruhezustand als Laufzeit zählen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOAplikaci</name>
@@ -1458,6 +1474,11 @@ Datum: 18.9.2005</translation>
     <message>
         <source>%1 d %2</source>
         <translation>%1 d %2</translation>
+    </message>
+    <message>
+        <source>%1, spánek %2</source>
+        <extracomment>tray tip: the run&apos;s tip, then the time asleep as hours:minutes (&quot;2:05&quot;); the whole tip fits 63 characters</extracomment>
+        <translation>%1, Ruhezustand %2</translation>
     </message>
 </context>
 <context>

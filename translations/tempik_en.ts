@@ -1364,6 +1364,22 @@ from %2 %3</translation>
         <source>Nesdílí se</source>
         <translation>Not shared</translation>
     </message>
+    <message>
+        <source>Z toho počítač spal:</source>
+        <translation>Of which the computer slept:</translation>
+    </message>
+    <message>
+        <source>Navíc počítač spal:</source>
+        <translation>The computer also slept:</translation>
+    </message>
+    <message>
+        <source>Doba běhu</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>Počítat i dobu spánku</source>
+        <translation>Count the time asleep as running</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOAplikaci</name>
@@ -1458,6 +1474,11 @@ Date: 2005-09-18</translation>
     <message>
         <source>%1 d %2</source>
         <translation>%1 d %2</translation>
+    </message>
+    <message>
+        <source>%1, spánek %2</source>
+        <extracomment>tray tip: the run&apos;s tip, then the time asleep as hours:minutes (&quot;2:05&quot;); the whole tip fits 63 characters</extracomment>
+        <translation>%1, asleep %2</translation>
     </message>
 </context>
 <context>

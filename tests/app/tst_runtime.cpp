@@ -23,6 +23,8 @@ private slots:
     void settingsLinesTakeDefaultsWhenMissing();
     void trayTipTexts_data();
     void trayTipTexts();
+    void trayTipTellsTheSleep_data();
+    void trayTipTellsTheSleep();
     void trayTipRefresh_data();
     void trayTipRefresh();
 };
@@ -121,6 +123,32 @@ void TestRunTime::trayTipTexts() {
     QFETCH(bool, toTheMinute);
     QFETCH(QString, text);
     QCOMPARE(runTipText(run, toTheMinute), text);
+    QVERIFY(text.size() <= 63);
+}
+
+// The time asleep from its first whole minute on, in hours and minutes; a tip to the second
+// that would not fit with it tells the run to the minute.
+void TestRunTime::trayTipTellsTheSleep_data() {
+    QTest::addColumn<quint64>("asleepMs");
+    QTest::addColumn<bool>("toTheMinute");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("under a minute: none")
+        << quint64(59999) << false << "Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03";
+    QTest::newRow("to the second, it fits")
+        << quint64((2 * 60 + 5) * 60000 + 59000) << false
+        << "Tempik 2.1; dnes program běží: 000 : 01 : 02 : 03, spánek 2:05";
+    QTest::newRow("to the minute")
+        << quint64(60000) << true << "Tempik 2.1; dnes program běží: 1 h 2 min, spánek 0:01";
+    QTest::newRow("too long to the second: to the minute")
+        << quint64(100 * 3600000ULL) << false
+        << "Tempik 2.1; dnes program běží: 1 h 2 min, spánek 100:00";
+}
+
+void TestRunTime::trayTipTellsTheSleep() {
+    QFETCH(quint64, asleepMs);
+    QFETCH(bool, toTheMinute);
+    QFETCH(QString, text);
+    QCOMPARE(runTipText(Duration{0, 1, 2, 3}, toTheMinute, asleepMs), text);
     QVERIFY(text.size() <= 63);
 }
 

@@ -52,8 +52,14 @@ struct Running {
     FakeShell shell;
     std::unique_ptr<TempikSession> session;
 
-    explicit Running(bool tray = true, bool tipKept = false, const QString& sharedFolder = {}) {
+    // `settingsTail`: lines Tempik.dat holds after its four.
+    explicit Running(bool tray = true, bool tipKept = false, const QByteArray& settingsTail = {},
+                     const QString& sharedFolder = {}) {
         rig.writeInstalled("001 : 00 : 00 : 00");
+        if (!settingsTail.isEmpty())
+            rig.writeData(QStringLiteral("Tempik.dat"),
+                          rig.readData(QStringLiteral("Tempik.dat")).join("\r\n").toUtf8() +
+                              "\r\n" + settingsTail);
         if (!sharedFolder.isEmpty())
             QVERIFY(storeSharedFolder(rig.dataFolder(), rig.folder() + QStringLiteral("/no-id"),
                                       sharedFolder, rig.clock.value)
@@ -84,6 +90,14 @@ struct Running {
         rig.clock.advance(ms);
         fire(session.get(), "TimerHodiny");
     }
+    // The computer sleeps `asleepMs` (the boot-time clock and the wall clock go on, the awake
+    // clock stands), then is awake `awakeMs`; then the session wakes, as at a wake-up.
+    void wakeAfter(qint64 asleepMs, qint64 awakeMs = 0) {
+        rig.ticks.sleep(quint64(asleepMs));
+        rig.ticks.advance(quint64(awakeMs));
+        rig.clock.advance(asleepMs + awakeMs);
+        session->wakeNow();
+    }
 };
 
 } // namespace
@@ -98,10 +112,15 @@ private slots:
     void timersWakeOnlyForWhatIsDue_data();
     void timersWakeOnlyForWhatIsDue();
     void alarmFiresAtItsSecondAndBringsTheWindow();
+    void alarmThatFellDueAsleepRingsAtTheWakeUp();
     void aMissingMelodyCancelsTheAlarm();
     void shutdownIsCancelledFromTheTray();
     void exitSavePutsTheRunOnTopOfTheHistory();
     void runsArePublishedIntoTheSharedFolder();
+    void countsAsleepGoesToTheMeter_data();
+    void countsAsleepGoesToTheMeter();
+    void shutdownWarningDoesNotCountASleep_data();
+    void shutdownWarningDoesNotCountASleep();
 };
 
 void TestSession::settingsSayWhatChanged_data() {
@@ -118,6 +137,7 @@ void TestSession::settingsSayWhatChanged_data() {
     QTest::newRow("melody off") << AppSettings::Key::UseMelody << QVariant(false) << 1;
     QTest::newRow("no action") << AppSettings::Key::ShutdownAction << QVariant(-1) << 1;
     QTest::newRow("power off, as it is") << AppSettings::Key::ShutdownAction << QVariant(0) << 0;
+    QTest::newRow("sleep not counted") << AppSettings::Key::CountsAsleep << QVariant(false) << 1;
 }
 
 void TestSession::settingsSayWhatChanged() {
@@ -238,6 +258,17 @@ void TestSession::alarmFiresAtItsSecondAndBringsTheWindow() {
     QVERIFY(r.rig.player.sounding);
 }
 
+void TestSession::alarmThatFellDueAsleepRingsAtTheWakeUp() {
+    Running r;
+    r.rig.clock.value = QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0));
+    r.tick(0);
+    QSignalSpy fired(r.session.get(), &TempikSession::alarmFired);
+    r.session->pressAlarm({true, {0, 0, 5}, {}});
+    r.wakeAfter(2 * 3600 * 1000);
+    QCOMPARE(fired.size(), 1);
+    QVERIFY(r.rig.player.sounding);
+}
+
 void TestSession::aMissingMelodyCancelsTheAlarm() {
     Running r;
     r.session->settings().set(AppSettings::Key::MelodyFile, r.rig.dataFile("Gone.mid"));
@@ -270,13 +301,98 @@ void TestSession::exitSavePutsTheRunOnTopOfTheHistory() {
     QCOMPARE(added.size(), 1);
     QCOMPARE(r.session->history().lines(), r.rig.readData(QStringLiteral("Historie.txt")));
     QVERIFY(r.session->history().lines().value(0).endsWith(QStringLiteral("000 : 00 : 01 : 30")));
+    // The list shows the run with its time asleep and how it ended.
+    QCOMPARE(r.session->history().data(r.session->history().index(0)).toString(),
+             r.session->history().lines().value(0) +
+                 QStringLiteral(" ||| spánek 000 : 00 : 00 : 00 ||| ukončen se systémem"));
+}
+
+// Tempik.dat's fifth line says whether the time asleep counts as running; a change of the
+// setting reaches the meter, and the tip tells the new run at once.
+void TestSession::countsAsleepGoesToTheMeter_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("four lines, as earlier versions wrote: counts") << QByteArray() << true;
+    QTest::newRow("False: awake time only") << QByteArray("False\r\n") << false;
+    QTest::newRow("anything else counts") << QByteArray("false?\r\n") << true;
+}
+
+void TestSession::countsAsleepGoesToTheMeter() {
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, counts);
+    Running r(true, false, stored);
+    QCOMPARE(r.session->settings().countsAsleep(), counts);
+    QCOMPARE(r.session->runMeter().countsAsleep(), counts);
+    r.tick(60 * 1000);
+    r.wakeAfter(3600 * 1000);
+    QSignalSpy tips(r.session.get(), &TempikSession::tipChanged);
+    r.session->settings().set(AppSettings::Key::CountsAsleep, !counts);
+    QCOMPARE(r.session->runMeter().countsAsleep(), !counts);
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(),
+             QStringLiteral("Tempik 2.1; dnes program běží: 000 : %1 : 01 : 00, spánek 1:00")
+                 .arg(counts ? "00" : "01"));
+}
+
+// A shutdown armed for `armed` seconds; then "W" seconds of the wall clock pass awake, or
+// "W~S" with S of them asleep, a tick after each (and one every second after the last); "c"
+// cancels it. Its warning shows `notices` times, and the computer is powered off `firedAt`
+// seconds after the press (-1: never).
+void TestSession::shutdownWarningDoesNotCountASleep_data() {
+    QTest::addColumn<int>("armed");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("notices");
+    QTest::addColumn<int>("firedAt");
+    QTest::newRow("awake: at its target") << 120 << "60 60" << 1 << 120;
+    QTest::newRow("armed for less than its warning: at its target") << 30 << "30" << 1 << 30;
+    QTest::newRow("a sleep cut into the warning: shown anew, waits for the rest")
+        << 120 << "60 10 30~25 20" << 2 << 145;
+    QTest::newRow("two hours asleep past the target: at the wake-up")
+        << 120 << "60 10 7200~7200" << 1 << 7270;
+    QTest::newRow("cancelled while the warning holds the firing")
+        << 120 << "60 10 30~25 20 3 c" << 2 << -1;
+}
+
+void TestSession::shutdownWarningDoesNotCountASleep() {
+    QFETCH(int, armed);
+    QFETCH(QString, script);
+    QFETCH(int, notices);
+    QFETCH(int, firedAt);
+    Running r;
+    r.rig.clock.value = QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0));
+    r.tick(0);
+    r.session->pressShutdown({true, {0, quint16(armed / 60), quint16(armed % 60)}, {}});
+    int wall = 0;
+    std::optional<int> fired;
+    auto step = [&](int seconds, int asleep) {
+        r.wakeAfter(asleep * 1000, (seconds - asleep) * 1000);
+        wall += seconds;
+        if (!fired && r.rig.session.calls.contains(QStringLiteral("PowerOff")))
+            fired = wall;
+    };
+    for (const QString& token : script.split(QLatin1Char(' '))) {
+        if (token == QLatin1String("c"))
+            r.session->cancelShutdown();
+        else
+            step(token.section(QLatin1Char('~'), 0, 0).toInt(),
+                 token.section(QLatin1Char('~'), 1, 1).toInt());
+    }
+    const int until = std::max(firedAt, wall) + 5;
+    while (!fired && wall < until) {
+        // A held firing wakes each second, a cancelled one not at all.
+        QCOMPARE(r.timer("TimerVypnout")->isActive(), !r.session->shutdown().isIdle());
+        step(1, 0);
+    }
+    QCOMPARE(r.rig.notifier.shown.size(), notices);
+    QCOMPARE(fired.value_or(-1), firedAt);
+    QCOMPARE(r.rig.session.calls.count(QStringLiteral("PowerOff")), firedAt >= 0 ? 1 : 0);
 }
 
 // Shared, the session publishes at its start, at the checkpoint's cadence on the wake-ups it
 // has anyway, and the run its exit save recorded.
 void TestSession::runsArePublishedIntoTheSharedFolder() {
     QTemporaryDir shared;
-    Running r(true, false, shared.path());
+    Running r(true, false, {}, shared.path());
     SharedFolder& folder = r.session->sharedFolder();
     QCOMPARE(folder.folder(), shared.path());
     QVERIFY(folder.waitForIdle(5000));

@@ -129,13 +129,14 @@ private slots:
         QTest::newRow("woke before the target, fires at its second") << "1 2~1 3" << 2;
         QTest::newRow("the clock set past it, no sleep: never catches up") << "1 7205" << -1;
         QTest::newRow("missed before the sleep: nothing at the wake-up") << "1 4 7205~7200" << -1;
+        QTest::newRow("asleep from the press: at the wake-up") << "7205~7200" << 0;
     }
     void aTargetThatFellDueAsleepFiresAtTheWakeUp() {
         QFETCH(QString, ticks);
         QFETCH(int, firesAt);
         ScheduledAction action;
-        action.press({false, at(12, 0, 3), kToday}, at(12, 0, 0), kToday);
         TickReading clocks{100000, 90000};
+        action.press({false, at(12, 0, 3), kToday}, at(12, 0, 0), kToday, clocks);
         int previous = 0;
         const QStringList steps = ticks.split(QLatin1Char(' '));
         for (int i = 0; i < steps.size(); ++i) {

@@ -97,6 +97,8 @@ private slots:
                                                                               << "QQ" << -1LL;
         QTest::newRow("armed at the very second of firing") << "0"
                                                             << "Q" << 0LL;
+        QTest::newRow("armed for less than 60 s: fires at its target") << "30 29 1 0"
+                                                                       << "WCCX" << 0LL;
     }
     void aSleepIsNotCountedAsTheWarningsSeconds() {
         QFETCH(QString, script);

@@ -214,6 +214,8 @@ private slots:
             {"frmHlavni", "lblDobaSpustenychWin", kBlack},
             {"frmHlavni", "lblCelkemBeziWin", kBlack},
             {"frmHlavni", "lblSpustenehoPC", kBlack},
+            {"frmHlavni", "lblDobaSpanku", kBlack},
+            {"frmHlavni", "lblSpanku", kBlack},
             {"frmHlavni", "MonthCalendar", kBlack},
             // "Stopky"
             {"frmHlavni", "lblH", kNavy},
@@ -268,6 +270,8 @@ private slots:
             {"frmHlavni", "lblSdilenaSlozka", kBlack},
             {"frmHlavni", "lblNazevPocitace", kBlack},
             {"frmHlavni", "EditNazevPocitace", kBlack},
+            {"frmHlavni", "GBDobaBehu", kBlack},
+            {"frmHlavni", "CheckBoxSpanek", kBlack},
             // the saved-time dialog
             {"frmStopky", "lblCas", kBlack},
             {"frmStopky", "lblDatum", kBlack},

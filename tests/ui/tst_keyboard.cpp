@@ -118,9 +118,9 @@ void TestKeyboard::tabWalksEachTabInReadingOrder_data() {
                                                "DateTimePicker1", "DateTimePicker2", "btnVypnout"};
     QTest::newRow("Historie") << "Historie" << false << QStringList{"LBoxHistorie"};
     QTest::newRow("Nastavení") << "Nastaveni" << false
-                               << QStringList{"btnPridejDoReg", "btnOdebratZReg",
-                                              "CheckBoxZavirani", "btnSdilenaSlozka",
-                                              "EditNazevPocitace"};
+                               << QStringList{"btnPridejDoReg",   "btnOdebratZReg",
+                                              "CheckBoxZavirani", "CheckBoxSpanek",
+                                              "btnSdilenaSlozka", "EditNazevPocitace"};
 }
 
 // From the tab bar, Tab visits every control of the tab once, top to bottom and left to

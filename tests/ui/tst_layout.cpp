@@ -58,6 +58,8 @@ void TestLayout::controls_data() {
     row("Image", {16, 16, 160, 160}, "");
     row("lblTime", {58, 112, 0, 0}, "", true);
     row("lblSpusteneWin", {286, 230, 0, 0}, "000 : 00 : 00 : 00", true);
+    row("lblDobaSpanku", {7, 208, 0, 0}, "Z toho počítač spal:", true, true);
+    row("lblSpanku", {286, 207, 0, 0}, "000 : 00 : 00 : 00", true, true);
     row("lblDobaSpustenychWin", {7, 230, 0, 0}, "Doba po kterou dnes běží program:", true);
     row("lblCelkemBeziWin", {7, 262, 0, 0}, "Celková doba naměřená programem:", true);
     row("lblSpustenehoPC", {286, 261, 0, 0}, "000 : 00 : 00 : 00", true);
@@ -120,12 +122,14 @@ void TestLayout::controls_data() {
     row("GBZavirani", {0, 114, 440, 39}, "Uzavírání aplikace");
     row("CheckBoxZavirani", {8, 17, 401, 17},
         "Při zavření (pomocí křížku vpravo nahoře) aplikaci minimalizovat");
-    row("GBSdileni", {0, 158, 440, 100}, "Sdílení mezi počítači");
-    row("btnSdilenaSlozka", {7, 20, 230, 25}, "Sdílená složka pro více počítačů…");
-    row("btnNesdilet", {243, 20, 97, 25}, "Nesdílet", false, false, false); // nothing shared
-    row("lblSdilenaSlozka", {7, 50, 0, 0}, "Nesdílí se", true);
-    row("lblNazevPocitace", {7, 73, 0, 0}, "&Název počítače:", true);
-    row("EditNazevPocitace", {120, 70, 220, 21}, "");
+    row("GBDobaBehu", {0, 158, 440, 39}, "Doba běhu");
+    row("CheckBoxSpanek", {8, 17, 401, 17}, "Počítat i dobu spánku");
+    row("GBSdileni", {0, 200, 440, 86}, "Sdílení mezi počítači");
+    row("btnSdilenaSlozka", {7, 16, 230, 25}, "Sdílená složka pro více počítačů…");
+    row("btnNesdilet", {243, 16, 97, 25}, "Nesdílet", false, false, false); // nothing shared
+    row("lblSdilenaSlozka", {7, 44, 0, 0}, "Nesdílí se", true);
+    row("lblNazevPocitace", {7, 64, 0, 0}, "&Název počítače:", true);
+    row("EditNazevPocitace", {120, 61, 220, 21}, "");
 }
 
 void TestLayout::controls() {

@@ -185,8 +185,8 @@ void TestRunKeeping::startRecordsTheRunOfAKilledProgram() {
     QCOMPARE(rig.readData("Historie.txt"), (QStringList{recovered, kOlder}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("002 : 09 : 44 : 08"));
     QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("002 : 09 : 44 : 08"));
-    QCOMPARE(history(w).value(0), recovered);
-    QVERIFY(rig.dialogs.shown.isEmpty()); // no box waits for the user
+    QCOMPARE(history(w).value(0), recovered + " ||| spánek neznámý"); // an old checkpoint
+    QVERIFY(rig.dialogs.shown.isEmpty());                             // no box waits for the user
     QCOMPARE(rig.trayMessages.size(), 1);
     QVERIFY2(rig.trayMessages.at(0).contains("Běh od 18.09.2005 08:00:00 do 18.09.2005 17:44:10 "
                                              "(000 : 09 : 44 : 10) byl obnoven"),
@@ -227,8 +227,8 @@ void TestRunKeeping::damagedSettingsTakeTheTotalFromTheHistory() {
                             "se proto obnoví z posledního záznamu historie: 001 : 23 : 59 : 58.")
                  .arg(rig.dataFile("Tempik.dat")));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("001 : 23 : 59 : 58"));
-    QCOMPARE(history(w).value(1), QStringLiteral("starý"));
-    QCOMPARE(history(w).value(2), QStringLiteral("z\u0102"));
+    QCOMPARE(history(w).value(1), QStringLiteral("starý ||| spánek neznámý"));
+    QCOMPARE(history(w).value(2), QStringLiteral("z\u0102 ||| spánek neznámý"));
     rig.tick(p, kSecond);
     p.session->systemCloseRequest();
     // Every line goes back with the text it was read as; the UTF-8 line byte for byte.

@@ -35,8 +35,12 @@ class TestShutdownTab : public WindowTest {
     QString cwd_;
 
     // The clock shows `time` today (or `days` later), and its tick decodes it.
+    // The tick counts go on with the wall clock, as they do while the computer is awake; a
+    // clock set back leaves them.
     void clockAt(const QTime& time, int days = 0) {
-        rig_->clock.value = QDateTime(kToday.addDays(days), time);
+        const QDateTime next(kToday.addDays(days), time);
+        rig_->ticks.advance(quint64(std::max<qint64>(0, rig_->clock.value.msecsTo(next))));
+        rig_->clock.value = next;
         fire(session_, "TimerHodiny");
     }
     // One second on the clock, seen by both ticks of the shutdown timer.

@@ -45,8 +45,11 @@ class TestShutdownWarningTab : public WindowTest {
     QString tip() { return control<TTrayIkona>(w_, "TrayIkona1")->Hint(); }
 
     // The clock shows 10:00:00 + `seconds` and both timers tick, as in one second.
+    // The tick counts go on with the wall clock, as they do while the computer is awake.
     void secondAt(int seconds) {
-        rig_->clock.value = QDateTime(kToday, QTime(10, 0, 0).addSecs(seconds));
+        const QDateTime next(kToday, QTime(10, 0, 0).addSecs(seconds));
+        rig_->ticks.advance(quint64(std::max<qint64>(0, rig_->clock.value.msecsTo(next))));
+        rig_->clock.value = next;
         fire(session_, "TimerHodiny");
         for (int tick = 0; tick < 2 && timer()->isActive(); ++tick)
             fire(session_, "TimerVypnout");

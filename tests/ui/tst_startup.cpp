@@ -192,7 +192,7 @@ void TestStartup::historyAndSavedTimesLoadInFileOrder() {
     Program p = rig.start();
     const QStringList history = shownTexts(control<QListView>(p.frmHlavni.get(), "LBoxHistorie"));
     QCOMPARE(history.size(), 2);
-    QCOMPARE(history.at(0), QStringLiteral("b"));
+    QCOMPARE(history.at(0), QStringLiteral("b ||| spánek neznámý")); // no run's facts kept
     QListWidget* times = control<QListWidget>(p.frmHlavni.get(), "lbxStopky");
     QCOMPARE(times->count(), 3);
     QCOMPARE(times->item(0)->text(), QStringLiteral("2005.09.18  |||||  00:01:23,4  |||||  šašek"));
@@ -229,7 +229,9 @@ void TestStartup::hiddenStartBuildsTheTabsAtTheFirstShowing() {
     fire(p.session.get(), "TimerHodiny");
     rig.trayShell->press(Qt::LeftButton);
     QVERIFY(w.isVisible());
-    QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")), history);
+    QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")),
+             (QStringList{history.at(0) + " ||| spánek 000 : 00 : 00 : 00 ||| ukončen se systémem",
+                          "older run ||| spánek neznámý"}));
     QCOMPARE(itemTexts(control<QListWidget>(&w, "lbxStopky")), QStringList{"saved time"});
     QCOMPARE(control<QLabel>(&w, "lblMelodie")->text(), rig.dataFile("Alarm.mid"));
     QCOMPARE(control<QLabel>(&w, "lblTime")->text(), longTimeText(QTime(0, 0, 1), rig.locale));
@@ -347,7 +349,8 @@ void TestStartup::installedProgramCarriesTheFilesLeftBesideItOnce() {
                                  .arg(rig.dataFolder(), user)});
         QVERIFY(!w.isVisible()); // no first run
         QCOMPARE(p.session->runMeter().totalText(), QStringLiteral("012 : 03 : 00 : 00"));
-        QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")).value(0), line);
+        QCOMPARE(shownTexts(control<QListView>(&w, "LBoxHistorie")).value(0),
+                 line + " ||| spánek neznámý");
         QCOMPARE(control<QListWidget>(&w, "lbxStopky")->count(), 1);
         rig.ticks.advance(5000);
         rig.clock.advance(5000);

@@ -215,7 +215,9 @@ void TestWindow::twoRunsGiveTwoHistoryLinesNewestFirst() {
                                            "000 : 08 : 41 : 07 ||| 000 : 00 : 01 : 00"));
     QStringList shown;
     shown = shownTexts(control<QListView>(p.frmHlavni.get(), "LBoxHistorie"));
-    QCOMPARE(shown, lines);
+    QCOMPARE(shown,
+             (QStringList{lines.at(0) + " ||| spánek 000 : 00 : 00 : 00 ||| ukončen uživatelem",
+                          lines.at(1) + " ||| spánek 000 : 00 : 00 : 00 ||| ukončen uživatelem"}));
     QCOMPARE(rig.readData("Tempik.dat").value(2), QStringLiteral("000 : 08 : 41 : 07"));
 }
 

@@ -6,7 +6,9 @@
 # awake clock stands still (the test's played sleep, TEMPIK_TEST_SLEPT_MS). The session ends:
 # the run counts the sleep, its facts beside the history say two hours asleep and that it
 # ended with the system. The next run is quit from the command line: closed by the user. The
-# line an earlier version left keeps no facts, and reads as asleep unknown.
+# line an earlier version left keeps no facts, and reads as asleep unknown. The window, read
+# through the accessibility bus, tells the two hours asleep on "Hodiny": part of the run while
+# "Počítat i dobu spánku" is ticked, beside it (and out of the total) while it is not.
 source "$(dirname "$0")/lib.sh"
 whole_init "$1"
 start_desktop
@@ -30,8 +32,7 @@ prepare_for_sleep() {
 seconds_of() { echo "$1" | awk -F' : ' '{print (($1 * 24 + $2) * 60 + $3) * 60 + $4}'; }
 facts_of() { data_lines HistorieBehu.txt | grep -F " ||| $1" | head -n1 | sed 's/ |||.*//'; }
 
-start_tempik
-wait_for 10 tray_icon || die "no tray icon"
+start_read_tempik
 wait_for 10 locked || die "no delay lock on sleep at logind"
 let_the_run_count "$TEMPIK_PID"
 
@@ -40,6 +41,25 @@ wait_for 5 unlocked || die "the lock on sleep was not let go"
 echo 7200000 >"$TEMPIK_TEST_SLEPT_MS"
 prepare_for_sleep false
 wait_for 10 locked || die "the lock on sleep was not taken again after the wake-up"
+
+# shown_after <label>: "role|name" of what follows that label on "Hodiny" (its value).
+shown_after() { atspi texts "Tempik 2.1" 2>/dev/null | grep -A1 -xF "label|$1" | tail -n1; }
+two_hours_told() {
+    local told
+    told=$(shown_after "$1")
+    [ "$told" = "label|000 : 02 : 00 : 00" ] || [ "$told" = "label|000 : 01 : 59 : 59" ]
+}
+total_is() { [[ "$(shown_after "Celková doba naměřená programem:")" == "label|$1"* ]]; }
+wait_for 10 two_hours_told "Z toho počítač spal:" ||
+    die "\"Hodiny\" does not tell the sleep: $(shown_after "Z toho počítač spal:")"
+total_is "001 : 02 : 00 : " || die "the total leaves out the sleep: $(shown_after "Celková doba naměřená programem:")"
+atspi press "check box|Počítat i dobu spánku" || die "no \"Počítat i dobu spánku\""
+wait_for 5 two_hours_told "Navíc počítač spal:" ||
+    die "unticked, \"Hodiny\" does not tell the sleep beside the run"
+wait_for 5 total_is "001 : 00 : 00 : " || die "unticked, the total counts the sleep"
+atspi press "check box|Počítat i dobu spánku" || die "no \"Počítat i dobu spánku\""
+wait_for 5 total_is "001 : 02 : 00 : " || die "ticked again, the total leaves out the sleep"
+
 kill -TERM "$TEMPIK_PID"
 wait_exit 10
 

@@ -19,7 +19,22 @@ void TfrmHlavni::showClock() {
     setLabelText(lblTime, longTimeText(toQTime(now), services_.locale));
     setLabelText(lblSpustenehoPC, session_.runMeter().totalText());
     setLabelText(lblSpusteneWin, session_.runMeter().runText());
+    showAsleep();
     drawFace();
+}
+
+// The run's time asleep, once it slept: part of the run's time when it counts as running,
+// else beside it.
+void TfrmHlavni::showAsleep() {
+    const RunMeter& meter = session_.runMeter();
+    const bool slept = meter.asleepMs() > 0;
+    if (slept) {
+        setLabelText(lblDobaSpanku,
+                     meter.countsAsleep() ? tr("Z toho počítač spal:") : tr("Navíc počítač spal:"));
+        setLabelText(lblSpanku, durationText(meter.asleep()));
+    }
+    lblDobaSpanku->setVisible(slept);
+    lblSpanku->setVisible(slept);
 }
 
 void TfrmHlavni::drawFace() {

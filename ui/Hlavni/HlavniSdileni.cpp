@@ -18,23 +18,23 @@
 void TfrmHlavni::buildSdileni() {
     using form::place;
     GBSdileni =
-        place(new QGroupBox(tr("Sdílení mezi počítači"), Nastaveni), "GBSdileni", 0, 158, 440, 100);
+        place(new QGroupBox(tr("Sdílení mezi počítači"), Nastaveni), "GBSdileni", 0, 200, 440, 86);
     hlavni::setFontOf(GBSdileni, hlavni::Font::G);
     btnSdilenaSlozka = form::button(GBSdileni, "btnSdilenaSlozka",
-                                    tr("Sdílená složka pro více počítačů…"), 7, 20, 230, 25);
+                                    tr("Sdílená složka pro více počítačů…"), 7, 16, 230, 25);
     btnSdilenaSlozka->setToolTip(tr("Zvolí složku, kterou synchronizujete mezi svými počítači "
                                     "(Syncthing, Nextcloud, síťový disk)"));
-    btnNesdilet = form::button(GBSdileni, "btnNesdilet", tr("Nesdílet"), 243, 20, 97, 25);
+    btnNesdilet = form::button(GBSdileni, "btnNesdilet", tr("Nesdílet"), 243, 16, 97, 25);
     btnNesdilet->setToolTip(tr("Přestane zapisovat do sdílené složky a číst z ní"));
-    lblSdilenaSlozka = form::label(GBSdileni, "lblSdilenaSlozka", QString(), 7, 50, 426, 14);
+    lblSdilenaSlozka = form::label(GBSdileni, "lblSdilenaSlozka", QString(), 7, 44, 426, 14);
     // Fixed: the labels of the window take the size of their texts at its first showing,
     // and this one shows folders of any length.
     lblSdilenaSlozka->setFixedWidth(426);
     hlavni::setFontOf(lblSdilenaSlozka, hlavni::Font::G);
     auto* nameCaption =
-        form::label(GBSdileni, "lblNazevPocitace", tr("&Název počítače:"), 7, 73, 110, 14);
+        form::label(GBSdileni, "lblNazevPocitace", tr("&Název počítače:"), 7, 64, 110, 14);
     hlavni::setFontOf(nameCaption, hlavni::Font::G);
-    EditNazevPocitace = place(new QLineEdit(GBSdileni), "EditNazevPocitace", 120, 70, 220, 21);
+    EditNazevPocitace = place(new QLineEdit(GBSdileni), "EditNazevPocitace", 120, 61, 220, 21);
     EditNazevPocitace->setMaxLength(64);
     nameCaption->setBuddy(EditNazevPocitace);
     EditNazevPocitace->setAccessibleName(tr("Název počítače"));

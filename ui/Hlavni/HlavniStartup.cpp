@@ -35,7 +35,7 @@ void TfrmHlavni::showStartState() {
     lblMelodie->setFixedWidth(380);
     Image->resize(160, 160);
     for (AppSettings::Key key : {AppSettings::Key::MinimiseOnClose, AppSettings::Key::UseMelody,
-                                 AppSettings::Key::ShutdownAction})
+                                 AppSettings::Key::ShutdownAction, AppSettings::Key::CountsAsleep})
         showSetting(key);
     // Armed before the window was built (from the terminal, say): the way and the time it
     // was armed with, as if picked here.
@@ -60,6 +60,9 @@ void TfrmHlavni::showSetting(AppSettings::Key key) {
         break;
     case AppSettings::Key::UseMelody:
         CheckBoxPouzitMelodii->setChecked(settings.useMelody());
+        break;
+    case AppSettings::Key::CountsAsleep:
+        CheckBoxSpanek->setChecked(settings.countsAsleep()); // the session redraws the clock
         break;
     case AppSettings::Key::ShutdownAction: {
         // A text of the user's own that names no action stays as it is.

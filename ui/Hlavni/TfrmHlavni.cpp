@@ -250,6 +250,13 @@ void TfrmHlavni::buildHodiny() {
     lblSpustenehoPC = tickLabel(PanelHodiny, "lblSpustenehoPC",
                                 QStringLiteral("000 : 00 : 00 : 00"), 286, 261, 147, 18, Font::D);
     lblSpustenehoPC->setToolTip(tr("dny:hod:min:sek"));
+    // The run's time asleep, shown once there is any (showClock).
+    lblDobaSpanku =
+        label(PanelHodiny, "lblDobaSpanku", tr("Z toho počítač spal:"), 7, 208, 270, 16, Font::E);
+    lblSpanku = tickLabel(PanelHodiny, "lblSpanku", QStringLiteral("000 : 00 : 00 : 00"), 286, 207,
+                          147, 18, Font::D);
+    lblDobaSpanku->hide();
+    lblSpanku->hide();
 
     Image1 = place(new ClickableImage(PanelHodiny), "Image1", 67, 184, 60, 24);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -442,9 +449,15 @@ void TfrmHlavni::buildNastaveni() {
               "CheckBoxZavirani", 8, 17, 401, 17);
     CheckBoxZavirani->setChecked(true);
 
+    GBDobaBehu = place(new QGroupBox(tr("Doba běhu"), Nastaveni), "GBDobaBehu", 0, 158, 440, 39);
+    setFontOf(GBDobaBehu, Font::G);
+    CheckBoxSpanek = place(new QCheckBox(tr("Počítat i dobu spánku"), GBDobaBehu), "CheckBoxSpanek",
+                           8, 17, 401, 17);
+    CheckBoxSpanek->setChecked(true);
+
     buildSdileni();
-    tabOrder({btnPridejDoReg, btnOdebratZReg, CheckBoxZavirani, btnSdilenaSlozka, btnNesdilet,
-              EditNazevPocitace});
+    tabOrder({btnPridejDoReg, btnOdebratZReg, CheckBoxZavirani, CheckBoxSpanek, btnSdilenaSlozka,
+              btnNesdilet, EditNazevPocitace});
 }
 
 void TfrmHlavni::buildMenus() {
@@ -588,6 +601,8 @@ void TfrmHlavni::bindControls() {
             [&settings](bool on) { settings.set(AppSettings::Key::MinimiseOnClose, on); });
     connect(CheckBoxPouzitMelodii, &QCheckBox::toggled, &settings,
             [&settings](bool on) { settings.set(AppSettings::Key::UseMelody, on); });
+    connect(CheckBoxSpanek, &QCheckBox::toggled, &settings,
+            [&settings](bool on) { settings.set(AppSettings::Key::CountsAsleep, on); });
     // The combo box is editable: an action counts only when the text is one of its own
     // (translated) items letter for letter, by that item's index; anything else is none.
     connect(ComboBoxVyberVyp, &QComboBox::currentTextChanged, &settings,

@@ -87,6 +87,8 @@ private:
     QLabel* lblDobaSpustenychWin = nullptr;
     QLabel* lblCelkemBeziWin = nullptr;
     QLabel* lblSpustenehoPC = nullptr;
+    QLabel* lblDobaSpanku = nullptr;
+    QLabel* lblSpanku = nullptr;
     ClickableImage* Image1 = nullptr;
     QCalendarWidget* MonthCalendar = nullptr;
 
@@ -144,6 +146,8 @@ private:
     QLabel* Label10 = nullptr;
     QGroupBox* GBZavirani = nullptr;
     QCheckBox* CheckBoxZavirani = nullptr;
+    QGroupBox* GBDobaBehu = nullptr;
+    QCheckBox* CheckBoxSpanek = nullptr;
     QGroupBox* GBSdileni = nullptr;
     QPushButton* btnSdilenaSlozka = nullptr;
     QPushButton* btnNesdilet = nullptr;
@@ -223,6 +227,7 @@ private:
     // ---- what the session says ------------------------------------------------------
     void present(WindowPresence::State state, TempikSession::PresentAs as);
     void showClock();
+    void showAsleep();
     void drawFace();
     void showUp();
     void askForTheFocus();
