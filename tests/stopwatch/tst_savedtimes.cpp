@@ -46,6 +46,11 @@ private slots:
                                                             << ""
                                                             << "2005.09.18"
                                                             << "01:02:03,4";
+        QTest::newRow("a line of no separator read as a date") << "2005.09.4ż  ||||| "
+                                                               << ""
+                                                               << ""
+                                                               << "2005.09.4ż"
+                                                               << "";
         QTest::newRow("a separator inside the date") << "a  |||||  b"
                                                      << "00:00:01,0"
                                                      << ""
