@@ -157,8 +157,10 @@ void TestRunHistoryDays::runsAreCutIntoDays_data() {
                        line("01.02.2025---10:00:00", "01.02.2025---11:00:00", "hodina"),
                        line("01.02.2025---10:00:00", "01.02.2025---25:00:00", "000 : 01 : 00 : 00"),
                        QStringLiteral("01.02.2025---10:00:00 ||| 01.02.2025---11:00:00"),
+                       line("01.02.2025---10:00:00", "01.02.2025---11:00:00",
+                            "10077777777777777777 : 00 : 00 : 00"),
                        line("02.02.2025---10:00:00", "02.02.2025---11:00:00", "000 : 01 : 00 : 00")}
-        << QStringList() << QStringList{"2025-02-02 10:00:00-11:00:00 3600"} << 6;
+        << QStringList() << QStringList{"2025-02-02 10:00:00-11:00:00 3600"} << 7;
     QTest::newRow("empty history") << cs << QStringList() << QStringList() << QStringList() << 0;
     QTest::newRow("an exit before the first tick measured nothing")
         << cs << QStringList{line("02.02.2025---10:00:00", "02.02.2025---10:00:00", QString())}
