@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("--status") << QStringList{"--status"} << Action::Status;
         QTest::newRow("--alarm") << QStringList{"--alarm", "7:30"} << Action::Command;
         QTest::newRow("--cancel") << QStringList{"--cancel", "alarm"} << Action::Command;
+        QTest::newRow("-alarm, one dash") << QStringList{"-alarm", "2:00"} << Action::Command;
         QTest::newRow("help wins") << QStringList{"--show", "--help"} << Action::Help;
         QTest::newRow("help wins over a report")
             << QStringList{"--report", "--by", "run", "--help"} << Action::Help;
