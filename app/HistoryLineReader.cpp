@@ -80,8 +80,11 @@ std::optional<qint64> durationSeconds(QStringView text) {
             pos += 3;
         }
         const qsizetype from = pos;
-        while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9')
-            values[i] = values[i] * 10 + (text[pos++].unicode() - u'0');
+        // Digits past the ninth are counted, not added: the field is refused below, and a
+        // run of them would not fit the number.
+        for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9'; ++pos)
+            if (pos - from < 9)
+                values[i] = values[i] * 10 + (text[pos].unicode() - u'0');
         const qsizetype digits = pos - from;
         if (digits == 0 || digits > 9 || (i > 0 && digits != 2) || (i > 0 && values[i] > limits[i]))
             return std::nullopt;

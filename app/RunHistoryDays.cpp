@@ -10,6 +10,9 @@ namespace {
 constexpr int kSecondsPerDay = 86400;
 // A period longer than this shows a bar per month.
 constexpr qint64 kMostDailyBars = 62;
+// The longest a run is drawn: ten years, longer than any computer stays on. A line whose end
+// lies further from its start (a date typed by hand, a damaged line) is not believed.
+constexpr qint64 kLongestRunSeconds = qint64(3653) * kSecondsPerDay;
 
 int wallSecond(const QDateTime& at) {
     return at.time().msecsSinceStartOfDay() / 1000;
@@ -124,8 +127,11 @@ bool factsFit(const HistoryRun& run) {
 RunHistoryDays::Run RunHistoryDays::addRun(const HistoryRun& run, bool current, Days& days) const {
     const QDateTime start = run.start.toTimeZone(zone_);
     QDateTime end = run.end.toTimeZone(zone_);
-    if (end < start) // the clock was set back during the run: the measured time holds
-        end = start.addSecs(run.measuredSeconds);
+    // The clock was set back during the run, or its end is past belief: the measured time
+    // holds, and that too no longer than the longest run, so no line makes the chart cut
+    // millions of days.
+    if (end < start || start.secsTo(end) > kLongestRunSeconds)
+        end = start.addSecs(std::clamp<qint64>(run.measuredSeconds, 0, kLongestRunSeconds));
 
     // The run's pieces of days and the real time each holds.
     std::vector<QDate> pieceDays;
@@ -284,6 +290,17 @@ PeriodRange RunHistoryDays::range(ChartPeriod period, const QDate& today) const 
     return r;
 }
 
+std::vector<QDate> RunHistoryDays::daysHeld(const PeriodRange& range) const {
+    std::vector<QDate> held;
+    for (const Days* days : {&days_, &currentDays_})
+        for (auto it = days->lower_bound(range.first); it != days->end() && it->first <= range.last;
+             ++it)
+            held.push_back(it->first);
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    return held;
+}
+
 QList<ChartBar> RunHistoryDays::bars(const PeriodRange& range) const {
     QList<ChartBar> out;
     for (QDate first = range.first; first <= range.last;) {
@@ -291,10 +308,11 @@ QList<ChartBar> RunHistoryDays::bars(const PeriodRange& range) const {
         if (range.byMonth)
             last = std::min(range.last, QDate(first.year(), first.month(), first.daysInMonth()));
         ChartBar bar{first, last, 0, {}};
-        for (QDate day = first; day <= last; day = day.addDays(1)) {
-            bar.seconds += daySeconds(day);
-            bar.split += daySplit(day);
-        }
+        for (const Days* days : {&days_, &currentDays_})
+            for (auto it = days->lower_bound(first); it != days->end() && it->first <= last; ++it) {
+                bar.seconds += it->second.seconds;
+                bar.split += it->second.split;
+            }
         out.append(bar);
         first = last.addDays(1);
     }
@@ -303,7 +321,7 @@ QList<ChartBar> RunHistoryDays::bars(const PeriodRange& range) const {
 
 PeriodSums RunHistoryDays::sums(const PeriodRange& range) const {
     PeriodSums sums;
-    for (QDate day = range.first; day <= range.last; day = day.addDays(1)) {
+    for (const QDate& day : daysHeld(range)) {
         sums.split += daySplit(day);
         sums.ends += dayEnds(day);
         const qint64 seconds = daySeconds(day);

@@ -162,6 +162,9 @@ private:
     };
     using Days = std::map<QDate, Day>;
 
+    // The days of the range that hold a piece of a run, oldest first: a long period walks
+    // these, not every day of it.
+    std::vector<QDate> daysHeld(const PeriodRange& range) const;
     // Cuts the run at midnights into `days`; returns the run's first and last day.
     Run addRun(const HistoryRun& run, bool current, Days& days) const;
 

@@ -3,9 +3,11 @@
 
 // The command line: the input is its arguments, each ended by a zero byte. Whatever they
 // are, the parser settles on one action, says what is wrong exactly when it refuses the
-// line, and answers it in the terminal as the program does.
+// line, and answers it in the terminal as the program does; a command for the running program
+// is a request its channel takes as it was meant.
 
 #include "app/CommandLine.h"
+#include "platform/InstanceRequest.h"
 
 #include <QCoreApplication>
 
@@ -34,10 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzCheck(refused == !line.errorText().isEmpty(), "an error is said exactly when refused");
     const int exitCode = line.printAnswer(nowhere, nowhere);
     fuzzCheck(exitCode == (refused ? CommandLine::kUsageError : 0), "the exit code fits");
+    using Action = CommandLine::Action;
+    const Action action = line.action();
     if (!line.answeredInTerminal())
-        fuzzCheck(line.action() == CommandLine::Action::Run ||
-                      line.action() == CommandLine::Action::Show ||
-                      line.action() == CommandLine::Action::Quit,
+        fuzzCheck(action == Action::Run || action == Action::Show || action == Action::Quit ||
+                      action == Action::Report || action == Action::Status ||
+                      action == Action::Command,
                   "what the terminal does not answer, the program does");
+    if (action == Action::Status || action == Action::Command) {
+        // What goes to the running program is a request its channel takes.
+        const std::optional<InstanceRequest> sent =
+            parseInstanceRequest(encodeInstanceRequest(line.request()));
+        fuzzCheck(sent == line.request(), "a command is a request the channel takes");
+        fuzzCheck((action == Action::Status) == (sent->kind == InstanceRequest::Kind::Status),
+                  "a status asks for the status");
+    }
     return 0;
 }

@@ -3,9 +3,11 @@
 
 // Historie.txt's lines read back as runs, in a session of one of a few locales. A line that
 // reads as a run, written again as the program writes a run's line, reads as the same run;
-// and that line, read and written once more, is the same line.
+// and that line, read and written once more, is the same line. The chart cuts the run into
+// at most ten years of days, which share out its measured time.
 
 #include "app/HistoryLineReader.h"
+#include "app/RunHistoryDays.h"
 #include "app/RunTime.h"
 
 #include <QTimeZone>
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QLocale locale = pickLocale(input);
     const QStringList lines = fileLines(input.ConsumeRemainingBytes<char>());
     const HistoryLineReader reader(locale, zone);
+    static const RunHistoryDays chart({}, QLocale::c(), zone);
     for (const QString& line : lines) {
         const std::optional<HistoryRun> run = reader.read(line);
         if (!run)
@@ -45,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzCheck(again.has_value(), "the line written for a run reads back");
         fuzzCheck(sameRun(*run, *again), "the line written for a run reads as the same run");
         fuzzCheck(writtenLine(*again, locale) == written, "a written line writes itself again");
+
+        const auto pieces = chart.piecesOf(*run);
+        fuzzCheck(!pieces.empty() && pieces.size() <= 3654, "a run is cut into ten years at most");
+        qint64 shared = 0;
+        for (const auto& [day, piece] : pieces)
+            shared += piece.measuredSeconds;
+        fuzzCheck(shared == run->measuredSeconds, "the days share out the measured time");
     }
     return 0;
 }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Stopky.txt: its lines as the stopwatch window lists them and as its entry dialog takes an
-// entry apart. Split and joined again, an entry keeps its fields (unless its date or time
-// ends with the start of the separator), and a line of both separators is the same line; a
-// time that reads is written as the same time; the file written again reads back the same.
+// entry apart. Any fields joined (an entry's, or whatever is typed) split back into what was
+// stored of them, all but what of a date or time would run into the separator, and a line
+// of both separators joins to itself; a time that reads is written as the same time; the file
+// written again reads back the same.
 
 #include "stopwatch/SavedTimes.h"
 #include "stopwatch/SavedTimesList.h"
@@ -13,13 +14,26 @@
 
 namespace {
 
-bool sameEntry(const SavedTimeEntry& a, const SavedTimeEntry& b) {
-    return a.date == b.date && a.time == b.time && a.note == b.note;
-}
-
-// Whether the separator after the field is the first one in the field and it.
+// Whether the field followed by the separator holds no separator before that one.
 bool endsClear(const QString& field) {
     return (field + kSavedTimeSeparator).indexOf(kSavedTimeSeparator) == field.size();
+}
+
+// A date or time is stored as typed unless it would run into the separator.
+bool storedOf(const QString& stored, const QString& typed) {
+    return !endsClear(typed) || stored == typed;
+}
+
+// Fields joined into a line split back into what was stored of them, and that joins into the
+// same line: a date or time loses only what would run into the separator, the note nothing.
+void checkStored(const QString& date, const QString& time, const QString& note) {
+    const QString line = savedTimeLine(date, time, note);
+    const SavedTimeEntry stored = splitSavedTimeLine(line);
+    fuzzCheck(savedTimeLine(stored.date, stored.time, stored.note) == line,
+              "fields joined split back into the same line");
+    fuzzCheck(stored.note == note, "the note is stored as typed");
+    fuzzCheck(storedOf(stored.date, date) && storedOf(stored.time, time),
+              "a date or time loses only what runs into the separator");
 }
 
 } // namespace
@@ -33,11 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::optional<SavedTimeEntry> entry = list.entryAt(row);
         fuzzCheck(entry.has_value(), "every line is an entry");
         const QString joined = savedTimeLine(entry->date, entry->time, entry->note);
-        // A field that ends with the start of the separator ("1.1  |||||") runs into the
-        // separator after it, and the line splits elsewhere: the format cannot tell.
-        if (endsClear(entry->date) && endsClear(entry->time))
-            fuzzCheck(sameEntry(splitSavedTimeLine(joined), *entry),
-                      "an entry joined splits again");
+        checkStored(entry->date, entry->time, entry->note);
+        // The entry dialog's fields as typed, whatever they hold.
+        checkStored(entry->note.left(entry->note.size() / 2),
+                    entry->note.mid(entry->note.size() / 2), entry->date);
         const qsizetype first = lines.at(row).indexOf(kSavedTimeSeparator);
         if (first >= 0 &&
             lines.at(row).indexOf(kSavedTimeSeparator, first + kSavedTimeSeparator.size()) >= 0)

@@ -169,6 +169,46 @@ def seeds():
             "name_nextcloud_conflict": b"pocitac (conflicted copy 2026-12-18 101010).txt\2",
             "name_syncthing_temporary": b".syncthing.behy-2026.txt.tmp\2",
         },
+        "fuzz_instance_request": {
+            "show": b"show\ntoken_1\n",
+            "show_without_token": b"show\n\n",
+            "show_strange_token": b"show\nbad token\n",
+            "quit": b"quit\n\n",
+            "status": b"status\n\n",
+            "alarm_at": b"alarm-at\n07:30:00\n",
+            "alarm_in": b"alarm-in\n01:30:05\n",
+            "shutdown_at": b"shutdown-at\n23:59:59 poweroff\n",
+            "reboot_in": b"shutdown-in\n00:10:00 reboot\n",
+            "logout_at": b"shutdown-at\n22:00:00 logout\n",
+            "cancel_alarm": b"cancel\nalarm\n",
+            "cancel_shutdown": b"cancel\nshutdown\n",
+            "hour_24": b"alarm-at\n24:00:00\n",
+            "countdown_of_nothing": b"alarm-in\n00:00:00\n",
+            "three_lines": b"quit\n\n\n",
+            "status_answer": (b'{"version":1,"run_start":"2005-09-18T09:05:03+02:00",'
+                              b'"running_s":31207,"total_s":1049245,'
+                              b'"alarm":{"at":"2005-09-18T18:00:00+02:00"},'
+                              b'"shutdown":{"at":"2005-09-18T23:00:00+02:00","action":"reboot"}}'),
+            "status_answer_nothing_set": (b'{"version":1,"run_start":"2005-09-18T09:05:03Z",'
+                                          b'"running_s":0,"total_s":0,"alarm":null,'
+                                          b'"shutdown":null}'),
+        },
+        "fuzz_run_facts": {
+            "two_runs": text_file(
+                "3600;3600;system;2005-09-18=3600 ||| " + TOP,
+                "28800;0;recovered; ||| " + OLDER),
+            "a_night_asleep": text_file(
+                "21600;36000;closed;2005-09-18=7200,2005-09-19=28800 ||| " + TOP),
+            "kept_as_they_are": text_file(
+                "60;0;hibernated; ||| " + TOP, "smetí", "",
+                "1;0;closed; ||| " + OLDER, "28800;0;closed; ||| " + OLDER,
+                "60;120;closed;2005-09-18=60 ||| " + OLDER,
+                "60;120;closed;2005-09-19=60,2005-09-18=60 ||| " + OLDER,
+                "-60;0;closed; ||| " + OLDER, "60;60;closed;=60 ||| " + OLDER,
+                "60;0;running; ||| "),
+            "long_counts": text_file(
+                "999999999999;999999999999;running;9999-12-31=999999999999 ||| " + TOP),
+        },
     }
 
 

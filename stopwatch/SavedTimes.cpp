@@ -19,10 +19,33 @@ bool allDigits(QStringView text) {
     return true;
 }
 
+bool isBlankOrBar(QChar c) {
+    return c == u' ' || c == u'|';
+}
+
+// A date or time that holds the separator, or ends in its start ("1.1.  |||||"), would run
+// into the separator written after it and split elsewhere when read back: a separator inside
+// becomes one blank, and the blanks and bars that would join the one after it go.
+QString clearOfSeparator(QString field) {
+    const qsizetype sepLength = kSavedTimeSeparator.size();
+    for (;;) {
+        const qsizetype at = (field + kSavedTimeSeparator).indexOf(kSavedTimeSeparator);
+        if (at == field.size())
+            return field;
+        if (at + sepLength <= field.size()) {
+            field.replace(at, sepLength, QStringLiteral(" "));
+            continue;
+        }
+        while (!field.isEmpty() && isBlankOrBar(field.back()))
+            field.chop(1);
+    }
+}
+
 } // namespace
 
 QString savedTimeLine(const QString& date, const QString& time, const QString& note) {
-    return date + kSavedTimeSeparator + time + kSavedTimeSeparator + note;
+    return clearOfSeparator(date) + kSavedTimeSeparator + clearOfSeparator(time) +
+           kSavedTimeSeparator + note;
 }
 
 SavedTimeEntry splitSavedTimeLine(const QString& line) {

@@ -23,6 +23,8 @@ struct SavedTimeEntry {
     QString note;
 };
 
+// The line splits back into its fields: a date or time that would run into the separator
+// after it loses what would join it (see the .cpp).
 QString savedTimeLine(const QString& date, const QString& time, const QString& note);
 
 // The fields up to the first separator, between the first and the second, and after the

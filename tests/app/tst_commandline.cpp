@@ -34,6 +34,7 @@ private slots:
         QTest::newRow("--cancel") << QStringList{"--cancel", "alarm"} << Action::Command;
         QTest::newRow("--shared-folder")
             << QStringList{"--shared-folder", "/srv/sdilene"} << Action::SharedFolder;
+        QTest::newRow("-alarm, one dash") << QStringList{"-alarm", "2:00"} << Action::Command;
         QTest::newRow("help wins") << QStringList{"--show", "--help"} << Action::Help;
         QTest::newRow("help wins over a report")
             << QStringList{"--report", "--by", "run", "--help"} << Action::Help;

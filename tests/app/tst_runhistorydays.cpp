@@ -78,6 +78,8 @@ private slots:
     void splitsAwakeAndAsleepByDay();
     void csvCellKeepsAnyNameOneHarmlessField_data();
     void csvCellKeepsAnyNameOneHarmlessField();
+    void aRunIsDrawnOverTenYearsAtMost_data();
+    void aRunIsDrawnOverTenYearsAtMost();
 };
 
 void TestRunHistoryDays::initTestCase() {
@@ -157,8 +159,10 @@ void TestRunHistoryDays::runsAreCutIntoDays_data() {
                        line("01.02.2025---10:00:00", "01.02.2025---11:00:00", "hodina"),
                        line("01.02.2025---10:00:00", "01.02.2025---25:00:00", "000 : 01 : 00 : 00"),
                        QStringLiteral("01.02.2025---10:00:00 ||| 01.02.2025---11:00:00"),
+                       line("01.02.2025---10:00:00", "01.02.2025---11:00:00",
+                            "10077777777777777777 : 00 : 00 : 00"),
                        line("02.02.2025---10:00:00", "02.02.2025---11:00:00", "000 : 01 : 00 : 00")}
-        << QStringList() << QStringList{"2025-02-02 10:00:00-11:00:00 3600"} << 6;
+        << QStringList() << QStringList{"2025-02-02 10:00:00-11:00:00 3600"} << 7;
     QTest::newRow("empty history") << cs << QStringList() << QStringList() << QStringList() << 0;
     QTest::newRow("an exit before the first tick measured nothing")
         << cs << QStringList{line("02.02.2025---10:00:00", "02.02.2025---10:00:00", QString())}
@@ -399,3 +403,59 @@ void TestRunHistoryDays::csvCellKeepsAnyNameOneHarmlessField() {
 
 QTEST_GUILESS_MAIN(TestRunHistoryDays)
 #include "tst_runhistorydays.moc"
+
+// A line whose dates lie centuries apart (typed by hand, damaged) is drawn for its run field,
+// and no run over more than ten years of days, however long its run field: the chart must
+// not cut millions of days. The measured time is all shared out still.
+void TestRunHistoryDays::aRunIsDrawnOverTenYearsAtMost_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QString>("firstPiece");
+    QTest::addColumn<QDate>("lastDay");
+
+    QTest::newRow("years 1000 to 9999: the run field holds")
+        << line("01.01.1000---10:00:00", "31.12.9999---10:00:00", "000 : 08 : 00 : 00") << 1
+        << "1000-01-01 10:00:00-18:00:00 28800" << QDate(1000, 1, 1);
+    QTest::newRow("years 1000 to 9999, a run field of ages: ten years")
+        << line("01.01.1000---00:00:00", "31.12.9999---10:00:00", "999999999 : 00 : 00 : 00")
+        << 3653 << "1000-01-01 00:00:00-24:00:00 23651793023" << QDate(1010, 1, 1);
+    QTest::newRow("the clock set back by centuries, a run field of ages: ten years")
+        << line("31.12.9989---00:00:00", "01.01.1000---10:00:00", "999999999 : 00 : 00 : 00")
+        << 3653 << "9989-12-31 00:00:00-24:00:00 23651793023" << QDate(9999, 12, 31);
+    QTest::newRow("nine years are believed")
+        << line("01.01.2000---12:00:00", "01.01.2009---12:00:00", "000 : 01 : 00 : 00") << 3289
+        << "2000-01-01 12:00:00-24:00:00 1" << QDate(2009, 1, 1);
+}
+
+void TestRunHistoryDays::aRunIsDrawnOverTenYearsAtMost() {
+    QFETCH(QString, line);
+    QFETCH(int, pieces);
+    QFETCH(QString, firstPiece);
+    QFETCH(QDate, lastDay);
+
+    const RunHistoryDays history({}, QLocale(QLocale::Czech), kPrague);
+    const std::optional<HistoryRun> run =
+        HistoryLineReader(QLocale(QLocale::Czech), kPrague).read(line);
+    QVERIFY(run);
+    const auto cut = history.piecesOf(*run);
+    QCOMPARE(int(cut.size()), pieces);
+    const auto& [day, piece] = cut.front();
+    QCOMPARE(QStringLiteral("%1 %2-%3 %4")
+                 .arg(day.toString(Qt::ISODate), clockText(piece.fromSecond),
+                      clockText(piece.toSecond), QString::number(piece.measuredSeconds)),
+             firstPiece);
+    QCOMPARE(cut.back().first, lastDay);
+    qint64 shared = 0;
+    int daysWithRun = 0;
+    for (const auto& [unused, each] : cut) {
+        shared += each.measuredSeconds;
+        daysWithRun += each.measuredSeconds > 0;
+    }
+    QCOMPARE(shared, run->measuredSeconds);
+
+    // Everything from the year 1000 on walks only the days that hold a run.
+    const RunHistoryDays days({line}, QLocale(QLocale::Czech), kPrague);
+    const PeriodSums sums = days.sums(days.range(ChartPeriod::Everything, QDate(2026, 12, 16)));
+    QCOMPARE(sums.totalSeconds, run->measuredSeconds);
+    QCOMPARE(sums.daysWithRun, daysWithRun);
+}

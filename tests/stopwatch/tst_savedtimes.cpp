@@ -18,6 +18,71 @@ private slots:
         QCOMPARE(line.size(), 38);
     }
 
+    // What the entry dialog stores splits back into what it stored.
+    void joinedSplitsBack_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("storedDate");
+        QTest::addColumn<QString>("storedTime");
+
+        QTest::newRow("plain") << "2005.09.18"
+                               << "00:01:23,4"
+                               << "běh"
+                               << "2005.09.18"
+                               << "00:01:23,4";
+        QTest::newRow("a bar that joins nothing stays") << "18.9. |"
+                                                        << "1:02:03,4 ||"
+                                                        << "x"
+                                                        << "18.9. |"
+                                                        << "1:02:03,4 ||";
+        QTest::newRow("date ends in the separator's start") << "abc  |||||"
+                                                            << "00:00:01,0"
+                                                            << "n"
+                                                            << "abc"
+                                                            << "00:00:01,0";
+        QTest::newRow("time ends in all but a blank of it") << "2005.09.18"
+                                                            << "01:02:03,4  ||||| "
+                                                            << ""
+                                                            << "2005.09.18"
+                                                            << "01:02:03,4";
+        QTest::newRow("a line of no separator read as a date") << "2005.09.4ż  ||||| "
+                                                               << ""
+                                                               << ""
+                                                               << "2005.09.4ż"
+                                                               << "";
+        QTest::newRow("a separator inside the date") << "a  |||||  b"
+                                                     << "00:00:01,0"
+                                                     << ""
+                                                     << "a b"
+                                                     << "00:00:01,0";
+        QTest::newRow("a time of nothing but the separator") << "2005.09.18"
+                                                             << "  |||||  "
+                                                             << "n"
+                                                             << "2005.09.18"
+                                                             << " ";
+        QTest::newRow("the note keeps a separator") << "2005.09.18"
+                                                    << "00:00:01,0"
+                                                    << "a  |||||  b  |||||"
+                                                    << "2005.09.18"
+                                                    << "00:00:01,0";
+    }
+
+    void joinedSplitsBack() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, note);
+        QFETCH(QString, storedDate);
+        QFETCH(QString, storedTime);
+
+        const QString line = savedTimeLine(date, time, note);
+        const SavedTimeEntry entry = splitSavedTimeLine(line);
+        QCOMPARE(entry.date, storedDate);
+        QCOMPARE(entry.time, storedTime);
+        QCOMPARE(entry.note, note);
+        QCOMPARE(savedTimeLine(entry.date, entry.time, entry.note), line);
+    }
+
     void split_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("date");
