@@ -420,12 +420,7 @@ QString SharedFolder::setFolder(const QString& dir) {
         if (QString error = ownFolder(next.folder, next.id, own); !error.isEmpty())
             return error;
     }
-    if (next == identity_)
-        return {};
-    if (QString error = store(next); !error.isEmpty())
-        return error;
-    applyIdentity(next);
-    return {};
+    return adopt(next);
 }
 
 QString SharedFolder::setComputerName(const QString& name) {
@@ -435,6 +430,10 @@ QString SharedFolder::setComputerName(const QString& name) {
     next.name = SharedFiles::cleanName(name);
     if (next.name == hostname_)
         next.name.clear(); // the default follows the hostname
+    return adopt(next);
+}
+
+QString SharedFolder::adopt(const ComputerIdentity& next) {
     if (next == identity_)
         return {};
     if (QString error = store(next); !error.isEmpty())

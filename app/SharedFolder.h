@@ -76,6 +76,8 @@ signals:
 private:
     struct Worker;
     struct Job;
+    // Stores `next` in Sdileni.txt and takes it; the error for the user, or empty.
+    QString adopt(const ComputerIdentity& next);
     void applyIdentity(const ComputerIdentity& identity);
     QString store(const ComputerIdentity& identity);
     void reloadIdentity();

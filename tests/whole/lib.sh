@@ -458,10 +458,16 @@ lacks_window() { ! has_window "$1"; }
 # with the program's first call and ends with the test.
 win=""
 start_read_tempik() {
-    local a11y_pid
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     start_tempik
     wait_for 10 tray_icon || die "no tray icon"
+    show_window_to_read
+}
+
+# show_window_to_read: the running program's window, brought up from the tray, read over the
+# accessibility bus (started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); sets $win.
+show_window_to_read() {
+    local a11y_pid
     click_tray "$(tray_icon)"
     wait_for 10 main_window || die "the tray icon brings up no window"
     win=$(main_window)

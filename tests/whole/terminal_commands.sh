@@ -71,13 +71,7 @@ grep -q '^Budík: zazvoní ' "$W/out" && grep -q '^Časovač vypnutí: restartuj
     die "the status for people: $(cat "$W/out")"
 
 # The window, brought up from the tray, shows both armed as the commands left them.
-click_tray "$(tray_icon)"
-wait_for 10 main_window || die "the tray icon brings up no window"
-win=$(main_window)
-wait_for 20 atspi selected || die "the program is not on the accessibility bus: $(atspi windows 2>&1)"
-a11y_pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-    --method org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.Bus | tr -dc '0-9')
-[ -n "$a11y_pid" ] && _PIDS+=("$a11y_pid")
+show_window_to_read
 
 # tab <index> <name>: "Alarm" is the third tab, "Vypínač PC" the fourth.
 tab() {
