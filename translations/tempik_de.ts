@@ -1025,6 +1025,10 @@ ab %2 %3</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, rozdělené podle počítačů, každý svou barvou podle legendy. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>Die Balken sind die Laufstunden pro Tag, bei langen Zeiträumen pro Monat, nach Computern aufgeteilt, jeder in seiner Farbe laut Legende. Die Registerkarte Tagestabelle enthält dieselben Zahlen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHlavni</name>

@@ -1025,6 +1025,10 @@ from %2 %3</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, rozdělené podle počítačů, každý svou barvou podle legendy. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>The bars are the hours run per day, for long periods per month, split by computer, each in its color as the legend shows. The Table of days tab holds the same numbers.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHlavni</name>

@@ -1025,6 +1025,10 @@ od %2 %3</translation>
         <source>%1× neznámo</source>
         <translation>%1× neznáme</translation>
     </message>
+    <message>
+        <source>Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, rozdělené podle počítačů, každý svou barvou podle legendy. Stejná čísla obsahuje záložka Tabulka dní.</source>
+        <translation>Stĺpce sú hodiny behu za deň, pri dlhých obdobiach za mesiac, rozdelené podľa počítačov, každý svojou farbou podľa legendy. Tie isté čísla sú na karte Tabuľka dní.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHlavni</name>

@@ -455,6 +455,11 @@ void TestChartWindow::eachChoiceOfTheComputers() {
     QCOMPARE(legend, sets);
     QCOMPARE(lastDay, today);
     QCOMPARE(rig.bars().count(), 30);
+    // A screen reader is told what the bars stand for under this choice.
+    QCOMPARE(rig.window->findChild<QWidget*>("GrafHodin")
+                 ->accessibleDescription()
+                 .contains(QStringLiteral("podle počítačů")),
+             text == QStringLiteral("Podle počítačů"));
     // The table follows the choice: the total of today in its second column.
     qreal hours = 0;
     for (qreal h : today)

@@ -156,9 +156,6 @@ void TfrmGraf::buildControls() {
     GrafHodin->setObjectName(QStringLiteral("GrafHodin"));
     GrafHodin->setRenderHint(QPainter::Antialiasing);
     GrafHodin->setAccessibleName(tr("Graf hodin běhu"));
-    GrafHodin->setAccessibleDescription(
-        tr("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, kdy byl "
-           "počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka Tabulka dní."));
     connect(series, &QStackedBarSeries::hovered, this, [this](bool over, int index) {
         const QList<ChartBar> bars = shown().bars(range_);
         if (!over || index >= bars.size())
@@ -316,6 +313,15 @@ void TfrmGraf::showValues(bool whole) {
                                       shortDateText(range_.last, in_.locale),
                                       range_.byMonth ? tr("měsíc") : tr("den")));
     }
+    if (whole)
+        GrafHodin->setAccessibleDescription(
+            byComputer()
+                ? tr("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, rozdělené "
+                     "podle počítačů, každý svou barvou podle legendy. Stejná čísla obsahuje "
+                     "záložka Tabulka dní.")
+                : tr("Sloupce jsou hodiny běhu za den, u dlouhých období za měsíc, dole doba, "
+                     "kdy byl počítač vzhůru, nad ní doba spánku. Stejná čísla obsahuje záložka "
+                     "Tabulka dní."));
     if (byComputer())
         showComputerBars(whole);
     else
