@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kA = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001");
@@ -285,6 +287,11 @@ void TestSharedRuns::hostileFilesAreSkipped() {
     writeFiles(folder.path(),
                {{kA + "/behy-2026.txt",
                  (runsText({runAt(8)}) + QString(5000, QLatin1Char('9')) + "\n").toUtf8()}});
+
+    // A FIFO nobody writes into, as a file on a hung disk that never delivers: the read
+    // goes on past it instead of waiting.
+    QCOMPARE(::mkfifo(QFile::encodeName(dirA + QStringLiteral("/behy-2023.txt")).constData(), 0600),
+             0);
 
     SharedRuns::SeenUpdates seen;
     const SharedSnapshot snapshot =
