@@ -9,6 +9,7 @@
 # Builds the targets into `build-fuzz` (clang; Debug with -O1, so asserts stay on); or give
 # the folder of a build made with -DBUILD_FUZZING=ON, whose targets are taken as they are.
 # Usage: bench/fuzz_long.sh [build folder] [seconds per target, 3600] [inputs, 10000000]
+# FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets (fuzz/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-}

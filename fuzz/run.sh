@@ -9,6 +9,7 @@
 # broken check, a leak or a slow input; the input that did it stays in the work folder, whose
 # path is printed.
 # Usage: fuzz/run.sh <build folder> [seconds per target, default 30] [runs, default no limit]
+# FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:?usage: fuzz/run.sh <build folder> [seconds] [runs]}" && pwd)
@@ -25,6 +26,9 @@ printf '%-20s %8s %12s %6s %6s %7s  %s\n' target seconds inputs cov ft corpus fo
 status=0
 for corpus in fuzz/corpus/*/; do
     target=$(basename "$corpus")
+    if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $target "* ]]; then
+        continue
+    fi
     binary="$build/fuzz/$target"
     [ -x "$binary" ] || { echo "$target: not built in $build" >&2; status=1; continue; }
     mkdir -p "$work/$target/corpus" "$work/$target/found"
