@@ -114,19 +114,8 @@ QString optionalNumber(const std::optional<qint64>& value) {
 } // namespace
 
 QString RunReport::endWord(RunEnd end) {
-    switch (end) {
-    case RunEnd::Closed:
-        return QStringLiteral("closed");
-    case RunEnd::SystemEnd:
-        return QStringLiteral("system-end");
-    case RunEnd::Recovered:
-        return QStringLiteral("recovered");
-    case RunEnd::Running:
-        return QStringLiteral("running");
-    case RunEnd::Unknown:
-        break;
-    }
-    return {};
+    // HistorieBehu.txt's words, but for the documented "system-end" of the report's keys.
+    return end == RunEnd::SystemEnd ? QStringLiteral("system-end") : RunFactsText::endCode(end);
 }
 
 QString RunReport::csv(const QList<ReportRow>& rows, ReportGrouping by) {
