@@ -199,24 +199,19 @@ QList<ReportRow> RunReport::periodRows(const ReportOptions& options) const {
             // The time asleep follows the measured time's shares, rounded on the running
             // sum so that the pieces add up to the run's.
             measuredSoFar += piece.measuredSeconds;
-            qint64 pieceAsleep = 0;
-            qint64 pieceAwake = 0;
-            if (awake) {
+            const auto shareOf = [&](const std::optional<qint64>& whole, qint64& sharedOut) {
+                if (!whole)
+                    return qint64(0);
                 const qint64 due =
                     run.measuredSeconds > 0
-                        ? (*awake * measuredSoFar + run.measuredSeconds / 2) / run.measuredSeconds
-                        : *awake;
-                pieceAwake = due - awakeSharedOut;
-                awakeSharedOut = due;
-            }
-            if (asleep) {
-                const qint64 due =
-                    run.measuredSeconds > 0
-                        ? (*asleep * measuredSoFar + run.measuredSeconds / 2) / run.measuredSeconds
-                        : *asleep;
-                pieceAsleep = due - asleepSharedOut;
-                asleepSharedOut = due;
-            }
+                        ? (*whole * measuredSoFar + run.measuredSeconds / 2) / run.measuredSeconds
+                        : *whole;
+                const qint64 piece = due - sharedOut;
+                sharedOut = due;
+                return piece;
+            };
+            const qint64 pieceAwake = shareOf(awake, awakeSharedOut);
+            const qint64 pieceAsleep = shareOf(asleep, asleepSharedOut);
             if (!inRange(day, options))
                 continue;
             const QDate key = byMonth ? QDate(day.year(), day.month(), 1) : day;
